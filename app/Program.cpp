@@ -1,0 +1,18 @@
+#include "app/Program.h"
+
+#include "app/revud.h"
+#include "export/save.h"
+#include "options/OptionsForm.h"
+
+#include <QApplication>
+#include <QIcon>
+
+Program::Program() {
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.bmp")));
+  Form1 = std::make_unique<TForm1>(session);
+  Form2 = new TForm2(session, Form1.get());
+  Form3 = new TForm3(session, *Form1, Form1.get());
+  Form1->setDialogs(Form2, Form3);
+}
+
+Program::~Program() = default;

@@ -1,0 +1,111 @@
+#include "app/revud.h"
+
+#include "app/Session.h"
+#include "picker/CellCode.h"
+#include "platform/DesignFont.h"
+#include "platform/ErrorBox.h"
+#include "ui_revud.h"
+
+#include <QDialog>
+
+namespace {
+
+preview::PreviewStrip::Cells previewCells(Ui::TForm1 &ui) {
+  return {ui.Image1, ui.Image2,  ui.Image3,  ui.Image4,  ui.Image5,  ui.Image6,  ui.Image7, ui.Image8,
+          ui.Image9, ui.Image10, ui.Image11, ui.Image12, ui.Image13, ui.Image14, ui.Image15};
+}
+
+} // namespace
+
+TForm1::TForm1(Session &session, QWidget *parent)
+    : QMainWindow(parent), ui_(std::make_unique<Ui::TForm1>()), session_(session),
+      strip_((ui_->setupUi(this), previewCells(*ui_)), session.Nick, session.ShownNick) {
+  setFont(platform::designFont(11));
+  ui_->Pres->setFont(platform::designFont(19));
+  QPalette maroon = ui_->Pres->palette();
+  maroon.setColor(QPalette::WindowText, Qt::darkRed);
+  ui_->Pres->setPalette(maroon);
+  platform::fitLabelsToText(this);
+  ui_->Varoz->setPicture(QImage(QStringLiteral(":/pictures/tilk.bmp")));
+
+  ui_->client->setFixedSize(507, 397);
+  setFixedSize(507, 397 + menuWidget()->sizeHint().height());
+  move(46, 73);
+
+  connect(ui_->Save, &QPushButton::clicked, this, &TForm1::SaveClick);
+  connect(ui_->Save1, &QAction::triggered, this, &TForm1::SaveClick);
+  connect(ui_->Options, &QPushButton::clicked, this, &TForm1::OptionsClick);
+  connect(ui_->Options1, &QAction::triggered, this, &TForm1::OptionsClick);
+  connect(ui_->Quit, &QPushButton::clicked, this, &TForm1::QuitClick);
+  connect(ui_->Quit1, &QAction::triggered, this, &TForm1::QuitClick);
+  connect(ui_->Help, &QPushButton::clicked, this, &TForm1::HelpClick);
+  connect(ui_->Help1, &QAction::triggered, this, &TForm1::HelpClick);
+  connect(ui_->Errase, &QPushButton::clicked, this, &TForm1::ErraseClick);
+  connect(ui_->Errase1, &QAction::triggered, this, &TForm1::ErraseClick);
+  connect(ui_->BackSpace, &QPushButton::clicked, this, &TForm1::BackSpaceClick);
+  connect(ui_->BackSpace1, &QAction::triggered, this, &TForm1::BackSpaceClick);
+  connect(ui_->Varoz, &platform::ImageControl::clicked, this, &TForm1::VarozClick);
+
+  FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormCreate() {
+  setWindowTitle(QStringLiteral("Glyphnick"));
+  platform::setLabelText(ui_->Pres, QStringLiteral("Glyphnick"));
+  platform::guarded([&] {
+    picker::loadGlyphTable(session_.GlyphTable);
+    strip_.ClearPreview();
+  });
+}
+
+void TForm1::setDialogs(QDialog *options, QDialog *save) {
+  optionsDialog_ = options;
+  saveDialog_ = save;
+}
+
+void TForm1::setStatus(const QString &text) { platform::setLabelText(ui_->error, text); }
+
+void TForm1::SaveClick() {
+  if (session_.Nick.empty()) {
+    setStatus(QStringLiteral("No nick, cannot save"));
+    return;
+  }
+  if (saveDialog_)
+    saveDialog_->exec();
+}
+
+void TForm1::OptionsClick() {
+  if (optionsDialog_)
+    optionsDialog_->exec();
+}
+
+void TForm1::QuitClick() { close(); }
+
+void TForm1::HelpClick() { setStatus(QStringLiteral("No help ... wait")); }
+
+void TForm1::ErraseClick() {
+  if (session_.Nick.empty()) {
+    setStatus(QStringLiteral("Nick already errased!"));
+    return;
+  }
+  platform::guarded([&] {
+    strip_.ClearPreview();
+    setStatus(QStringLiteral("Nick errased..."));
+  });
+}
+
+void TForm1::BackSpaceClick() {
+  platform::guarded([&] { strip_.backSpace(); });
+}
+
+void TForm1::VarozClick(QPoint position) {
+  setStatus(QString());
+  const auto cell = picker::cellAt(position.x(), position.y(), ui_->Varoz->width(), ui_->Varoz->height());
+  if (!cell)
+    return;
+  platform::guarded([&] {
+    strip_.appendGlyph(session_.GlyphTable, cell->column, cell->row, picker::CellCode(cell->column, cell->row));
+  });
+}

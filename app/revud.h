@@ -1,0 +1,45 @@
+#pragma once
+
+#include "preview/PreviewStrip.h"
+
+#include <QMainWindow>
+#include <memory>
+
+struct Session;
+class QDialog;
+class QLabel;
+
+namespace Ui {
+class TForm1;
+}
+
+// The main window: the character-set picture, the preview strip, the commands and the status line.
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+
+public:
+  explicit TForm1(Session &session, QWidget *parent = nullptr);
+  ~TForm1() override;
+
+  // The dialogs are created after this window; they are shown modally from here.
+  void setDialogs(QDialog *options, QDialog *save);
+  // Replaces the whole text of the status line.
+  void setStatus(const QString &text);
+
+  void SaveClick();
+  void OptionsClick();
+  void QuitClick();
+  void HelpClick();
+  void ErraseClick();
+  void BackSpaceClick();
+  void VarozClick(QPoint position);
+
+private:
+  void FormCreate();
+
+  std::unique_ptr<Ui::TForm1> ui_;
+  Session &session_;
+  preview::PreviewStrip strip_;
+  QDialog *optionsDialog_ = nullptr;
+  QDialog *saveDialog_ = nullptr;
+};

@@ -1,0 +1,40 @@
+#include "picker/CellCode.h"
+
+#include "picker/GlyphTable.h"
+
+#include <cmath>
+
+namespace picker {
+
+namespace {
+// Rows 13 and 14 hold the special glyphs in their own order; 0 marks a background cell.
+constexpr std::uint8_t kSpecialRows[2][kColumns] = {
+    {157, 158, 159, 128, 129, 130, 144, 145, 141, 139, 11, 28, 142, 0, 0, 0},
+    {131, 132, 133, 134, 135, 136, 137, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+};
+} // namespace
+
+std::optional<std::uint8_t> CellCode(int column, int row) {
+  if (column < 0 || column >= kColumns || row < 0 || row >= kRows)
+    return std::nullopt;
+  if (row <= 5)
+    return static_cast<std::uint8_t>(32 + 16 * row + column);
+  if (row <= 11)
+    return static_cast<std::uint8_t>(160 + 16 * (row - 6) + column);
+  if (row == 12)
+    return column <= 9 ? std::optional<std::uint8_t>(146 + column) : std::nullopt;
+  const std::uint8_t code = kSpecialRows[row - 13][column];
+  return code != 0 ? std::optional<std::uint8_t>(code) : std::nullopt;
+}
+
+std::optional<Cell> cellAt(int x, int y, int width, int height) {
+  if (width <= 0 || height <= 0 || x < 0 || y < 0)
+    return std::nullopt;
+  const int column = static_cast<int>(std::trunc(double(x) * kColumns / width));
+  const int row = static_cast<int>(std::trunc(double(y) * kRows / height));
+  if (column < 0 || column >= kColumns || row < 0 || row >= kRows)
+    return std::nullopt;
+  return Cell{column, row};
+}
+
+} // namespace picker

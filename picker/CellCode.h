@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace picker {
+
+struct Cell {
+  int column;
+  int row;
+};
+
+// The character code a cell of the picture stands for, or none for a background cell.
+std::optional<std::uint8_t> CellCode(int column, int row);
+
+// The cell under a point of the picture shown at width x height; none outside the grid.
+std::optional<Cell> cellAt(int x, int y, int width, int height);
+
+} // namespace picker

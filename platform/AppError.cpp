@@ -1,0 +1,77 @@
+#include "platform/AppError.h"
+
+#include <cerrno>
+#include <sys/stat.h>
+
+namespace platform {
+
+IoError::IoError(int code) : AppError(ioMessage(code)), code_(code) {}
+
+IoError::IoError(int code, const std::string &message) : AppError(message), code_(code) {}
+
+std::string ioMessage(int code) {
+  switch (code) {
+  case kFileNotFound:
+    return "File not found";
+  case kInvalidFilename:
+    return "Invalid filename";
+  case kTooManyOpenFiles:
+    return "Too many open files";
+  case kAccessDenied:
+    return "File access denied";
+  case kReadBeyondEnd:
+    return "Read beyond end of file";
+  case kDiskFull:
+    return "Disk full";
+  case kInvalidNumericInput:
+    return "Invalid numeric input";
+  default:
+    return "I/O error " + std::to_string(code);
+  }
+}
+
+namespace {
+
+bool parentIsDirectory(const std::string &path) {
+  const auto slash = path.find_last_of('/');
+  std::string parent;
+  if (slash == std::string::npos)
+    parent = ".";
+  else if (slash == 0)
+    parent = "/";
+  else
+    parent = path.substr(0, slash);
+  struct stat st {};
+  return ::stat(parent.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+} // namespace
+
+IoError IoError::fromErrno(int err, const std::string &path) {
+  switch (err) {
+  case ENOENT:
+    // Windows tells a missing file from a missing folder on its way.
+    return IoError(parentIsDirectory(path) ? kFileNotFound : kInvalidFilename);
+  case ENOTDIR:
+  case EISDIR:
+  case ENAMETOOLONG:
+  case EINVAL:
+    return IoError(kInvalidFilename);
+  case EACCES:
+  case EPERM:
+  case EROFS:
+  case ETXTBSY:
+    return IoError(kAccessDenied);
+  case EMFILE:
+  case ENFILE:
+    return IoError(kTooManyOpenFiles);
+  case ENOSPC:
+  case EDQUOT:
+  case EFBIG:
+    return IoError(kDiskFull);
+  default:
+    return IoError(err, "I/O error " + std::to_string(err));
+  }
+}
+
+} // namespace platform

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace platform {
+
+// A file of bytes over a POSIX descriptor. Every failure throws IoError with the classic code.
+// Permission bits are honoured even for root: a file without any write bit is read-only, as
+// the read-only attribute is for a Windows administrator.
+class BinaryFile {
+public:
+  enum class Access { Read, ReadWrite };
+
+  // Opens a file that must exist; never creates or truncates it.
+  static BinaryFile openExisting(const std::string &path, Access access);
+  // Creates the file, or truncates an existing one, for writing.
+  static BinaryFile create(const std::string &path);
+
+  BinaryFile(BinaryFile &&other) noexcept;
+  BinaryFile &operator=(BinaryFile &&other) = delete;
+  BinaryFile(const BinaryFile &) = delete;
+  BinaryFile &operator=(const BinaryFile &) = delete;
+  ~BinaryFile();
+
+  // Reads up to `size` bytes and returns how many arrived; fewer only at the end of the file.
+  std::size_t readSome(void *buffer, std::size_t size);
+  // Reads exactly `size` bytes or fails with "Read beyond end of file".
+  void read(void *buffer, std::size_t size);
+  // Passes over `size` bytes by reading them, so that a short file fails like a short read.
+  void skip(std::size_t size);
+  void write(const void *buffer, std::size_t size);
+  void seek(long long offset);
+  // Closes and reports a failure to flush; the destructor closes silently.
+  void close();
+
+private:
+  BinaryFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+  [[noreturn]] void fail(int err) const;
+
+  int fd_;
+  std::string path_;
+};
+
+} // namespace platform

@@ -1,0 +1,27 @@
+#include "platform/DesignFont.h"
+
+#include <QFontDatabase>
+#include <QLabel>
+
+namespace platform {
+
+QFont designFont(int pixelHeight) {
+  static const bool hasDesignFamily = QFontDatabase::families().contains(QStringLiteral("MS Sans Serif"));
+  QFont font = hasDesignFamily ? QFont(QStringLiteral("MS Sans Serif"))
+                               : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(pixelHeight);
+  return font;
+}
+
+void setLabelText(QLabel *label, const QString &text) {
+  label->setText(text);
+  label->adjustSize();
+}
+
+void fitLabelsToText(QWidget *window) {
+  for (QLabel *label : window->findChildren<QLabel *>())
+    label->adjustSize();
+}
+
+} // namespace platform

@@ -1,0 +1,30 @@
+#include "platform/ErrorBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <utility>
+
+namespace platform {
+
+namespace {
+ErrorBoxSink &sink() {
+  static ErrorBoxSink instance;
+  return instance;
+}
+} // namespace
+
+ErrorBoxSink setErrorBoxSink(ErrorBoxSink newSink) { return std::exchange(sink(), std::move(newSink)); }
+
+void showErrorBox(const QString &message) {
+  const QString caption = QCoreApplication::applicationName();
+  const QString text = message + QLatin1Char('.');
+  if (sink()) {
+    sink()(caption, text);
+    return;
+  }
+  QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, QApplication::activeWindow());
+  box.setObjectName(QStringLiteral("errorBox"));
+  box.exec();
+}
+
+} // namespace platform

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/AppError.h"
+
+#include <QString>
+#include <exception>
+#include <functional>
+
+namespace platform {
+
+// The standard error box: error icon, an OK button, the message with a period, and the
+// application's title (the executable's file name) as caption.
+void showErrorBox(const QString &message);
+
+// Tests take the boxes here instead of blocking on a modal box. Returns the previous sink.
+using ErrorBoxSink = std::function<void(const QString &caption, const QString &text)>;
+ErrorBoxSink setErrorBoxSink(ErrorBoxSink sink);
+
+// Runs a handler body; an error abandons the rest of it and is shown in the error box, and the
+// program goes on with the state the body had reached. Nothing escapes into Qt's event loop.
+template <typename Body> void guarded(Body &&body) {
+  try {
+    body();
+  } catch (const std::exception &error) {
+    showErrorBox(QString::fromLocal8Bit(error.what()));
+  }
+}
+
+} // namespace platform

@@ -1,0 +1,43 @@
+#include "preview/PreviewStrip.h"
+
+#include "platform/ImageControl.h"
+
+namespace preview {
+
+PreviewStrip::PreviewStrip(Cells cells, NickString &nick, NickString &shownNick)
+    : cells_(cells), nick_(nick), shownNick_(shownNick) {}
+
+void PreviewStrip::LoadPreviewCell(int i) {
+  if (i >= 0 && i < NickString::kCapacity)
+    cells_[static_cast<std::size_t>(i)]->loadFromFile(kScratchFile);
+}
+
+void PreviewStrip::ClearPreview() {
+  BlankScratchGlyph();
+  for (int i = 0; i < NickString::kCapacity; ++i)
+    LoadPreviewCell(i);
+  nick_.clear();
+  shownNick_.clear();
+}
+
+void PreviewStrip::backSpace() {
+  BlankScratchGlyph();
+  // The freed cell (cell 1 for an empty nick) is blanked before the nick changes.
+  LoadPreviewCell(nick_.empty() ? 0 : nick_.length() - 1);
+  nick_.removeLast();
+  shownNick_ = nick_;
+}
+
+void PreviewStrip::appendGlyph(const picker::GlyphPixels &table, int column, int row,
+                               std::optional<std::uint8_t> code) {
+  NickString next = nick_;
+  if (code)
+    next.append(*code);
+  WriteScratchGlyph(table, column, row);
+  if (next != shownNick_)
+    LoadPreviewCell(next.length() - 1);
+  nick_ = next;
+  shownNick_ = next;
+}
+
+} // namespace preview

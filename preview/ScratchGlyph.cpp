@@ -1,0 +1,36 @@
+#include "preview/ScratchGlyph.h"
+
+#include "platform/BinaryFile.h"
+
+namespace preview {
+
+using picker::kCellSize;
+
+GlyphBytes glyphBytes(const picker::GlyphPixels &table, int column, int row) {
+  GlyphBytes bytes{};
+  std::size_t i = 0;
+  for (int gy = kCellSize - 1; gy >= 0; --gy)
+    for (int gx = 0; gx < kCellSize; ++gx)
+      bytes[i++] = table.at(kCellSize * column + gx, kCellSize * row + gy);
+  return bytes;
+}
+
+void patchScratchPixels(const GlyphBytes &pixels, const std::string &path) {
+  using platform::BinaryFile;
+  auto file = BinaryFile::openExisting(path, BinaryFile::Access::ReadWrite);
+  file.skip(picker::kPixelDataOffset);
+  // Read the old pixels first: a file too short to hold them fails here instead of growing.
+  GlyphBytes old{};
+  file.read(old.data(), old.size());
+  file.seek(static_cast<long long>(picker::kPixelDataOffset));
+  file.write(pixels.data(), pixels.size());
+  file.close();
+}
+
+void WriteScratchGlyph(const picker::GlyphPixels &table, int column, int row, const std::string &path) {
+  patchScratchPixels(glyphBytes(table, column, row), path);
+}
+
+void BlankScratchGlyph(const std::string &path) { patchScratchPixels(GlyphBytes{}, path); }
+
+} // namespace preview

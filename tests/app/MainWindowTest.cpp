@@ -1,0 +1,190 @@
+#include "options/OptionsForm.h"
+#include "support/GlyphnickRun.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTimer>
+
+using namespace testing_support;
+
+namespace {
+
+class MainWindow : public GlyphnickRun {};
+
+TEST_F(MainWindow, StartsWithItsTitlesAndABlankStrip) {
+  start();
+  EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(' ').toStdString();
+  EXPECT_EQ(program->Form1->windowTitle(), "Glyphnick");
+  EXPECT_EQ(ui->label("Pres")->text(), "Glyphnick");
+  EXPECT_EQ(ui->label("message")->text(), "Nick Preview");
+  EXPECT_EQ(ui->status(), "");
+  for (int k = 1; k <= 15; ++k)
+    EXPECT_EQ(ui->cellIndices(k), kBlankGlyph) << "cell " << k;
+  EXPECT_EQ(readFile("tilk2.bmp"), shippedScratch());
+  EXPECT_TRUE(ui->picture()->hasPicture());
+  EXPECT_EQ(program->session.GlyphTable.at(8 * 3 + 2, 8 * 4 + 5), fixturePixel(8 * 3 + 2, 8 * 4 + 5));
+}
+
+TEST_F(MainWindow, ControlsSitWhereTheDesignPutsThem) {
+  start();
+  struct Place {
+    std::string name;
+    QRect geometry;
+  };
+  std::vector<Place> places = {
+      {"Varoz", {8, 8, 350, 300}},         {"Save", {376, 8, 121, 33}},     {"Options", {376, 72, 121, 33}},
+      {"Quit", {376, 136, 121, 33}},       {"Help", {376, 200, 121, 33}},   {"Errase", {376, 264, 121, 33}},
+      {"BackSpace", {376, 344, 121, 33}},
+  };
+  for (int k = 1; k <= 15; ++k)
+    places.push_back({"Image" + std::to_string(k), {120 + 16 * (k - 1), 352, 16, 16}});
+  for (const auto &place : places) {
+    auto *widget = program->Form1->findChild<QWidget *>(QString::fromStdString(place.name));
+    ASSERT_NE(widget, nullptr) << place.name;
+    EXPECT_EQ(widget->geometry(), place.geometry) << place.name;
+  }
+  for (const char *label : {"Pres", "message", "error"})
+    EXPECT_TRUE(ui->label(label)->isVisible());
+  EXPECT_EQ(ui->label("Pres")->pos(), QPoint(8, 320));
+  EXPECT_EQ(ui->label("error")->pos(), QPoint(8, 384));
+  EXPECT_EQ(program->Form1->centralWidget()->size(), QSize(507, 397));
+  EXPECT_EQ(program->Form1->minimumSize(), program->Form1->maximumSize());
+
+  // Tab walks the buttons in the design's order.
+  ui->button("Save")->setFocus();
+  for (const char *next : {"Options", "Quit", "Help", "Errase", "BackSpace"}) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), next);
+  }
+}
+
+TEST_F(MainWindow, StatusMessagesAreNeverCutOff) {
+  start();
+  ui->click("Help");
+  const QLabel *status = ui->label("error");
+  EXPECT_GE(status->width(), status->fontMetrics().horizontalAdvance(status->text()));
+}
+
+TEST_F(MainWindow, StartingWithoutTheCharsetShowsOneBoxThenTheWindow) {
+  start(false);
+  EXPECT_EQ(boxes.texts(), QStringList{"File not found."});
+  EXPECT_TRUE(program->Form1->isVisible());
+  EXPECT_TRUE(ui->picture()->hasPicture());
+  for (int k = 1; k <= 15; ++k)
+    EXPECT_EQ(ui->cellIndices(k), "") << "cell " << k;
+  EXPECT_EQ(program->session.GlyphTable.at(64, 60), 0);
+  // The first command of the strip loads its cell.
+  ui->click("BackSpace");
+  EXPECT_EQ(ui->cellIndices(1), kBlankGlyph);
+}
+
+TEST_F(MainWindow, TheErrorBoxIsTheStandardOne) {
+  platform::ErrorBoxSink noSink;
+  const auto sink = platform::setErrorBoxSink(noSink);
+  QString caption, text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QMessageBox::StandardButtons buttons;
+  whenModalShown([&](QWidget *modal) {
+    auto *box = qobject_cast<QMessageBox *>(modal);
+    ASSERT_NE(box, nullptr);
+    caption = box->windowTitle();
+    text = box->text();
+    icon = box->icon();
+    buttons = box->standardButtons();
+    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+  });
+  start(false);
+  platform::setErrorBoxSink(sink);
+  EXPECT_EQ(text, "File not found.");
+  EXPECT_EQ(icon, QMessageBox::Critical);
+  EXPECT_EQ(buttons, QMessageBox::Ok);
+  EXPECT_EQ(caption, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+}
+
+TEST_F(MainWindow, HelpByButtonOrMenu) {
+  start();
+  ui->click("Help");
+  EXPECT_EQ(ui->status(), "No help ... wait");
+  ui->click("Save");
+  ui->chooseMenu("Help1");
+  EXPECT_EQ(ui->status(), "No help ... wait");
+}
+
+TEST_F(MainWindow, SaveWithoutANickShowsNoDialog) {
+  start();
+  for (bool byMenu : {false, true}) {
+    ui->click("Help");
+    if (byMenu)
+      ui->chooseMenu("File1", "Save1");
+    else
+      ui->click("Save");
+    EXPECT_EQ(ui->status(), "No nick, cannot save") << (byMenu ? "menu" : "button");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  }
+}
+
+TEST_F(MainWindow, OptionsOpensTheOptionsDialogModally) {
+  start();
+  for (bool byMenu : {false, true}) {
+    bool shownModal = false;
+    whenModalShown([&](QWidget *modal) {
+      shownModal = modal == program->Form2;
+      modal->close();
+    });
+    if (byMenu)
+      ui->chooseMenu("File1", "Options1");
+    else
+      ui->click("Options");
+    EXPECT_TRUE(shownModal) << (byMenu ? "menu" : "button");
+    EXPECT_FALSE(program->Form2->isVisible());
+  }
+}
+
+TEST_F(MainWindow, QuitOrTheCloseBoxEndsTheProgram) {
+  for (const char *how : {"button", "menu", "close box"}) {
+    start();
+    QTimer::singleShot(0, [&] {
+      if (how == std::string("button"))
+        ui->click("Quit");
+      else if (how == std::string("menu"))
+        ui->chooseMenu("File1", "Quit1");
+      else
+        program->Form1->close();
+    });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(QApplication::exec(), 0) << how;
+    EXPECT_FALSE(program->Form1->isVisible()) << how;
+  }
+}
+
+TEST_F(MainWindow, ErraseAndBackSpaceOnAnEmptyNick) {
+  start();
+  // Errase does not touch the scratch picture: with the file gone, no error appears.
+  std::filesystem::remove("tilk2.bmp");
+  ui->click("Errase");
+  EXPECT_EQ(ui->status(), "Nick already errased!");
+  ui->click("Help");
+  ui->chooseMenu("Name1", "Errase1");
+  EXPECT_EQ(ui->status(), "Nick already errased!");
+  EXPECT_TRUE(boxes.texts().isEmpty());
+
+  // BackSpace blanks the scratch picture and reloads cell 1, silently.
+  std::string scribbled = shippedScratch();
+  scribbled.replace(1078, 64, std::string(64, '\x2a'));
+  writeFile("tilk2.bmp", scribbled);
+  for (bool byMenu : {false, true}) {
+    ui->click("Help");
+    if (byMenu)
+      ui->chooseMenu("Name1", "BackSpace1");
+    else
+      ui->click("BackSpace");
+    EXPECT_EQ(readFile("tilk2.bmp"), shippedScratch());
+    EXPECT_EQ(ui->cellIndices(1), kBlankGlyph);
+    EXPECT_EQ(ui->status(), "No help ... wait");
+    EXPECT_EQ(nick(), "");
+  }
+  EXPECT_TRUE(boxes.texts().isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,162 @@
+#include "support/GlyphnickRun.h"
+
+#include <cmath>
+
+using namespace testing_support;
+
+namespace {
+
+std::string scratchPixels() { return readFile("tilk2.bmp").substr(1078, 64); }
+
+class Picking : public GlyphnickRun {
+protected:
+  void SetUp() override { start(); }
+  // What a click leaves behind: the scratch glyph and the nick.
+  void expectPicked(int column, int row, const std::string &nickAfter) {
+    EXPECT_EQ(scratchPixels(), fixtureGlyph(column, row)) << "cell " << column << "," << row;
+    EXPECT_EQ(nick(), nickAfter);
+  }
+};
+
+TEST_F(Picking, EachPartOfThePictureAddsItsCodeAndShowsItsGlyph) {
+  struct Pick {
+    int column, row;
+    char code;
+  };
+  const std::vector<Pick> picks = {
+      {1, 2, 'A'},     {0, 0, ' '},     {2, 0, '"'},     {9, 6, '\xA9'},  {15, 11, '\xFF'},
+      {0, 12, '\x92'}, {9, 12, '\x9B'}, {10, 13, '\x0B'}, {11, 13, '\x1C'}, {6, 14, '\x89'},
+      {0, 13, '\x9D'}, {12, 13, '\x8E'},
+  };
+  std::string expected;
+  for (const auto &pick : picks) {
+    ui->clickCell(pick.column, pick.row);
+    expected.push_back(pick.code);
+    expectPicked(pick.column, pick.row, expected);
+  }
+  for (std::size_t k = 1; k <= 15; ++k)
+    EXPECT_EQ(ui->cellIndices(int(k)), k <= picks.size() ? fixtureGlyph(picks[k - 1].column, picks[k - 1].row)
+                                                          : kBlankGlyph)
+        << "cell " << k;
+  EXPECT_TRUE(boxes.texts().isEmpty());
+}
+
+TEST_F(Picking, TheGlyphUnderThePointerIsTheGlyphPicked) {
+  const QSize size = ui->picture()->size();
+  // One pixel either side of every inner boundary, and the picture's outer edges.
+  for (int c = 1; c < 16; ++c) {
+    const int boundary = int(std::ceil(c * size.width() / 16.0));
+    ui->clickPicture({boundary - 1, 5});
+    EXPECT_EQ(scratchPixels(), fixtureGlyph(c - 1, 0)) << "left of column " << c;
+    ui->clickPicture({boundary, 5});
+    EXPECT_EQ(scratchPixels(), fixtureGlyph(c, 0)) << "column " << c;
+  }
+  for (int r = 1; r < 15; ++r) {
+    const int boundary = int(std::ceil(r * size.height() / 15.0));
+    ui->clickPicture({5, boundary - 1});
+    EXPECT_EQ(scratchPixels(), fixtureGlyph(0, r - 1)) << "above row " << r;
+    ui->clickPicture({5, boundary});
+    EXPECT_EQ(scratchPixels(), fixtureGlyph(0, r)) << "row " << r;
+  }
+  ui->clickPicture({size.width() - 1, size.height() - 1});
+  EXPECT_EQ(scratchPixels(), fixtureGlyph(15, 14));
+  ui->clickPicture({1, 0});
+  EXPECT_EQ(scratchPixels(), fixtureGlyph(0, 0));
+  ui->clickPicture({size.width() - 1, 0});
+  EXPECT_EQ(scratchPixels(), fixtureGlyph(15, 0));
+  ui->clickPicture({0, size.height() - 1});
+  EXPECT_EQ(scratchPixels(), fixtureGlyph(0, 14));
+}
+
+TEST_F(Picking, AFullNickTakesNoMoreButTheScratchGlyphFollows) {
+  for (int i = 0; i < 15; ++i)
+    ui->clickCell(i, 2);
+  const std::string full = nick();
+  ASSERT_EQ(full, "@ABCDEFGHIJKLMN");
+  ui->clickCell(5, 7);
+  expectPicked(5, 7, full);
+  EXPECT_EQ(ui->cellIndices(15), fixtureGlyph(14, 2));
+}
+
+TEST_F(Picking, ABackgroundCellAddsNothingAndEmptiesTheStatus) {
+  ui->clickCell(1, 2);
+  ui->click("Help");
+  ui->clickCell(12, 12);
+  expectPicked(12, 12, "A");
+  EXPECT_EQ(ui->status(), "");
+  EXPECT_EQ(ui->cellIndices(2), kBlankGlyph);
+}
+
+TEST_F(Picking, BackSpaceFreesTheCellForTheNextPick) {
+  for (int c = 1; c <= 5; ++c)
+    ui->clickCell(c, 2);
+  for (int i = 0; i < 3; ++i)
+    ui->click("BackSpace");
+  EXPECT_EQ(nick(), "AB");
+  for (int k = 3; k <= 5; ++k)
+    EXPECT_EQ(ui->cellIndices(k), kBlankGlyph) << "cell " << k;
+  ui->clickCell(3, 2);
+  EXPECT_EQ(nick(), "ABC");
+  EXPECT_EQ(ui->cellIndices(3), fixtureGlyph(3, 2));
+}
+
+TEST_F(Picking, ErraseEmptiesTheNickAndTheStrip) {
+  for (int c = 1; c <= 4; ++c)
+    ui->clickCell(c, 8);
+  ui->chooseMenu("Name1", "Errase1");
+  EXPECT_EQ(ui->status(), "Nick errased...");
+  EXPECT_EQ(nick(), "");
+  for (int k = 1; k <= 15; ++k)
+    EXPECT_EQ(ui->cellIndices(k), kBlankGlyph) << "cell " << k;
+  ui->click("Save");
+  EXPECT_EQ(ui->status(), "No nick, cannot save");
+  EXPECT_EQ(readFile("tilk2.bmp").substr(0, 1078), shippedScratch().substr(0, 1078));
+}
+
+TEST_F(Picking, ABrokenScratchPictureChangesNothing) {
+  struct Case {
+    const char *what;
+    std::function<void()> breakIt;
+    QString message;
+  };
+  const std::vector<Case> cases = {
+      {"missing", [] { std::filesystem::remove("tilk2.bmp"); }, "File not found."},
+      {"read-only", [] { makeReadOnly("tilk2.bmp"); }, "File access denied."},
+      {"not a bitmap",
+       [] {
+         std::string broken = shippedScratch();
+         broken.replace(0, 2, "XX");
+         writeFile("tilk2.bmp", broken);
+       },
+       "Bitmap image is not valid."},
+  };
+  for (const auto &c : cases) {
+    writeFile("tilk2.bmp", shippedScratch());
+    ui->click("Errase");
+    ui->clickCell(1, 2);
+    ui->clickCell(2, 2);
+    c.breakIt();
+    for (const char *command : {"pick", "BackSpace", "Errase"}) {
+      ui->click("Help");
+      if (command == std::string("pick"))
+        ui->clickCell(3, 2);
+      else
+        ui->click(command);
+      EXPECT_EQ(boxes.texts().value(boxes.texts().size() - 1), c.message) << c.what << " " << command;
+      EXPECT_EQ(nick(), "AB") << c.what << " " << command;
+      EXPECT_EQ(ui->cellIndices(2), fixtureGlyph(2, 2)) << c.what << " " << command;
+      EXPECT_EQ(ui->cellIndices(3), kBlankGlyph) << c.what << " " << command;
+      if (command != std::string("pick")) {
+        EXPECT_EQ(ui->status(), "No help ... wait") << c.what << " " << command;
+      }
+    }
+    std::filesystem::remove("tilk2.bmp");
+  }
+  // Mended, the next pick lands in the next cell.
+  writeFile("tilk2.bmp", shippedScratch());
+  ui->clickCell(3, 2);
+  EXPECT_EQ(nick(), "ABC");
+  EXPECT_EQ(ui->cellIndices(3), fixtureGlyph(3, 2));
+}
+
+} // namespace

@@ -1,0 +1,135 @@
+#include "platform/AppError.h"
+#include "platform/BinaryFile.h"
+#include "platform/TextFile.h"
+#include "support/Fixtures.h"
+
+#include <cerrno>
+#include <functional>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <vector>
+
+using platform::BinaryFile;
+using platform::IoError;
+using namespace testing_support;
+
+namespace {
+
+std::string messageOf(const std::function<void()> &operation) {
+  try {
+    operation();
+  } catch (const IoError &error) {
+    return error.what();
+  }
+  return "no error";
+}
+
+TEST(IoMessages, ClassicCodesReadAsAPlayerKnowsThem) {
+  const std::vector<std::pair<int, std::string>> cases = {
+      {2, "File not found"},        {3, "Invalid filename"},  {4, "Too many open files"},
+      {5, "File access denied"},    {100, "Read beyond end of file"}, {101, "Disk full"},
+      {106, "Invalid numeric input"}, {7, "I/O error 7"},     {32, "I/O error 32"},
+  };
+  for (const auto &[code, text] : cases)
+    EXPECT_EQ(platform::ioMessage(code), text) << code;
+}
+
+TEST(IoMessages, UnmappedErrnoNeverPosesAsAClassicCode) {
+  // EIO is 5 and EINTR is 4 on Linux; neither is an access denial or a lack of handles.
+  EXPECT_STREQ(IoError::fromErrno(EIO, "x").what(), "I/O error 5");
+  EXPECT_STREQ(IoError::fromErrno(EINTR, "x").what(), "I/O error 4");
+}
+
+struct OpenCase {
+  const char *what;
+  std::function<void(const StartupDir &)> prepare;
+  std::function<void()> operation;
+  const char *message;
+};
+
+class FileErrors : public ::testing::Test {
+protected:
+  StartupDir dir;
+};
+
+TEST_F(FileErrors, EachCauseGivesItsMessage) {
+  const std::string longName(300, 'n');
+  const std::vector<OpenCase> cases = {
+      {"file missing", [](auto &) {}, [] { BinaryFile::openExisting("absent.bmp", BinaryFile::Access::Read); },
+       "File not found"},
+      {"folder on the path missing", [](auto &) {},
+       [] { BinaryFile::create("no-such-folder/id1/x"); }, "Invalid filename"},
+      {"path names a directory (read)", [](auto &d) { std::filesystem::create_directory(d.file("dir")); },
+       [] { BinaryFile::openExisting("dir", BinaryFile::Access::Read); }, "Invalid filename"},
+      {"path ends in a separator", [](auto &d) { std::filesystem::create_directory(d.file("id1")); },
+       [] { BinaryFile::create("id1/"); }, "Invalid filename"},
+      {"file on the path", [](auto &d) { writeFile(d.file("plain"), "x"); },
+       [] { BinaryFile::create("plain/x"); }, "Invalid filename"},
+      {"name too long", [](auto &) {}, [longName] { BinaryFile::create(longName); }, "Invalid filename"},
+      {"read-only file opened for patching", [](auto &d) { writeFile(d.file("ro"), "x"); makeReadOnly(d.file("ro")); },
+       [] { BinaryFile::openExisting("ro", BinaryFile::Access::ReadWrite); }, "File access denied"},
+      {"read-only file recreated", [](auto &d) { writeFile(d.file("ro"), "x"); makeReadOnly(d.file("ro")); },
+       [] { BinaryFile::create("ro"); }, "File access denied"},
+      {"short read", [](auto &d) { writeFile(d.file("short"), std::string(10, 'x')); },
+       [] {
+         auto f = BinaryFile::openExisting("short", BinaryFile::Access::Read);
+         f.skip(11);
+       },
+       "Read beyond end of file"},
+      {"full disk", [](auto &) {},
+       [] {
+         auto f = BinaryFile::openExisting("/dev/full", BinaryFile::Access::ReadWrite);
+         f.write("name", 4);
+       },
+       "Disk full"},
+      {"symlink loop", [](auto &d) { std::filesystem::create_symlink("loop", d.file("loop")); },
+       [] { BinaryFile::openExisting("loop", BinaryFile::Access::Read); }, "I/O error 40"},
+  };
+  for (const auto &c : cases) {
+    c.prepare(dir);
+    EXPECT_EQ(messageOf(c.operation), c.message) << c.what;
+  }
+}
+
+TEST_F(FileErrors, RefusedRecreationKeepsTheOldContent) {
+  writeFile("ro", "keep me");
+  makeReadOnly("ro");
+  EXPECT_EQ(messageOf([] { BinaryFile::create("ro"); }), "File access denied");
+  EXPECT_EQ(readFile("ro"), "keep me");
+}
+
+TEST_F(FileErrors, RunningOutOfHandlesGivesTooManyOpenFiles) {
+  writeFile("f", "x");
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+  std::vector<BinaryFile> held;
+  rlimit tight = saved;
+  tight.rlim_cur = 64;
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &tight), 0);
+  const std::string message = messageOf([&] {
+    for (int i = 0; i < 100; ++i)
+      held.push_back(BinaryFile::openExisting("f", BinaryFile::Access::Read));
+  });
+  held.clear();
+  ::setrlimit(RLIMIT_NOFILE, &saved);
+  EXPECT_EQ(message, "Too many open files");
+}
+
+TEST_F(FileErrors, FirstLineEndsAtCrOrLfOrTheEnd) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"/games/quake\r\n", "/games/quake"},
+      {"/games/quake\n", "/games/quake"},
+      {"/games/quake", "/games/quake"},
+      {"", ""},
+      {"\r\n/other\r\n", ""},
+      {"/a b/\xE9t\xE9\r\nsecond\r\n", "/a b/\xE9t\xE9"},
+      {std::string(1500, 'd') + "\r\n", std::string(1500, 'd')},
+  };
+  for (const auto &[content, line] : cases) {
+    writeFile("tilk.set", content);
+    EXPECT_EQ(platform::readFirstLine("tilk.set"), line);
+  }
+  EXPECT_EQ(messageOf([] { platform::readFirstLine("absent.set"); }), "File not found");
+}
+
+} // namespace

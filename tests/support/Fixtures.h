@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/ErrorBox.h"
+
+#include <QStringList>
+#include <QWidget>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace testing_support {
+
+std::string readFile(const std::string &path);
+void writeFile(const std::string &path, const std::string &bytes);
+bool exists(const std::string &path);
+void makeReadOnly(const std::string &path);
+
+// A fresh directory made current for one test: the start-up directory of a test's Glyphnick.
+class StartupDir {
+public:
+  StartupDir();
+  ~StartupDir();
+  const std::string &path() const { return path_; }
+  std::string file(const std::string &name) const { return path_ + "/" + name; }
+
+private:
+  std::string previous_;
+  std::string path_;
+};
+
+// The shipped pictures, as the build made them.
+std::string shippedCharset();
+std::string shippedScratch();
+
+// The pixel byte the fixture charset holds at (x, y): every cell has its own pattern and no row
+// of a cell repeats another, so a wrong cell or a flipped glyph cannot pass.
+std::uint8_t fixturePixel(int x, int y);
+// A character-set picture with the shipped headers and fixturePixel's pixels.
+std::string fixtureCharset();
+// The start-up folder as it ships: fixture charset (or the shipped one) and the blank scratch picture.
+void installProgramFiles(const StartupDir &dir, bool withCharset = true);
+
+// Collects the error boxes shown while it lives, instead of blocking on them.
+class ErrorBoxes {
+public:
+  ErrorBoxes();
+  ~ErrorBoxes();
+  const QStringList &texts() const { return texts_; }
+  const QStringList &captions() const { return captions_; }
+
+private:
+  QStringList texts_;
+  QStringList captions_;
+  platform::ErrorBoxSink previous_;
+};
+
+// Calls `act` on the next modal window, from inside its own event loop, so a test never blocks
+// on it. Gives up after a few seconds.
+void whenModalShown(std::function<void(QWidget *)> act);
+
+} // namespace testing_support

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/Program.h"
+#include "app/revud.h"
+#include "support/Fixtures.h"
+#include "support/MainWindowDriver.h"
+
+#include <QTest>
+#include <memory>
+
+namespace testing_support {
+
+// Glyphnick started in a fresh start-up directory, its error boxes captured.
+class GlyphnickRun : public ::testing::Test {
+protected:
+  void start(bool withCharset = true) {
+    installProgramFiles(dir, withCharset);
+    program = std::make_unique<Program>();
+    program->Form1->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(program->Form1.get()));
+    ui = std::make_unique<MainWindowDriver>(*program->Form1);
+  }
+  std::string nick() const { return program->session.Nick.bytes(); }
+
+  StartupDir dir;
+  ErrorBoxes boxes;
+  std::unique_ptr<Program> program;
+  std::unique_ptr<MainWindowDriver> ui;
+};
+
+} // namespace testing_support

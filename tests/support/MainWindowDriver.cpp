@@ -1,0 +1,77 @@
+#include "support/MainWindowDriver.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+namespace testing_support {
+
+namespace {
+template <typename T> T *require(const QObject &root, const char *name) {
+  auto *found = root.findChild<T *>(QString::fromLatin1(name));
+  EXPECT_NE(found, nullptr) << "no widget " << name;
+  return found;
+}
+} // namespace
+
+QPushButton *MainWindowDriver::button(const char *name) const { return require<QPushButton>(window_, name); }
+QLabel *MainWindowDriver::label(const char *name) const { return require<QLabel>(window_, name); }
+platform::ImageControl *MainWindowDriver::picture() const { return require<platform::ImageControl>(window_, "Varoz"); }
+platform::ImageControl *MainWindowDriver::previewCell(int k) const {
+  return require<platform::ImageControl>(window_, ("Image" + std::to_string(k)).c_str());
+}
+
+void MainWindowDriver::click(const char *buttonName) { QTest::mouseClick(button(buttonName), Qt::LeftButton); }
+
+void MainWindowDriver::chooseMenu(const char *menu, const char *item) {
+  auto *bar = window_.menuBar();
+  QAction *entry = nullptr;
+  for (QAction *action : bar->actions())
+    if (action->objectName() == QLatin1String(menu) ||
+        (action->menu() && action->menu()->objectName() == QLatin1String(menu)))
+      entry = action;
+  ASSERT_NE(entry, nullptr) << "no menu " << menu;
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(entry).center());
+  if (!item)
+    return;
+  QMenu *popup = entry->menu();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+  auto *target = popup->findChild<QAction *>(QString::fromLatin1(item));
+  if (!target)
+    for (QAction *action : popup->actions())
+      if (action->objectName() == QLatin1String(item))
+        target = action;
+  ASSERT_NE(target, nullptr) << "no item " << item;
+  QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(target).center());
+}
+
+void MainWindowDriver::clickPicture(QPoint position) { QTest::mouseClick(picture(), Qt::LeftButton, {}, position); }
+
+void MainWindowDriver::clickCell(int column, int row) {
+  const auto *varoz = picture();
+  clickPicture(QPoint(int((column + 0.5) * varoz->width() / 16), int((row + 0.5) * varoz->height() / 15)));
+}
+
+QString MainWindowDriver::status() const { return label("error")->text(); }
+
+std::string MainWindowDriver::cellIndices(int k) const {
+  const QImage shown = previewCell(k)->picture();
+  std::string indices;
+  if (shown.isNull())
+    return indices;
+  for (int y = shown.height() - 1; y >= 0; --y)
+    for (int x = 0; x < shown.width(); ++x)
+      indices.push_back(static_cast<char>(shown.pixelIndex(x, y)));
+  return indices;
+}
+
+std::string fixtureGlyph(int column, int row) {
+  std::string indices;
+  for (int gy = 7; gy >= 0; --gy)
+    for (int gx = 0; gx < 8; ++gx)
+      indices.push_back(static_cast<char>(fixturePixel(8 * column + gx, 8 * row + gy)));
+  return indices;
+}
+
+} // namespace testing_support

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/Program.h"
+#include "app/revud.h"
+#include "platform/ImageControl.h"
+#include "preview/ScratchGlyph.h"
+#include "support/Fixtures.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+
+namespace testing_support {
+
+// Drives Glyphnick's main window as a player would: by clicks on what is on screen.
+class MainWindowDriver {
+public:
+  explicit MainWindowDriver(TForm1 &window) : window_(window) {}
+
+  QPushButton *button(const char *name) const;
+  QLabel *label(const char *name) const;
+  platform::ImageControl *picture() const;
+  platform::ImageControl *previewCell(int k) const; // 1 to 15
+
+  void click(const char *buttonName);
+  // Opens the menu bar entry and clicks the item, or clicks the entry when it has no items.
+  void chooseMenu(const char *menu, const char *item = nullptr);
+  void clickPicture(QPoint position);
+  void clickCell(int column, int row);
+
+  QString status() const;
+  // The palette indices a preview cell shows, bottom row first as in the bitmap; empty when
+  // the cell has no picture.
+  std::string cellIndices(int k) const;
+
+private:
+  TForm1 &window_;
+};
+
+// The indices of glyph (column, row) of the fixture picture, bottom row first.
+std::string fixtureGlyph(int column, int row);
+inline const std::string kBlankGlyph(64, '\0');
+
+} // namespace testing_support
