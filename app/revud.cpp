@@ -1,6 +1,7 @@
 #include "app/revud.h"
 
 #include "app/Session.h"
+#include "export/NameScript.h"
 #include "picker/CellCode.h"
 #include "platform/DesignFont.h"
 #include "platform/ErrorBox.h"
@@ -70,6 +71,10 @@ void TForm1::setStatus(const QString &text) { platform::setLabelText(ui_->error,
 void TForm1::SaveClick() {
   if (session_.Nick.empty()) {
     setStatus(QStringLiteral("No nick, cannot save"));
+    return;
+  }
+  if (exporting::hasDoubleQuote(session_.Nick)) {
+    setStatus(QStringLiteral("Double quote in nick, cannot save"));
     return;
   }
   if (saveDialog_)

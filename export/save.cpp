@@ -1,7 +1,56 @@
 #include "export/save.h"
 
+#include "app/Session.h"
+#include "app/revud.h"
+#include "export/ScriptWriter.h"
+#include "platform/DesignFont.h"
+#include "platform/ErrorBox.h"
+#include "platform/QuestionBox.h"
+#include "ui_save.h"
+
+#include <QFile>
+
+namespace {
+// The outer size 138 x 133 less a resizable window frame and its title bar.
+constexpr QSize kClientSize(130, 106);
+} // namespace
+
 TForm3::TForm3(Session &session, TForm1 &mainWindow, QWidget *parent)
-    : QDialog(parent), session_(session), mainWindow_(mainWindow) {
+    : QDialog(parent), ui_(std::make_unique<Ui::TForm3>()), session_(session), mainWindow_(mainWindow) {
+  ui_->setupUi(this);
   setObjectName(QStringLiteral("Form3"));
-  setWindowTitle(QStringLiteral("Save"));
+  setFont(platform::designFont(11));
+  platform::fitLabelsToText(this);
+  resize(kClientSize);
+  move(277, 125);
+  connect(ui_->Ok, &QPushButton::clicked, this, &TForm3::OkClick);
+  connect(ui_->Cancel, &QPushButton::clicked, this, &TForm3::CancelClick);
+}
+
+TForm3::~TForm3() = default;
+
+void TForm3::showEvent(QShowEvent *event) {
+  // Each showing starts in the name field with the last name selected, ready to keep or retype.
+  ui_->Edit1->setFocus();
+  ui_->Edit1->selectAll();
+  QDialog::showEvent(event);
+}
+
+void TForm3::OkClick() {
+  platform::guarded([&] {
+    const QString name = ui_->Edit1->text();
+    const auto confirm = [&](const std::string &path) {
+      return platform::askYesNo(this, tr("%1 already exists and is not a name script.\nReplace it?")
+                                          .arg(QFile::decodeName(QByteArray::fromStdString(path))));
+    };
+    if (!exporting::writeNameScript(session_.Nick, QFile::encodeName(name).toStdString(), confirm))
+      return;
+    mainWindow_.setStatus(QStringLiteral("Nick saved at ") + name);
+    accept();
+  });
+}
+
+void TForm3::CancelClick() {
+  mainWindow_.setStatus(QStringLiteral("Nick not saved"));
+  reject();
 }

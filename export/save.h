@@ -1,18 +1,31 @@
 #pragma once
 
 #include <QDialog>
+#include <memory>
 
 struct Session;
 class TForm1;
 
-// The save dialog, which writes the nick as the game's name command.
+namespace Ui {
+class TForm3;
+}
+
+// The save dialog: asks for a file name and writes the nick as the game's name command.
 class TForm3 : public QDialog {
   Q_OBJECT
 
 public:
   TForm3(Session &session, TForm1 &mainWindow, QWidget *parent = nullptr);
+  ~TForm3() override;
+
+  void OkClick();
+  void CancelClick();
+
+protected:
+  void showEvent(QShowEvent *event) override;
 
 private:
+  std::unique_ptr<Ui::TForm3> ui_;
   Session &session_;
   TForm1 &mainWindow_;
 };

@@ -81,12 +81,14 @@ ErrorBoxes::ErrorBoxes()
 
 ErrorBoxes::~ErrorBoxes() { platform::setErrorBoxSink(previous_); }
 
-void whenModalShown(std::function<void(QWidget *)> act) {
+void whenModalShown(std::function<void(QWidget *)> act, const QWidget *current) {
   auto *poll = new QTimer;
   auto *deadline = new QElapsedTimer;
   deadline->start();
-  QObject::connect(poll, &QTimer::timeout, [poll, deadline, act = std::move(act)] {
+  QObject::connect(poll, &QTimer::timeout, [poll, deadline, current, act = std::move(act)] {
     QWidget *modal = QApplication::activeModalWidget();
+    if (modal == current)
+      modal = nullptr;
     if (!modal && deadline->elapsed() < 5000)
       return;
     poll->stop();

@@ -56,8 +56,8 @@ private:
   platform::ErrorBoxSink previous_;
 };
 
-// Calls `act` on the next modal window, from inside its own event loop, so a test never blocks
-// on it. Gives up after a few seconds.
-void whenModalShown(std::function<void(QWidget *)> act);
+// Calls `act` on the next modal window other than `current`, from inside its own event loop,
+// so a test never blocks on it. Gives up after a few seconds.
+void whenModalShown(std::function<void(QWidget *)> act, const QWidget *current = nullptr);
 
 } // namespace testing_support

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "preview/NickString.h"
+
+#include <string>
+
+namespace exporting {
+
+// The one line the game runs with `exec`: name "<nick>" and CR LF, the nick's bytes unchanged.
+std::string nameScriptLine(const preview::NickString &nick);
+
+// Whether a file holds exactly one name script line as Glyphnick writes it, and nothing else:
+// only such a file is replaced without asking.
+bool isNameScript(const std::string &content);
+
+// The game's command parser has no escape for a double quote: it would end the name early
+// and let the rest of the line run as commands.
+bool hasDoubleQuote(const preview::NickString &nick);
+
+// game directory + separator + "id1" + separator + typed name, joined as they are.
+std::string nameScriptPath(const std::string &gameDirectory, const std::string &fileName);
+
+} // namespace exporting

@@ -1,0 +1,196 @@
+#include "export/save.h"
+#include "support/GlyphnickRun.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+
+using namespace testing_support;
+
+namespace {
+
+class SaveDialog : public GlyphnickRun {
+protected:
+  void SetUp() override {
+    start();
+    std::filesystem::create_directories(dir.file("quake/id1"));
+    gameDir = dir.file("quake");
+    writeFile("tilk.set", gameDir + "\r\n");
+  }
+  std::string script(const std::string &name) const { return readFile(gameDir + "/id1/" + name); }
+  void pick(const std::vector<std::pair<int, int>> &cells) {
+    for (const auto &[column, row] : cells)
+      ui->clickCell(column, row);
+  }
+  // Presses Save, types `name` over what the field holds and presses the dialog's Save button.
+  // `answer` answers a question box if one comes; whatever stays open is closed by its close
+  // box. Returns whether the dialog was still open after the press.
+  bool saveAs(const QString &name, std::optional<QMessageBox::StandardButton> answer = std::nullopt) {
+    bool stayedOpen = false;
+    whenModalShown([&](QWidget *dialog) {
+      auto *edit = dialog->findChild<QLineEdit *>("Edit1");
+      edit->selectAll();
+      QTest::keyClick(edit, Qt::Key_Delete);
+      QTest::keyClicks(edit, name);
+      if (answer)
+        whenModalShown(
+            [&](QWidget *box) {
+              questions << qobject_cast<QMessageBox *>(box)->text();
+              QTest::mouseClick(qobject_cast<QMessageBox *>(box)->button(*answer), Qt::LeftButton);
+            },
+            dialog);
+      QTest::mouseClick(dialog->findChild<QPushButton *>("Ok"), Qt::LeftButton);
+      stayedOpen = dialog->isVisible();
+      if (stayedOpen)
+        dialog->close();
+    });
+    ui->click("Save");
+    return stayedOpen;
+  }
+
+  std::string gameDir;
+  QStringList questions;
+};
+
+const std::vector<std::pair<int, int>> kABC = {{1, 2}, {2, 2}, {3, 2}};
+
+TEST_F(SaveDialog, WritesTheNameCommandIntoId1) {
+  pick(kABC);
+  EXPECT_FALSE(saveAs("x"));
+  EXPECT_EQ(script("x"), "name \"ABC\"\r\n");
+  EXPECT_EQ(ui->status(), "Nick saved at x");
+  EXPECT_TRUE(boxes.texts().isEmpty());
+}
+
+TEST_F(SaveDialog, AMixedNickLandsByteForByte) {
+  // Letter, brown-red letters, gold digits, cursor block, dot, LEDs, bracket.
+  pick({{7, 3}, {1, 8}, {14, 9}, {0, 12}, {9, 12}, {10, 13}, {11, 13}, {3, 14}, {6, 13}, {2, 6}});
+  EXPECT_FALSE(saveAs("mixed.cfg"));
+  EXPECT_EQ(script("mixed.cfg"), "name \"W\xC1\xDE\x92\x9B\x0B\x1C\x86\x90\xA2\"\r\n");
+}
+
+TEST_F(SaveDialog, ADoubleQuoteInTheNickIsRefusedBeforeAnyDialog) {
+  pick({{1, 2}, {2, 0}, {2, 2}});
+  ui->click("Save");
+  EXPECT_EQ(ui->status(), "Double quote in nick, cannot save");
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_TRUE(std::filesystem::is_empty(gameDir + "/id1"));
+  // The quote stays in the nick and the strip.
+  EXPECT_EQ(nick(), "A\"B");
+  EXPECT_EQ(ui->cellIndices(2), fixtureGlyph(2, 0));
+}
+
+TEST_F(SaveDialog, ANameScriptIsReplacedWithoutAsking) {
+  pick(kABC);
+  EXPECT_FALSE(saveAs("nick.cfg"));
+  ui->click("BackSpace");
+  pick({{4, 8}});
+  EXPECT_FALSE(saveAs("nick.cfg"));
+  EXPECT_TRUE(questions.isEmpty());
+  EXPECT_EQ(script("nick.cfg"), "name \"AB\xC4\"\r\n");
+}
+
+TEST_F(SaveDialog, AnyOtherFileIsReplacedOnlyAfterYes) {
+  const std::string config = "bind w +forward\r\nbind MOUSE1 +attack\r\nsensitivity 7\r\n";
+  writeFile(gameDir + "/id1/config.cfg", config);
+  pick(kABC);
+  ui->click("Help");
+
+  EXPECT_TRUE(saveAs("config.cfg", QMessageBox::No));
+  EXPECT_EQ(script("config.cfg"), config);
+  EXPECT_EQ(ui->status(), "No help ... wait");
+
+  EXPECT_FALSE(saveAs("config.cfg", QMessageBox::Yes));
+  EXPECT_EQ(script("config.cfg"), "name \"ABC\"\r\n");
+  EXPECT_EQ(ui->status(), "Nick saved at config.cfg");
+  ASSERT_EQ(questions.size(), 2);
+  EXPECT_TRUE(questions[0].contains("config.cfg"));
+}
+
+TEST_F(SaveDialog, TheQuestionDefaultsToNo) {
+  writeFile(gameDir + "/id1/autoexec.cfg", "exec mine.cfg\r\n");
+  pick(kABC);
+  whenModalShown([&](QWidget *dialog) {
+    QTest::keyClicks(dialog->findChild<QLineEdit *>("Edit1"), "autoexec.cfg");
+    whenModalShown([](QWidget *box) { QTest::keyClick(box, Qt::Key_Return); }, dialog);
+    QTest::mouseClick(dialog->findChild<QPushButton *>("Ok"), Qt::LeftButton);
+    EXPECT_TRUE(dialog->isVisible());
+    dialog->close();
+  });
+  ui->click("Save");
+  EXPECT_EQ(script("autoexec.cfg"), "exec mine.cfg\r\n");
+}
+
+TEST_F(SaveDialog, FailuresKeepTheDialogOpenAndWriteNothing) {
+  struct Case {
+    const char *what;
+    std::function<void()> prepare;
+    QString name;
+    QString message;
+  };
+  const std::vector<Case> cases = {
+      {"no settings file", [] { std::filesystem::remove("tilk.set"); }, "x", "File not found."},
+      {"no id1 folder", [this] { writeFile("tilk.set", dir.file("empty-game") + "\r\n"); }, "x",
+       "Invalid filename."},
+      {"empty file name", [] {}, "", "Invalid filename."},
+      {"read-only name script",
+       [this] {
+         writeFile(gameDir + "/id1/x", "name \"old\"\r\n");
+         makeReadOnly(gameDir + "/id1/x");
+       },
+       "x", "File access denied."},
+  };
+  pick(kABC);
+  std::filesystem::create_directories(dir.file("empty-game"));
+  for (const auto &c : cases) {
+    writeFile("tilk.set", gameDir + "\r\n");
+    ui->click("Help");
+    c.prepare();
+    EXPECT_TRUE(saveAs(c.name)) << c.what;
+    EXPECT_EQ(boxes.texts().value(boxes.texts().size() - 1), c.message) << c.what;
+    EXPECT_EQ(ui->status(), "No help ... wait") << c.what;
+  }
+  EXPECT_EQ(script("x"), "name \"old\"\r\n");
+  EXPECT_FALSE(exists(dir.file("empty-game/id1")));
+}
+
+TEST_F(SaveDialog, CancelAndTheCloseBoxWriteNothing) {
+  pick(kABC);
+  std::filesystem::remove("tilk.set");
+  whenModalShown([](QWidget *dialog) { QTest::mouseClick(dialog->findChild<QPushButton *>("Cancel"), Qt::LeftButton); });
+  ui->click("Save");
+  EXPECT_EQ(ui->status(), "Nick not saved");
+  EXPECT_TRUE(boxes.texts().isEmpty()) << "the settings file was read";
+
+  ui->click("Help");
+  whenModalShown([](QWidget *dialog) { dialog->close(); });
+  ui->click("Save");
+  EXPECT_EQ(ui->status(), "No help ... wait");
+  EXPECT_TRUE(std::filesystem::is_empty(gameDir + "/id1"));
+}
+
+TEST_F(SaveDialog, KeepsTheTypedNameAndItsLayout) {
+  pick(kABC);
+  EXPECT_FALSE(saveAs("nick.cfg"));
+  QString shownName;
+  whenModalShown([&](QWidget *dialog) {
+    shownName = dialog->findChild<QLineEdit *>("Edit1")->text();
+    EXPECT_EQ(dialog->windowTitle(), "Save");
+    const std::vector<std::pair<const char *, QRect>> places = {
+        {"Edit1", {4, 40, 121, 21}}, {"Ok", {4, 72, 53, 25}}, {"Cancel", {64, 72, 57, 25}}};
+    for (const auto &[name, rect] : places)
+      EXPECT_EQ(dialog->findChild<QWidget *>(name)->geometry(), rect) << name;
+    EXPECT_EQ(dialog->findChild<QLabel *>("SaveName")->text(), "Save nick");
+    EXPECT_EQ(dialog->findChild<QLabel *>("SaveName")->pos(), QPoint(40, 16));
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "Edit1");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "Ok");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "Cancel");
+    dialog->close();
+  });
+  ui->click("Save");
+  EXPECT_EQ(shownName, "nick.cfg");
+}
+
+} // namespace
