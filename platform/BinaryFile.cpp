@@ -35,6 +35,8 @@ void checkOpened(int fd, const std::string &path, bool writing) {
 
 } // namespace
 
+bool isReadOnlyMode(unsigned mode) { return S_ISREG(mode) && (mode & kAnyWrite) == 0; }
+
 BinaryFile BinaryFile::openExisting(const std::string &path, Access access) {
   const bool writing = access == Access::ReadWrite;
   const int fd = ::open(path.c_str(), (writing ? O_RDWR : O_RDONLY) | O_CLOEXEC);
@@ -47,12 +49,22 @@ BinaryFile BinaryFile::openExisting(const std::string &path, Access access) {
 BinaryFile BinaryFile::create(const std::string &path) {
   // Check the read-only bit before truncating, so a refused file keeps its content.
   struct stat st {};
-  if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & kAnyWrite) == 0)
+  if (::stat(path.c_str(), &st) == 0 && isReadOnlyMode(st.st_mode))
     throw IoError::fromErrno(EACCES, path);
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0)
     failOpen(fd, errno, path);
   checkOpened(fd, path, true);
+  return BinaryFile(fd, path);
+}
+
+BinaryFile BinaryFile::createBeside(const std::string &path, std::string &tempPath) {
+  const auto slash = path.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+  tempPath = folder + "/.glyphnick-XXXXXX";
+  const int fd = ::mkostemp(tempPath.data(), O_CLOEXEC);
+  if (fd < 0)
+    failOpen(fd, errno, path);
   return BinaryFile(fd, path);
 }
 
@@ -109,6 +121,19 @@ void BinaryFile::write(const void *buffer, std::size_t size) {
 
 void BinaryFile::seek(long long offset) {
   if (::lseek(fd_, static_cast<off_t>(offset), SEEK_SET) < 0)
+    fail(errno);
+}
+
+void BinaryFile::sync() {
+  if (::fsync(fd_) != 0)
+    fail(errno);
+}
+
+void BinaryFile::copyModeAndOwner(unsigned mode, unsigned owner, unsigned group) {
+  if (::fchown(fd_, owner, group) != 0) {
+    // Only root may give a file away; keeping our own ownership is fine.
+  }
+  if (::fchmod(fd_, mode & 07777) != 0)
     fail(errno);
 }
 

@@ -8,6 +8,9 @@ namespace platform {
 // A file of bytes over a POSIX descriptor. Every failure throws IoError with the classic code.
 // Permission bits are honoured even for root: a file without any write bit is read-only, as
 // the read-only attribute is for a Windows administrator.
+// A regular file without any write permission bit, like a file with the read-only attribute.
+bool isReadOnlyMode(unsigned mode);
+
 class BinaryFile {
 public:
   enum class Access { Read, ReadWrite };
@@ -16,6 +19,9 @@ public:
   static BinaryFile openExisting(const std::string &path, Access access);
   // Creates the file, or truncates an existing one, for writing.
   static BinaryFile create(const std::string &path);
+  // Creates a new file with a unique name in the folder of `path`, to be renamed over it once
+  // written. Failures are reported as failures on `path`.
+  static BinaryFile createBeside(const std::string &path, std::string &tempPath);
 
   BinaryFile(BinaryFile &&other) noexcept;
   BinaryFile &operator=(BinaryFile &&other) = delete;
@@ -31,6 +37,10 @@ public:
   void skip(std::size_t size);
   void write(const void *buffer, std::size_t size);
   void seek(long long offset);
+  // Makes the written bytes durable before the file takes another's place.
+  void sync();
+  // Gives the file another's permissions and, where allowed, its owner.
+  void copyModeAndOwner(unsigned mode, unsigned owner, unsigned group);
   // Closes and reports a failure to flush; the destructor closes silently.
   void close();
 

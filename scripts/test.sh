@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Sets up and builds Glyphnick with its tests, then runs every test headless.
+# Sets up and builds Glyphnick with its tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then runs every test headless. Any sanitizer report fails the run.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-"$root/scripts/setup.sh" "$root/build"
-cd "$root/build"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" --timeout 300
+CMAKE_BUILD_TYPE=Debug "$root/scripts/setup.sh" "$root/build-tests" -DGLYPHNICK_SANITIZE=ON
+cd "$root/build-tests"
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+ctest --output-on-failure -j"$(nproc)" --timeout 300

@@ -34,6 +34,16 @@ TEST(IoMessages, ClassicCodesReadAsAPlayerKnowsThem) {
     EXPECT_EQ(platform::ioMessage(code), text) << code;
 }
 
+TEST(IoMessages, ErrnoCausesMapToClassicCodes) {
+  const std::vector<std::pair<int, std::string>> cases = {
+      {EMFILE, "Too many open files"}, {ENFILE, "Too many open files"}, {EACCES, "File access denied"},
+      {EROFS, "File access denied"},   {ENOSPC, "Disk full"},           {EFBIG, "Disk full"},
+      {EISDIR, "Invalid filename"},    {ENOTDIR, "Invalid filename"},   {ENAMETOOLONG, "Invalid filename"},
+  };
+  for (const auto &[err, text] : cases)
+    EXPECT_EQ(IoError::fromErrno(err, "x").what(), text) << err;
+}
+
 TEST(IoMessages, UnmappedErrnoNeverPosesAsAClassicCode) {
   // EIO is 5 and EINTR is 4 on Linux; neither is an access denial or a lack of handles.
   EXPECT_STREQ(IoError::fromErrno(EIO, "x").what(), "I/O error 5");
@@ -99,6 +109,9 @@ TEST_F(FileErrors, RefusedRecreationKeepsTheOldContent) {
 }
 
 TEST_F(FileErrors, RunningOutOfHandlesGivesTooManyOpenFiles) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer runtime needs a free descriptor of its own while the error is thrown";
+#endif
   writeFile("f", "x");
   rlimit saved{};
   ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);

@@ -1,0 +1,85 @@
+#include "platform/AppError.h"
+#include "platform/TextFile.h"
+#include "support/Fixtures.h"
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+using namespace testing_support;
+
+namespace {
+
+std::string failureOf(const std::function<void()> &operation) {
+  try {
+    operation();
+  } catch (const platform::IoError &error) {
+    return error.what();
+  }
+  return "written";
+}
+
+std::vector<std::string> folderEntries(const std::string &folder) {
+  std::vector<std::string> names;
+  for (const auto &entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class WholeFile : public ::testing::Test {
+protected:
+  StartupDir dir;
+};
+
+TEST_F(WholeFile, ReplacesContentAndKeepsThePermissions) {
+  writeFile("nick.cfg", "name \"old nick\"\r\n");
+  ::chmod("nick.cfg", 0640);
+  EXPECT_EQ(failureOf([] { platform::writeWholeFile("nick.cfg", "name \"new\"\r\n"); }), "written");
+  EXPECT_EQ(readFile("nick.cfg"), "name \"new\"\r\n");
+  struct stat st {};
+  ::stat("nick.cfg", &st);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  EXPECT_EQ(folderEntries("."), std::vector<std::string>{"nick.cfg"});
+
+  EXPECT_EQ(failureOf([] { platform::writeWholeFile("fresh.cfg", "x"); }), "written");
+  EXPECT_EQ(readFile("fresh.cfg"), "x");
+}
+
+TEST_F(WholeFile, AFullDiskLeavesTheOldContentWhole) {
+  const std::string old = "name \"old nick\"\r\n";
+  writeFile("nick.cfg", old);
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit tiny = saved;
+  tiny.rlim_cur = 8; // the new line needs more than this
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tiny), 0);
+  const std::string message = failureOf([] { platform::writeWholeFile("nick.cfg", "name \"a new nick\"\r\n"); });
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previousHandler);
+
+  EXPECT_EQ(message, "Disk full");
+  EXPECT_EQ(readFile("nick.cfg"), old);
+  EXPECT_EQ(folderEntries("."), std::vector<std::string>{"nick.cfg"}) << "a half-written copy was left behind";
+}
+
+TEST_F(WholeFile, WritesThroughLinksAndRefusesWhatCannotBeReplaced) {
+  std::filesystem::create_symlink("/dev/full", "full.cfg");
+  writeFile("ro.cfg", "keep");
+  makeReadOnly("ro.cfg");
+  std::filesystem::create_directory("folder.cfg");
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"full.cfg", "Disk full"},
+      {"ro.cfg", "File access denied"},
+      {"folder.cfg", "Invalid filename"},
+      {"missing-folder/x.cfg", "Invalid filename"},
+      {std::string(300, 'n'), "Invalid filename"},
+  };
+  for (const auto &[path, message] : cases)
+    EXPECT_EQ(failureOf([&] { platform::writeWholeFile(path, "name \"x\"\r\n"); }), message) << path;
+  EXPECT_EQ(readFile("ro.cfg"), "keep");
+  EXPECT_TRUE(std::filesystem::is_symlink("full.cfg"));
+}
+
+} // namespace
