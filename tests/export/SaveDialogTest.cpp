@@ -22,30 +22,8 @@ protected:
     for (const auto &[column, row] : cells)
       ui->clickCell(column, row);
   }
-  // Presses Save, types `name` over what the field holds and presses the dialog's Save button.
-  // `answer` answers a question box if one comes; whatever stays open is closed by its close
-  // box. Returns whether the dialog was still open after the press.
   bool saveAs(const QString &name, std::optional<QMessageBox::StandardButton> answer = std::nullopt) {
-    bool stayedOpen = false;
-    whenModalShown([&](QWidget *dialog) {
-      auto *edit = dialog->findChild<QLineEdit *>("Edit1");
-      edit->selectAll();
-      QTest::keyClick(edit, Qt::Key_Delete);
-      QTest::keyClicks(edit, name);
-      if (answer)
-        whenModalShown(
-            [&](QWidget *box) {
-              questions << qobject_cast<QMessageBox *>(box)->text();
-              QTest::mouseClick(qobject_cast<QMessageBox *>(box)->button(*answer), Qt::LeftButton);
-            },
-            dialog);
-      QTest::mouseClick(dialog->findChild<QPushButton *>("Ok"), Qt::LeftButton);
-      stayedOpen = dialog->isVisible();
-      if (stayedOpen)
-        dialog->close();
-    });
-    ui->click("Save");
-    return stayedOpen;
+    return ui->saveAs(name, answer, &questions);
   }
 
   std::string gameDir;

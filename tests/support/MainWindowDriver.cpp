@@ -1,5 +1,6 @@
 #include "support/MainWindowDriver.h"
 
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -51,6 +52,33 @@ void MainWindowDriver::clickPicture(QPoint position) { QTest::mouseClick(picture
 void MainWindowDriver::clickCell(int column, int row) {
   const auto *varoz = picture();
   clickPicture(QPoint(int((column + 0.5) * varoz->width() / 16), int((row + 0.5) * varoz->height() / 15)));
+}
+
+bool MainWindowDriver::saveAs(const QString &name, std::optional<QMessageBox::StandardButton> answer,
+                              QStringList *questions) {
+  bool stayedOpen = false;
+  whenModalShown([&](QWidget *dialog) {
+    auto *edit = dialog->findChild<QLineEdit *>("Edit1");
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, name);
+    if (answer)
+      whenModalShown(
+          [&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            ASSERT_NE(box, nullptr);
+            if (questions)
+              *questions << box->text();
+            QTest::mouseClick(box->button(*answer), Qt::LeftButton);
+          },
+          dialog);
+    QTest::mouseClick(dialog->findChild<QPushButton *>("Ok"), Qt::LeftButton);
+    stayedOpen = dialog->isVisible();
+    if (stayedOpen)
+      dialog->close();
+  });
+  click("Save");
+  return stayedOpen;
 }
 
 QString MainWindowDriver::status() const { return label("error")->text(); }

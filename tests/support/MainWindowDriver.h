@@ -8,7 +8,9 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
+#include <optional>
 
 namespace testing_support {
 
@@ -27,6 +29,12 @@ public:
   void chooseMenu(const char *menu, const char *item = nullptr);
   void clickPicture(QPoint position);
   void clickCell(int column, int row);
+
+  // Presses Save, types `name` over what the save dialog's field holds and presses its Save
+  // button. `answer` answers a question box if one comes (its text goes to `questions`);
+  // whatever stays open is closed by its close box. Returns whether the dialog stayed open.
+  bool saveAs(const QString &name, std::optional<QMessageBox::StandardButton> answer = std::nullopt,
+              QStringList *questions = nullptr);
 
   QString status() const;
   // The palette indices a preview cell shows, bottom row first as in the bitmap; empty when

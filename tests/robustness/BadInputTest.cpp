@@ -1,0 +1,246 @@
+#include "support/GlyphnickRun.h"
+
+#include <csignal>
+#include <map>
+#include <sys/resource.h>
+
+using namespace testing_support;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Everything a bad input could disturb besides the message it should show.
+struct Snapshot {
+  std::string nick;
+  std::string settings;
+  std::map<std::string, std::string> id1;
+  std::vector<std::string> cells;
+
+  bool operator==(const Snapshot &other) const {
+    return nick == other.nick && settings == other.settings && id1 == other.id1 && cells == other.cells;
+  }
+};
+
+class BadInput : public GlyphnickRun {
+protected:
+  void SetUp() override {
+    gameDir = dir.file("quake");
+    fs::create_directories(gameDir + "/id1");
+    writeFile(gameDir + "/id1/config.cfg", "bind w +forward\r\n");
+    writeFile("tilk.set", gameDir + "\r\n");
+  }
+
+  Snapshot snapshot() const {
+    Snapshot s;
+    s.nick = program ? nick() : "";
+    s.settings = readFile("tilk.set");
+    for (const auto &entry : fs::directory_iterator(gameDir + "/id1"))
+      s.id1[entry.path().filename().string()] = fs::is_regular_file(entry) ? readFile(entry.path().string()) : "<dir>";
+    if (ui)
+      for (int k = 1; k <= 15; ++k)
+        s.cells.push_back(ui->cellIndices(k));
+    return s;
+  }
+  QString lastBox() const { return boxes.texts().isEmpty() ? QString() : boxes.texts().last(); }
+  void pickABC() {
+    for (int c = 1; c <= 3; ++c)
+      ui->clickCell(c, 2);
+  }
+
+  std::string gameDir;
+};
+
+struct FileCase {
+  const char *what;
+  std::function<void(const std::string &path)> make;
+  QString message; // empty: no error
+};
+
+auto content(std::string bytes) {
+  return [bytes](const std::string &path) { writeFile(path, bytes); };
+}
+
+TEST_F(BadInput, CharsetPicture) {
+  const std::string good = fixtureCharset();
+  std::string otherDepth = good;
+  otherDepth[28] = 24; // 24 bits per pixel
+  otherDepth[30] = 1;  // compressed
+  const std::vector<FileCase> cases = {
+      {"missing", [](auto &) {}, "File not found."},
+      {"empty", content(""), "Read beyond end of file."},
+      {"one byte short", content(good.substr(0, good.size() - 1)), "Read beyond end of file."},
+      {"a directory", [](auto &path) { fs::create_directory(path); }, "Invalid filename."},
+      {"unreadable", [&](auto &path) { writeFile(path, good); fs::permissions(path, fs::perms::none); },
+       "File access denied."},
+      {"much longer", content(good + std::string(100000, '\x55')), ""},
+      {"24-bit compressed headers", content(otherDepth), ""},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    StartupDir runDir;
+    installProgramFiles(runDir, false);
+    writeFile("tilk.set", gameDir + "\r\n");
+    c.make(runDir.file("tilk.bmp"));
+    ErrorBoxes runBoxes;
+    Program run;
+    EXPECT_EQ(runBoxes.texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+    MainWindowDriver runUi(*run.Form1);
+    // A failed load leaves the strip without pictures; a good one shows it blank.
+    for (int k = 1; k <= 15; ++k)
+      EXPECT_EQ(runUi.cellIndices(k), c.message.isEmpty() ? kBlankGlyph : "") << "cell " << k;
+    EXPECT_TRUE(run.session.Nick.empty());
+    EXPECT_EQ(readFile("tilk.set"), gameDir + "\r\n");
+    EXPECT_EQ(readFile(gameDir + "/id1/config.cfg"), "bind w +forward\r\n");
+    if (c.message.isEmpty()) {
+      EXPECT_EQ(run.session.GlyphTable.at(100, 7), fixturePixel(100, 7));
+    }
+  }
+}
+
+TEST_F(BadInput, ScratchPicture) {
+  const std::string shipped = shippedScratch();
+  std::string garbage = shipped;
+  for (std::size_t i = 1078; i < garbage.size(); ++i)
+    garbage[i] = static_cast<char>(i * 37);
+  const std::vector<FileCase> cases = {
+      {"missing", [](auto &path) { fs::remove(path); }, "File not found."},
+      {"shorter than its headers", content(shipped.substr(0, 1077)), "Read beyond end of file."},
+      {"headers and part of the pixels", content(shipped.substr(0, 1100)), "Read beyond end of file."},
+      {"read-only", [](auto &path) { makeReadOnly(path); }, "File access denied."},
+      {"garbage pixels", content(garbage), ""},
+      {"not a bitmap", content(std::string(1142, 'Q')), "Bitmap image is not valid."},
+  };
+  start();
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    ui->click("Errase");
+    pickABC();
+    ui->click("BackSpace");
+    c.make("tilk2.bmp");
+    const std::string fileBefore = exists("tilk2.bmp") ? readFile("tilk2.bmp") : "";
+    const Snapshot before = snapshot();
+    const auto shownBefore = boxes.texts().size();
+    ui->clickCell(3, 2);
+    EXPECT_EQ(boxes.texts().mid(shownBefore), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+    if (c.message.isEmpty()) {
+      EXPECT_EQ(nick(), "ABC");
+      EXPECT_EQ(ui->cellIndices(3), fixtureGlyph(3, 2));
+    } else {
+      EXPECT_TRUE(snapshot() == before);
+      EXPECT_EQ(exists("tilk2.bmp") ? readFile("tilk2.bmp").size() : 0u, fileBefore.size()) << "file grew or shrank";
+    }
+    fs::remove("tilk2.bmp");
+    writeFile("tilk2.bmp", shipped);
+  }
+}
+
+TEST_F(BadInput, SettingsFile) {
+  const std::string spaced = dir.file("Quake Spiele \xE9\xC3\xA9");
+  fs::create_directories(spaced + "/id1");
+  writeFile(dir.file("plain-file"), "x");
+  fs::create_directories(dir.file("gone"));
+  struct Case {
+    const char *what;
+    std::function<void()> make;
+    std::string savedAt; // where the script lands; empty: nowhere
+    QString message;
+  };
+  const std::vector<Case> cases = {
+      {"missing", [] { fs::remove("tilk.set"); }, "", "File not found."},
+      {"empty", [] { writeFile("tilk.set", ""); }, "", "Invalid filename."},
+      {"no line end", [this] { writeFile("tilk.set", gameDir); }, gameDir, ""},
+      {"LF only", [this] { writeFile("tilk.set", gameDir + "\nsecond line\n"); }, gameDir, ""},
+      {"spaces and non-ASCII bytes", [&] { writeFile("tilk.set", spaced + "\r\n"); }, spaced, ""},
+      {"a file, not a folder", [this] { writeFile("tilk.set", dir.file("plain-file") + "\r\n"); }, "",
+       "Invalid filename."},
+      {"a folder that is gone",
+       [this] {
+         writeFile("tilk.set", dir.file("gone") + "\r\n");
+         fs::remove(dir.file("gone"));
+       },
+       "", "Invalid filename."},
+  };
+  start();
+  pickABC();
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    ui->click("Help");
+    const Snapshot before = snapshot();
+    const bool stayedOpen = ui->saveAs("x");
+    EXPECT_EQ(stayedOpen, !c.message.isEmpty());
+    if (c.message.isEmpty()) {
+      EXPECT_EQ(readFile(c.savedAt + "/id1/x"), "name \"ABC\"\r\n");
+      EXPECT_EQ(ui->status(), "Nick saved at x");
+      fs::remove(c.savedAt + "/id1/x");
+    } else {
+      EXPECT_EQ(lastBox(), c.message);
+      EXPECT_EQ(ui->status(), "No help ... wait");
+      EXPECT_TRUE(snapshot() == before);
+    }
+  }
+}
+
+TEST_F(BadInput, TypedFileName) {
+  fs::create_directories(gameDir + "/id1/maps");
+  struct Case {
+    const char *what;
+    QString name;
+    std::string savedAt; // relative to the game directory; empty: nowhere
+    QString message;
+  };
+  const std::vector<Case> cases = {
+      {"empty", "", "", "Invalid filename."},
+      {"only spaces", "   ", "id1/   ", ""},
+      {"into a missing folder", "cfg/nick.cfg", "", "Invalid filename."},
+      {"into an existing folder", "maps/nick.cfg", "id1/maps/nick.cfg", ""},
+      {"up out of id1", "../nick.cfg", "nick.cfg", ""},
+      {"300 characters", QString(300, 'n'), "", "Invalid filename."},
+      {"an existing directory", "maps", "", "Invalid filename."},
+  };
+  start();
+  pickABC();
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    ui->click("Help");
+    const Snapshot before = snapshot();
+    EXPECT_EQ(ui->saveAs(c.name), !c.message.isEmpty());
+    if (c.message.isEmpty()) {
+      EXPECT_EQ(readFile(gameDir + "/" + c.savedAt), "name \"ABC\"\r\n");
+      fs::remove(gameDir + "/" + c.savedAt);
+    } else {
+      EXPECT_EQ(lastBox(), c.message);
+      EXPECT_TRUE(snapshot() == before);
+    }
+  }
+}
+
+TEST_F(BadInput, FullDisk) {
+  start();
+  pickABC();
+  // A device that is always full, behind a link in id1.
+  fs::create_symlink("/dev/full", gameDir + "/id1/full.cfg");
+  EXPECT_TRUE(ui->saveAs("full.cfg"));
+  EXPECT_EQ(lastBox(), "Disk full.");
+
+  // A disk that fills up while the script is written leaves the previous script whole.
+  ASSERT_FALSE(ui->saveAs("nick.cfg"));
+  ui->click("BackSpace");
+  ui->clickCell(4, 8);
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit tiny = saved;
+  tiny.rlim_cur = 8;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tiny), 0);
+  const Snapshot before = snapshot();
+  const bool stayedOpen = ui->saveAs("nick.cfg");
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previousHandler);
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_EQ(lastBox(), "Disk full.");
+  EXPECT_TRUE(snapshot() == before);
+  EXPECT_EQ(readFile(gameDir + "/id1/nick.cfg"), "name \"ABC\"\r\n");
+}
+
+} // namespace
