@@ -5,10 +5,11 @@
 
 #include <QFile>
 #include <QStyle>
+#include <utility>
 
 namespace platform {
 
-DriveComboBox::DriveComboBox(QWidget *parent) : QComboBox(parent) {
+DriveComboBox::DriveComboBox(QWidget *parent) : QComboBox(parent), rootSource_(mountedRoots) {
   connect(this, &QComboBox::activated, this, &DriveComboBox::choose);
   refresh();
 }
@@ -22,12 +23,17 @@ void DriveComboBox::setDirList(DirectoryListBox *list) {
   followList();
 }
 
+void DriveComboBox::setRootSource(RootSource source) {
+  rootSource_ = std::move(source);
+  refresh();
+}
+
 std::string DriveComboBox::Drive() const { return currentData().toByteArray().toStdString(); }
 
 void DriveComboBox::refresh() {
   clear();
   const QIcon drive = style()->standardIcon(QStyle::SP_DriveHDIcon, nullptr, this);
-  for (const auto &root : mountedRoots()) {
+  for (const auto &root : rootSource_()) {
     const QByteArray bytes = QByteArray::fromStdString(root);
     addItem(drive, QFile::decodeName(bytes), bytes);
   }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QComboBox>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -16,6 +18,9 @@ public:
   explicit DriveComboBox(QWidget *parent = nullptr);
 
   void setDirList(DirectoryListBox *list);
+  // Where the roots come from: the mount table, unless a test brings its own.
+  using RootSource = std::function<std::vector<std::string>()>;
+  void setRootSource(RootSource source);
   // The root shown, as bytes.
   std::string Drive() const;
   // Reads the mount points again; drives come and go while the program runs.
@@ -29,6 +34,7 @@ private:
   void followList();
 
   DirectoryListBox *list_ = nullptr;
+  RootSource rootSource_;
 };
 
 } // namespace platform

@@ -155,27 +155,31 @@ TEST_F(Browsing, AFolderThatCannotBeReadShowsWhatCanBeRead) {
 }
 
 TEST_F(Browsing, TheDriveSelectorFollowsTheListAndMovesIt) {
+  const std::vector<std::string> roots = {"/", dir.file("cdrom"), dir.file("usb")};
+  fs::create_directories(dir.file("usb/quake"));
+  fs::create_directory(dir.file("cdrom"));
   platform::DriveComboBox drives;
+  drives.setRootSource([&] { return roots; });
   drives.setDirList(&list);
-  const auto roots = platform::mountedRoots();
-  ASSERT_EQ(drives.count(), int(roots.size()));
-  EXPECT_EQ(drives.Drive(), platform::rootHolding(dir.path(), roots));
-  for (int index = 0; index < drives.count(); ++index) {
+  ASSERT_EQ(drives.count(), 3);
+  EXPECT_EQ(drives.itemText(1), QString::fromStdString(dir.file("cdrom")));
+
+  // It shows the root that holds wherever the list goes.
+  EXPECT_EQ(drives.Drive(), "/");
+  list.setDirectory(dir.file("usb/quake"));
+  EXPECT_EQ(drives.Drive(), dir.file("usb"));
+  openInList(list, dir.path());
+  EXPECT_EQ(drives.Drive(), "/");
+
+  // Choosing a root opens it, from the drop-down list or with the keyboard.
+  for (int index : {1, 0, 2, 0}) {
     chooseDrive(drives, index);
     EXPECT_EQ(list.Directory(), roots[std::size_t(index)]);
     EXPECT_EQ(drives.Drive(), roots[std::size_t(index)]);
   }
-  // The keyboard walks the same list.
-  chooseDrive(drives, 0);
-  for (int index = 1; index < drives.count(); ++index) {
-    nextDrive(drives);
-    EXPECT_EQ(list.Directory(), roots[std::size_t(index)]);
-  }
-  list.setDirectory(dir.path());
-  EXPECT_EQ(drives.Drive(), platform::rootHolding(dir.path(), roots));
-  openInList(list, "/");
-  EXPECT_EQ(drives.currentIndex(), 0);
-  EXPECT_EQ(drives.currentText(), "/");
+  nextDrive(drives);
+  EXPECT_EQ(list.Directory(), dir.file("cdrom"));
+  EXPECT_EQ(platform::currentDirectory(), dir.path());
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "options/OptionsDriver.h"
 #include "options/OptionsForm.h"
 #include "platform/CurrentDirectory.h"
-#include "platform/DriveRoots.h"
 #include "support/GlyphnickRun.h"
 
 #include <QApplication>
@@ -19,6 +18,12 @@ protected:
     start();
     startDir = platform::currentDirectory();
     fs::create_directory(dir.file("elsewhere"));
+    fs::create_directories(dir.file("usb/quake"));
+  }
+
+  // The drives a test's dialog offers: the root and a stick.
+  void plugIn(OptionsDriver &dialog) const {
+    dialog.drives().setRootSource([usb = dir.file("usb")] { return std::vector<std::string>{"/", usb}; });
   }
 
   // Shows Options and works the dialog from inside its modal loop. The act must leave the
@@ -131,6 +136,12 @@ TEST_F(OptionsDialog, OkStoresTheDirectoryOpenedByteForByte) {
       {"the parent level", [&](auto &d) { d.open(fs::path(startDir).parent_path().native()); },
        fs::path(startDir).parent_path().native()},
       {"the root level", [&](auto &d) { d.open("/"); }, "/"},
+      {"another drive",
+       [&](auto &d) {
+         plugIn(d);
+         chooseDrive(d.drives(), 1);
+       },
+       dir.file("usb")},
       {"the root drive", [&](auto &d) { chooseDrive(d.drives(), 0); }, "/"},
   };
   for (const auto &c : cases) {
@@ -147,8 +158,6 @@ TEST_F(OptionsDialog, OkStoresTheDirectoryOpenedByteForByte) {
 }
 
 TEST_F(OptionsDialog, LeavingWithoutOkTouchesNothingAndKeepsTheBrowsedDirectory) {
-  // Somewhere on another path, reached from the root drive.
-  const std::string away = "/" + std::next(fs::path(startDir).begin())->native();
   struct Way {
     const char *how;
     std::function<void(OptionsDriver &)> leave;
@@ -163,10 +172,10 @@ TEST_F(OptionsDialog, LeavingWithoutOkTouchesNothingAndKeepsTheBrowsedDirectory)
     if (way.settingsBefore)
       writeFile(dir.file("tilk.set"), way.settingsBefore);
     withOptions([&](OptionsDriver &dialog) {
+      plugIn(dialog);
       dialog.list().setDirectory(startDir);
-      chooseDrive(dialog.drives(), 0);
-      dialog.open(away);
-      EXPECT_EQ(dialog.list().Directory(), away) << way.how;
+      chooseDrive(dialog.drives(), 1);
+      dialog.open(dir.file("usb/quake"));
       wanderOff();
       way.leave(dialog);
     });
@@ -177,8 +186,8 @@ TEST_F(OptionsDialog, LeavingWithoutOkTouchesNothingAndKeepsTheBrowsedDirectory)
     expectProgramFilesFound();
     // The next showing opens where the last one left off.
     withOptions([&](OptionsDriver &dialog) {
-      EXPECT_EQ(dialog.list().Directory(), away) << way.how;
-      EXPECT_EQ(dialog.drives().Drive(), platform::rootHolding(away, platform::mountedRoots())) << way.how;
+      EXPECT_EQ(dialog.list().Directory(), dir.file("usb/quake")) << way.how;
+      EXPECT_EQ(dialog.drives().Drive(), dir.file("usb")) << way.how;
       dialog.press("Cancel");
     });
   }
