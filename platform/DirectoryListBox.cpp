@@ -66,6 +66,7 @@ std::string DirectoryListBox::itemPath(const QListWidgetItem *item) {
   return item->data(kPathRole).toByteArray().toStdString();
 }
 
+// Enter opens the item and stops here, so it never reaches a dialog's default button.
 void DirectoryListBox::keyPressEvent(QKeyEvent *event) {
   if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentItem()) {
     openItem(currentItem());

@@ -1,5 +1,6 @@
 #include "options/OptionsDriver.h"
 #include "options/OptionsForm.h"
+#include "options/SettingsFile.h"
 #include "platform/CurrentDirectory.h"
 #include "support/GlyphnickRun.h"
 
@@ -151,8 +152,9 @@ TEST_F(OptionsDialog, OkStoresTheDirectoryOpenedByteForByte) {
       EXPECT_EQ(dialog.list().Directory(), c.stored) << c.how;
       dialog.press("Ok");
     });
-    // Rewritten whole each time: one line, never two.
+    // Rewritten whole each time: one line, never two, and read back as it was stored.
     EXPECT_EQ(settings(), c.stored + "\r\n") << c.how;
+    EXPECT_EQ(options::readGameDirectory(), c.stored) << c.how;
   }
   EXPECT_TRUE(boxes.texts().isEmpty());
 }
