@@ -1,8 +1,13 @@
 #pragma once
 
 #include <QDialog>
+#include <memory>
 
 struct Session;
+
+namespace Ui {
+class TForm2;
+}
 
 // The options dialog, where the player tells Glyphnick where the game is installed.
 class TForm2 : public QDialog {
@@ -10,9 +15,16 @@ class TForm2 : public QDialog {
 
 public:
   TForm2(Session &session, QWidget *parent = nullptr);
+  ~TForm2() override;
+
+  void OkClick();
+  void CancelClick();
+  // The close box and Escape leave the dialog as Cancel does.
+  void reject() override;
 
 private:
   void FormCreate();
 
+  std::unique_ptr<Ui::TForm2> ui_;
   Session &session_;
 };

@@ -6,4 +6,6 @@ namespace options {
 
 std::string readGameDirectory() { return platform::readFirstLine(kSettingsFile); }
 
+void writeGameDirectory(const std::string &directory) { platform::writeWholeFile(kSettingsFile, directory + "\r\n"); }
+
 } // namespace options

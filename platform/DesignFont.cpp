@@ -1,6 +1,7 @@
 #include "platform/DesignFont.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLabel>
 
 namespace platform {
@@ -11,6 +12,13 @@ QFont designFont(int pixelHeight) {
                                : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(pixelHeight);
+  return font;
+}
+
+QFont designFontFitting(int pixelHeight, const QString &text, int width) {
+  QFont font = designFont(pixelHeight);
+  for (int height = pixelHeight; height > 1 && QFontMetrics(font).horizontalAdvance(text) > width; --height)
+    font.setPixelSize(height - 1);
   return font;
 }
 

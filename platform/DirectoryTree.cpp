@@ -1,0 +1,70 @@
+#include "platform/DirectoryTree.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+std::vector<PathLevel> pathLevels(const std::string &directory) {
+  std::vector<PathLevel> levels;
+  if (directory.empty() || directory.front() != '/')
+    return levels;
+  levels.push_back({"/", "/"});
+  std::string::size_type start = 1;
+  while (start < directory.size()) {
+    auto end = directory.find('/', start);
+    if (end == std::string::npos)
+      end = directory.size();
+    if (end > start) {
+      const std::string name = directory.substr(start, end - start);
+      levels.push_back({childPath(levels.back().path, name), name});
+    }
+    start = end + 1;
+  }
+  return levels;
+}
+
+std::string childPath(const std::string &directory, const std::string &name) {
+  if (!directory.empty() && directory.back() == '/')
+    return directory + name;
+  return directory + '/' + name;
+}
+
+namespace {
+
+unsigned char foldAscii(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte >= 'A' && byte <= 'Z' ? static_cast<unsigned char>(byte - 'A' + 'a') : byte;
+}
+
+// Case-blind order as the player knows it from Windows, then bytes, so that the order is total.
+bool byName(const std::string &a, const std::string &b) {
+  const std::size_t common = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < common; ++i)
+    if (foldAscii(a[i]) != foldAscii(b[i]))
+      return foldAscii(a[i]) < foldAscii(b[i]);
+  if (a.size() != b.size())
+    return a.size() < b.size();
+  return a < b;
+}
+
+} // namespace
+
+std::vector<std::string> subdirectoryNames(const std::string &directory) {
+  std::vector<std::string> names;
+  std::error_code error;
+  fs::directory_iterator it(directory, error);
+  for (; !error && it != fs::directory_iterator(); it.increment(error)) {
+    std::error_code statError;
+    // Symbolic links to folders count as folders: games often live behind one.
+    if (it->is_directory(statError))
+      names.push_back(it->path().filename().native());
+  }
+  std::sort(names.begin(), names.end(), byName);
+  return names;
+}
+
+} // namespace platform

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// One level of an open directory's path: the directory itself and the name shown for it.
+struct PathLevel {
+  std::string path;
+  std::string name;
+  bool operator==(const PathLevel &other) const { return path == other.path && name == other.name; }
+};
+
+// Every level of an absolute path from the root down, "/" first. Paths are bytes as the
+// system gives them; nothing is decoded.
+std::vector<PathLevel> pathLevels(const std::string &directory);
+
+// The path of `name` inside `directory`, with no doubled separator after the root.
+std::string childPath(const std::string &directory, const std::string &name);
+
+// The subdirectories of `directory`, hidden ones included, sorted by name without regard to
+// ASCII case. Whatever cannot be read is left out; this never throws.
+std::vector<std::string> subdirectoryNames(const std::string &directory);
+
+} // namespace platform

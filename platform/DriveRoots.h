@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// What Linux has in place of drives: the mount points a player could pick as a root, from a
+// table in the format of /proc/self/mounts. "/" comes first, the others follow by path; the
+// kernel's pseudo file systems and everything under /proc, /sys and /dev are left out.
+std::vector<std::string> rootsFromMountTable(const std::string &table);
+
+// The roots of the file systems mounted now that are directories; at least "/".
+std::vector<std::string> mountedRoots();
+
+// The deepest of `roots` that holds `directory`; "/" when none does.
+std::string rootHolding(const std::string &directory, const std::vector<std::string> &roots);
+
+} // namespace platform

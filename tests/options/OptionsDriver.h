@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/DirectoryListBox.h"
+#include "platform/DriveComboBox.h"
+
+#include <QAbstractItemView>
+#include <QDialog>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace testing_support {
+
+// The item of a directory list box that stands for `path`, or null.
+inline QListWidgetItem *itemFor(const platform::DirectoryListBox &list, const std::string &path) {
+  for (int row = 0; row < list.count(); ++row)
+    if (platform::DirectoryListBox::itemPath(list.item(row)) == path)
+      return list.item(row);
+  return nullptr;
+}
+
+// Opens the item for `path` as a player does: a double-click on it, or a click then Enter.
+inline void openInList(platform::DirectoryListBox &list, const std::string &path, bool byEnter = false) {
+  QListWidgetItem *item = itemFor(list, path);
+  ASSERT_NE(item, nullptr) << "no item for " << path;
+  list.scrollToItem(item);
+  const QPoint at = list.visualItemRect(item).center();
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
+  if (byEnter) {
+    QTest::keyClick(&list, Qt::Key_Return);
+    return;
+  }
+  QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, at);
+}
+
+// Picks the drive selector's entry `index` from its drop-down list, as a player does.
+inline void chooseDrive(platform::DriveComboBox &drives, int index) {
+  drives.showPopup();
+  QAbstractItemView *entries = drives.view();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(entries->window()));
+  const QModelIndex entry = drives.model()->index(index, 0);
+  entries->scrollTo(entry);
+  QTest::mouseClick(entries->viewport(), Qt::LeftButton, {}, entries->visualRect(entry).center());
+  ASSERT_FALSE(entries->isVisible());
+  ASSERT_EQ(drives.currentIndex(), index);
+}
+
+// Moves the drive selector one entry down with the keyboard.
+inline void nextDrive(platform::DriveComboBox &drives) { QTest::keyClick(&drives, Qt::Key_Down); }
+
+// The options dialog while it is shown.
+class OptionsDriver {
+public:
+  explicit OptionsDriver(QWidget *window) : window_(window) {}
+
+  QDialog *window() const { return qobject_cast<QDialog *>(window_); }
+  platform::DirectoryListBox &list() const { return *find<platform::DirectoryListBox>("DirectoryListBox1"); }
+  platform::DriveComboBox &drives() const { return *find<platform::DriveComboBox>("DriveComboBox1"); }
+  void press(const char *button) const { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
+  void open(const std::string &path, bool byEnter = false) const { openInList(list(), path, byEnter); }
+  bool isOpen() const { return window_->isVisible(); }
+
+  template <typename T> T *find(const char *name) const {
+    auto *found = window_->findChild<T *>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << "no widget " << name;
+    return found;
+  }
+
+private:
+  QWidget *window_;
+};
+
+} // namespace testing_support
