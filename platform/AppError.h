@@ -39,5 +39,4 @@ enum IoCode {
 
 std::string ioMessage(int code);
 
-
 } // namespace platform

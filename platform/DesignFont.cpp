@@ -8,8 +8,8 @@ namespace platform {
 
 QFont designFont(int pixelHeight) {
   static const bool hasDesignFamily = QFontDatabase::families().contains(QStringLiteral("MS Sans Serif"));
-  QFont font = hasDesignFamily ? QFont(QStringLiteral("MS Sans Serif"))
-                               : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  QFont font =
+      hasDesignFamily ? QFont(QStringLiteral("MS Sans Serif")) : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(pixelHeight);
   return font;

@@ -38,9 +38,7 @@ void ImageControl::paintEvent(QPaintEvent *) {
   painter.drawPixmap(rect(), shown_);
 }
 
-void ImageControl::mousePressEvent(QMouseEvent *event) {
-  pressed_ = event->button() == Qt::LeftButton;
-}
+void ImageControl::mousePressEvent(QMouseEvent *event) { pressed_ = event->button() == Qt::LeftButton; }
 
 void ImageControl::mouseReleaseEvent(QMouseEvent *event) {
   const bool wasPressed = std::exchange(pressed_, false);

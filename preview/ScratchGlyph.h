@@ -19,8 +19,7 @@ GlyphBytes glyphBytes(const picker::GlyphPixels &table, int column, int row);
 // created, truncated or extended; its headers and palette stay as shipped.
 void patchScratchPixels(const GlyphBytes &pixels, const std::string &path = kScratchFile);
 
-void WriteScratchGlyph(const picker::GlyphPixels &table, int column, int row,
-                       const std::string &path = kScratchFile);
+void WriteScratchGlyph(const picker::GlyphPixels &table, int column, int row, const std::string &path = kScratchFile);
 void BlankScratchGlyph(const std::string &path = kScratchFile);
 
 } // namespace preview

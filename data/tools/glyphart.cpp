@@ -22,406 +22,378 @@ namespace {
 constexpr int kCell = 8;
 constexpr int kColumns = 16;
 constexpr int kRows = 15;
-constexpr int kSheetWidth = kColumns * kCell;  // 128
-constexpr int kSheetHeight = kRows * kCell;    // 120
+constexpr int kSheetWidth = kColumns * kCell; // 128
+constexpr int kSheetHeight = kRows * kCell;   // 120
 constexpr int kIconSize = 32;
 constexpr int kNoGlyph = -1;
 
 struct Rgb {
-    std::uint8_t r = 0, g = 0, b = 0;
+  std::uint8_t r = 0, g = 0, b = 0;
 };
 
 using Glyph = std::array<std::string, kCell>;
 
 struct Font {
-    std::map<char, std::uint8_t> legend;  // art character -> palette index
-    std::map<int, Glyph> glyphs;          // character code -> art rows
+  std::map<char, std::uint8_t> legend; // art character -> palette index
+  std::map<int, Glyph> glyphs;         // character code -> art rows
 };
 
 struct Icon {
-    std::vector<char> keys;  // art character per palette slot
-    std::vector<Rgb> colours;
-    std::vector<std::string> rows;
+  std::vector<char> keys; // art character per palette slot
+  std::vector<Rgb> colours;
+  std::vector<std::string> rows;
 };
 
-[[noreturn]] void fail(const std::string& message)
-{
-    throw std::runtime_error(message);
+[[noreturn]] void fail(const std::string &message) { throw std::runtime_error(message); }
+
+[[noreturn]] void failAt(const std::string &path, int line, const std::string &message) {
+  fail(path + ":" + std::to_string(line) + ": " + message);
 }
 
-[[noreturn]] void failAt(const std::string& path, int line, const std::string& message)
-{
-    fail(path + ":" + std::to_string(line) + ": " + message);
+std::vector<std::string> readLines(const std::string &path) {
+  std::ifstream in(path);
+  if (!in)
+    fail("cannot open " + path);
+  std::vector<std::string> lines;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') // tolerate files saved with CR LF
+      line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
 }
 
-std::vector<std::string> readLines(const std::string& path)
-{
-    std::ifstream in(path);
-    if (!in)
-        fail("cannot open " + path);
-    std::vector<std::string> lines;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r')  // tolerate files saved with CR LF
-            line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
+bool isSkippable(const std::string &line) {
+  const auto first = line.find_first_not_of(" \t");
+  return first == std::string::npos || line[first] == ';';
 }
 
-bool isSkippable(const std::string& line)
-{
-    const auto first = line.find_first_not_of(" \t");
-    return first == std::string::npos || line[first] == ';';
+std::vector<std::string> words(const std::string &line) {
+  std::istringstream in(line);
+  std::vector<std::string> out;
+  std::string w;
+  while (in >> w)
+    out.push_back(w);
+  return out;
 }
 
-std::vector<std::string> words(const std::string& line)
-{
-    std::istringstream in(line);
-    std::vector<std::string> out;
-    std::string w;
-    while (in >> w)
-        out.push_back(w);
-    return out;
+int parseNumber(const std::string &text, int low, int high, const std::string &path, int line) {
+  std::size_t used = 0;
+  int value = 0;
+  try {
+    value = std::stoi(text, &used);
+  } catch (const std::exception &) {
+    used = 0;
+  }
+  if (used != text.size() || value < low || value > high)
+    failAt(path, line,
+           "expected a number from " + std::to_string(low) + " to " + std::to_string(high) + ", found '" + text + "'");
+  return value;
 }
 
-int parseNumber(const std::string& text, int low, int high, const std::string& path, int line)
-{
-    std::size_t used = 0;
-    int value = 0;
-    try {
-        value = std::stoi(text, &used);
-    } catch (const std::exception&) {
-        used = 0;
-    }
-    if (used != text.size() || value < low || value > high)
-        failAt(path, line, "expected a number from " + std::to_string(low) + " to " +
-                               std::to_string(high) + ", found '" + text + "'");
-    return value;
-}
-
-char parseKey(const std::string& text, const std::string& path, int line)
-{
-    if (text.size() != 1 || text[0] == ';')
-        failAt(path, line, "a colour key must be one character other than ';', found '" + text + "'");
-    return text[0];
+char parseKey(const std::string &text, const std::string &path, int line) {
+  if (text.size() != 1 || text[0] == ';')
+    failAt(path, line, "a colour key must be one character other than ';', found '" + text + "'");
+  return text[0];
 }
 
 // Reads the rows of one art block that starts at lines[at]; checks width and characters.
 template <typename Known>
-std::vector<std::string> readBlock(const std::vector<std::string>& lines, std::size_t at, int height,
-                                   int width, const Known& known, const std::string& path,
-                                   const std::string& what)
-{
-    std::vector<std::string> rows;
-    for (int r = 0; r < height; ++r) {
-        const std::size_t i = at + static_cast<std::size_t>(r);
-        const int lineNo = static_cast<int>(i) + 1;
-        if (i >= lines.size() || isSkippable(lines[i]) || words(lines[i]).size() > 1)
-            failAt(path, lineNo, what + " has " + std::to_string(r) + " rows, expected " +
-                                     std::to_string(height));
-        const std::string& row = lines[i];
-        if (static_cast<int>(row.size()) != width)
-            failAt(path, lineNo, what + " row " + std::to_string(r) + " is " +
-                                     std::to_string(row.size()) + " characters wide, expected " +
-                                     std::to_string(width));
-        for (std::size_t x = 0; x < row.size(); ++x)
-            if (!known(row[x]))
-                failAt(path, lineNo, what + ": unknown character '" + std::string(1, row[x]) +
-                                         "' in column " + std::to_string(x));
-        rows.push_back(row);
-    }
-    return rows;
+std::vector<std::string> readBlock(const std::vector<std::string> &lines, std::size_t at, int height, int width,
+                                   const Known &known, const std::string &path, const std::string &what) {
+  std::vector<std::string> rows;
+  for (int r = 0; r < height; ++r) {
+    const std::size_t i = at + static_cast<std::size_t>(r);
+    const int lineNo = static_cast<int>(i) + 1;
+    if (i >= lines.size() || isSkippable(lines[i]) || words(lines[i]).size() > 1)
+      failAt(path, lineNo, what + " has " + std::to_string(r) + " rows, expected " + std::to_string(height));
+    const std::string &row = lines[i];
+    if (static_cast<int>(row.size()) != width)
+      failAt(path, lineNo,
+             what + " row " + std::to_string(r) + " is " + std::to_string(row.size()) + " characters wide, expected " +
+                 std::to_string(width));
+    for (std::size_t x = 0; x < row.size(); ++x)
+      if (!known(row[x]))
+        failAt(path, lineNo,
+               what + ": unknown character '" + std::string(1, row[x]) + "' in column " + std::to_string(x));
+    rows.push_back(row);
+  }
+  return rows;
 }
 
-Font readFont(const std::string& path)
-{
-    const auto lines = readLines(path);
-    Font font;
-    const auto known = [&font](char c) { return font.legend.count(c) != 0; };
-    std::size_t blockEnd = lines.size();  // line just after the last glyph block
-    std::string lastGlyph;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const int lineNo = static_cast<int>(i) + 1;
-        if (isSkippable(lines[i]))
-            continue;
-        const auto w = words(lines[i]);
-        if (w[0] == "colour") {
-            if (w.size() < 3)
-                failAt(path, lineNo, "expected: colour <character> <palette index> [name]");
-            const char key = parseKey(w[1], path, lineNo);
-            if (font.legend.count(key))
-                failAt(path, lineNo, "colour '" + w[1] + "' defined twice");
-            font.legend[key] = static_cast<std::uint8_t>(parseNumber(w[2], 0, 255, path, lineNo));
-        } else if (w[0] == "glyph") {
-            if (w.size() < 2)
-                failAt(path, lineNo, "expected: glyph <code> [label]");
-            const int code = parseNumber(w[1], 0, 255, path, lineNo);
-            if (code >= 160)
-                failAt(path, lineNo, "glyph " + w[1] + " is made from glyph " +
-                                         std::to_string(code - 128) + "; do not draw it");
-            if (font.glyphs.count(code))
-                failAt(path, lineNo, "glyph " + w[1] + " drawn twice");
-            const auto rows = readBlock(lines, i + 1, kCell, kCell, known, path, "glyph " + w[1]);
-            Glyph g;
-            for (int r = 0; r < kCell; ++r)
-                g[static_cast<std::size_t>(r)] = rows[static_cast<std::size_t>(r)];
-            font.glyphs[code] = g;
-            i += kCell;
-            blockEnd = i + 1;
-            lastGlyph = w[1];
-        } else if (i == blockEnd) {
-            failAt(path, lineNo, "glyph " + lastGlyph + " has more than 8 rows");
-        } else {
-            failAt(path, lineNo, "expected 'colour' or 'glyph', found '" + w[0] + "'");
-        }
+Font readFont(const std::string &path) {
+  const auto lines = readLines(path);
+  Font font;
+  const auto known = [&font](char c) { return font.legend.count(c) != 0; };
+  std::size_t blockEnd = lines.size(); // line just after the last glyph block
+  std::string lastGlyph;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const int lineNo = static_cast<int>(i) + 1;
+    if (isSkippable(lines[i]))
+      continue;
+    const auto w = words(lines[i]);
+    if (w[0] == "colour") {
+      if (w.size() < 3)
+        failAt(path, lineNo, "expected: colour <character> <palette index> [name]");
+      const char key = parseKey(w[1], path, lineNo);
+      if (font.legend.count(key))
+        failAt(path, lineNo, "colour '" + w[1] + "' defined twice");
+      font.legend[key] = static_cast<std::uint8_t>(parseNumber(w[2], 0, 255, path, lineNo));
+    } else if (w[0] == "glyph") {
+      if (w.size() < 2)
+        failAt(path, lineNo, "expected: glyph <code> [label]");
+      const int code = parseNumber(w[1], 0, 255, path, lineNo);
+      if (code >= 160)
+        failAt(path, lineNo,
+               "glyph " + w[1] + " is made from glyph " + std::to_string(code - 128) + "; do not draw it");
+      if (font.glyphs.count(code))
+        failAt(path, lineNo, "glyph " + w[1] + " drawn twice");
+      const auto rows = readBlock(lines, i + 1, kCell, kCell, known, path, "glyph " + w[1]);
+      Glyph g;
+      for (int r = 0; r < kCell; ++r)
+        g[static_cast<std::size_t>(r)] = rows[static_cast<std::size_t>(r)];
+      font.glyphs[code] = g;
+      i += kCell;
+      blockEnd = i + 1;
+      lastGlyph = w[1];
+    } else if (i == blockEnd) {
+      failAt(path, lineNo, "glyph " + lastGlyph + " has more than 8 rows");
+    } else {
+      failAt(path, lineNo, "expected 'colour' or 'glyph', found '" + w[0] + "'");
     }
-    return font;
+  }
+  return font;
 }
 
-Icon readIcon(const std::string& path)
-{
-    const auto lines = readLines(path);
-    Icon icon;
-    const auto known = [&icon](char c) {
-        for (char k : icon.keys)
-            if (k == c)
-                return true;
-        return false;
-    };
-    std::size_t blockEnd = lines.size();  // line just after the pixels block
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const int lineNo = static_cast<int>(i) + 1;
-        if (isSkippable(lines[i]))
-            continue;
-        const auto w = words(lines[i]);
-        if (w[0] == "colour") {
-            if (w.size() < 5)
-                failAt(path, lineNo, "expected: colour <character> <red> <green> <blue> [name]");
-            const char key = parseKey(w[1], path, lineNo);
-            if (known(key))
-                failAt(path, lineNo, "colour '" + w[1] + "' defined twice");
-            if (icon.keys.size() == 16)
-                failAt(path, lineNo, "more than 16 colours");
-            Rgb c;
-            c.r = static_cast<std::uint8_t>(parseNumber(w[2], 0, 255, path, lineNo));
-            c.g = static_cast<std::uint8_t>(parseNumber(w[3], 0, 255, path, lineNo));
-            c.b = static_cast<std::uint8_t>(parseNumber(w[4], 0, 255, path, lineNo));
-            icon.keys.push_back(key);
-            icon.colours.push_back(c);
-        } else if (w[0] == "pixels" && w.size() == 1) {
-            if (!icon.rows.empty())
-                failAt(path, lineNo, "second 'pixels' block");
-            icon.rows = readBlock(lines, i + 1, kIconSize, kIconSize, known, path, "icon");
-            i += kIconSize;
-            blockEnd = i + 1;
-        } else if (!icon.rows.empty() && i == blockEnd) {
-            failAt(path, lineNo, "icon has more than 32 rows");
-        } else {
-            failAt(path, lineNo, "expected 'colour' or 'pixels', found '" + w[0] + "'");
-        }
+Icon readIcon(const std::string &path) {
+  const auto lines = readLines(path);
+  Icon icon;
+  const auto known = [&icon](char c) {
+    for (char k : icon.keys)
+      if (k == c)
+        return true;
+    return false;
+  };
+  std::size_t blockEnd = lines.size(); // line just after the pixels block
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const int lineNo = static_cast<int>(i) + 1;
+    if (isSkippable(lines[i]))
+      continue;
+    const auto w = words(lines[i]);
+    if (w[0] == "colour") {
+      if (w.size() < 5)
+        failAt(path, lineNo, "expected: colour <character> <red> <green> <blue> [name]");
+      const char key = parseKey(w[1], path, lineNo);
+      if (known(key))
+        failAt(path, lineNo, "colour '" + w[1] + "' defined twice");
+      if (icon.keys.size() == 16)
+        failAt(path, lineNo, "more than 16 colours");
+      Rgb c;
+      c.r = static_cast<std::uint8_t>(parseNumber(w[2], 0, 255, path, lineNo));
+      c.g = static_cast<std::uint8_t>(parseNumber(w[3], 0, 255, path, lineNo));
+      c.b = static_cast<std::uint8_t>(parseNumber(w[4], 0, 255, path, lineNo));
+      icon.keys.push_back(key);
+      icon.colours.push_back(c);
+    } else if (w[0] == "pixels" && w.size() == 1) {
+      if (!icon.rows.empty())
+        failAt(path, lineNo, "second 'pixels' block");
+      icon.rows = readBlock(lines, i + 1, kIconSize, kIconSize, known, path, "icon");
+      i += kIconSize;
+      blockEnd = i + 1;
+    } else if (!icon.rows.empty() && i == blockEnd) {
+      failAt(path, lineNo, "icon has more than 32 rows");
+    } else {
+      failAt(path, lineNo, "expected 'colour' or 'pixels', found '" + w[0] + "'");
     }
-    if (icon.rows.empty())
-        fail(path + ": no 'pixels' block");
-    return icon;
+  }
+  if (icon.rows.empty())
+    fail(path + ": no 'pixels' block");
+  return icon;
 }
 
-std::vector<Rgb> readPalette(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        fail("cannot open " + path);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (bytes.size() != 768)
-        fail(path + ": a palette is 768 bytes, found " + std::to_string(bytes.size()));
-    std::vector<Rgb> palette(256);
-    for (std::size_t i = 0; i < 256; ++i) {
-        palette[i].r = static_cast<std::uint8_t>(bytes[3 * i]);
-        palette[i].g = static_cast<std::uint8_t>(bytes[3 * i + 1]);
-        palette[i].b = static_cast<std::uint8_t>(bytes[3 * i + 2]);
-    }
-    return palette;
+std::vector<Rgb> readPalette(const std::string &path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in)
+    fail("cannot open " + path);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (bytes.size() != 768)
+    fail(path + ": a palette is 768 bytes, found " + std::to_string(bytes.size()));
+  std::vector<Rgb> palette(256);
+  for (std::size_t i = 0; i < 256; ++i) {
+    palette[i].r = static_cast<std::uint8_t>(bytes[3 * i]);
+    palette[i].g = static_cast<std::uint8_t>(bytes[3 * i + 1]);
+    palette[i].b = static_cast<std::uint8_t>(bytes[3 * i + 2]);
+  }
+  return palette;
 }
 
 // Which glyph sits in each cell of the character-set picture, row by row.
-std::array<std::array<int, kColumns>, kRows> sheetLayout()
-{
-    std::array<std::array<int, kColumns>, kRows> cell{};
-    for (auto& row : cell)
-        row.fill(kNoGlyph);
-    for (int r = 0; r < 12; ++r)
-        for (int c = 0; c < kColumns; ++c)
-            cell[r][c] = r < 6 ? 32 + 16 * r + c : 160 + 16 * (r - 6) + c;
-    for (int c = 0; c < 10; ++c)
-        cell[12][c] = 146 + c;
-    const int row13[] = {157, 158, 159, 128, 129, 130, 144, 145, 141, 139, 11, 28, 142};
-    for (int c = 0; c < 13; ++c)
-        cell[13][c] = row13[c];
-    for (int c = 0; c < 7; ++c)
-        cell[14][c] = 131 + c;
-    return cell;
+std::array<std::array<int, kColumns>, kRows> sheetLayout() {
+  std::array<std::array<int, kColumns>, kRows> cell{};
+  for (auto &row : cell)
+    row.fill(kNoGlyph);
+  for (int r = 0; r < 12; ++r)
+    for (int c = 0; c < kColumns; ++c)
+      cell[r][c] = r < 6 ? 32 + 16 * r + c : 160 + 16 * (r - 6) + c;
+  for (int c = 0; c < 10; ++c)
+    cell[12][c] = 146 + c;
+  const int row13[] = {157, 158, 159, 128, 129, 130, 144, 145, 141, 139, 11, 28, 142};
+  for (int c = 0; c < 13; ++c)
+    cell[13][c] = row13[c];
+  for (int c = 0; c < 7; ++c)
+    cell[14][c] = 131 + c;
+  return cell;
 }
 
 // The art of a code, with the two text shades swapped where the code is a
 // recoloured copy: 160..255 in the second colour, 146..155 gold unless drawn.
-Glyph artFor(const Font& font, int code)
-{
-    int source = code;
-    char light = '#', dark = '+';
-    if (code >= 160) {
-        source = code - 128;
-        light = 'M';
-        dark = 'm';
-    } else if (code >= 146 && code <= 155 && !font.glyphs.count(code)) {
-        source = code - 146 + '0';
-        light = 'O';
-        dark = 'o';
+Glyph artFor(const Font &font, int code) {
+  int source = code;
+  char light = '#', dark = '+';
+  if (code >= 160) {
+    source = code - 128;
+    light = 'M';
+    dark = 'm';
+  } else if (code >= 146 && code <= 155 && !font.glyphs.count(code)) {
+    source = code - 146 + '0';
+    light = 'O';
+    dark = 'o';
+  }
+  const auto found = font.glyphs.find(source);
+  if (found == font.glyphs.end())
+    fail("font: glyph " + std::to_string(source) + " is missing" +
+         (source == code ? std::string() : " (code " + std::to_string(code) + " is made from it)"));
+  Glyph g = found->second;
+  for (auto &row : g)
+    for (auto &ch : row) {
+      if (ch == '#')
+        ch = light;
+      else if (ch == '+')
+        ch = dark;
     }
-    const auto found = font.glyphs.find(source);
-    if (found == font.glyphs.end())
-        fail("font: glyph " + std::to_string(source) + " is missing" +
-             (source == code ? std::string() : " (code " + std::to_string(code) + " is made from it)"));
-    Glyph g = found->second;
-    for (auto& row : g)
-        for (auto& ch : row) {
-            if (ch == '#')
-                ch = light;
-            else if (ch == '+')
-                ch = dark;
-        }
-    return g;
+  return g;
 }
 
 // Character-set pixels, top row first.
-std::vector<std::uint8_t> drawSheet(const Font& font)
-{
-    for (char key : {'#', '+', 'M', 'm', 'O', 'o'})
-        if (!font.legend.count(key))
-            fail(std::string("font: colour '") + key + "' is not defined; recoloured glyphs need it");
-    std::vector<std::uint8_t> pixels(kSheetWidth * kSheetHeight, 0);
-    const auto layout = sheetLayout();
-    for (int r = 0; r < kRows; ++r)
-        for (int c = 0; c < kColumns; ++c) {
-            if (layout[r][c] == kNoGlyph)
-                continue;
-            const Glyph g = artFor(font, layout[r][c]);
-            for (int y = 0; y < kCell; ++y)
-                for (int x = 0; x < kCell; ++x)
-                    pixels[static_cast<std::size_t>((kCell * r + y) * kSheetWidth + kCell * c + x)] =
-                        font.legend.at(g[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]);
-        }
-    return pixels;
+std::vector<std::uint8_t> drawSheet(const Font &font) {
+  for (char key : {'#', '+', 'M', 'm', 'O', 'o'})
+    if (!font.legend.count(key))
+      fail(std::string("font: colour '") + key + "' is not defined; recoloured glyphs need it");
+  std::vector<std::uint8_t> pixels(kSheetWidth * kSheetHeight, 0);
+  const auto layout = sheetLayout();
+  for (int r = 0; r < kRows; ++r)
+    for (int c = 0; c < kColumns; ++c) {
+      if (layout[r][c] == kNoGlyph)
+        continue;
+      const Glyph g = artFor(font, layout[r][c]);
+      for (int y = 0; y < kCell; ++y)
+        for (int x = 0; x < kCell; ++x)
+          pixels[static_cast<std::size_t>((kCell * r + y) * kSheetWidth + kCell * c + x)] =
+              font.legend.at(g[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]);
+    }
+  return pixels;
 }
 
-void put16(std::ostream& out, std::uint32_t v)
-{
-    out.put(static_cast<char>(v & 0xff));
-    out.put(static_cast<char>((v >> 8) & 0xff));
+void put16(std::ostream &out, std::uint32_t v) {
+  out.put(static_cast<char>(v & 0xff));
+  out.put(static_cast<char>((v >> 8) & 0xff));
 }
 
-void put32(std::ostream& out, std::uint32_t v)
-{
-    put16(out, v & 0xffff);
-    put16(out, v >> 16);
+void put32(std::ostream &out, std::uint32_t v) {
+  put16(out, v & 0xffff);
+  put16(out, v >> 16);
 }
 
-std::uint32_t rowBytes(int width, int bitsPerPixel)
-{
-    return static_cast<std::uint32_t>((width * bitsPerPixel + 31) / 32 * 4);
+std::uint32_t rowBytes(int width, int bitsPerPixel) {
+  return static_cast<std::uint32_t>((width * bitsPerPixel + 31) / 32 * 4);
 }
 
 // File header, BITMAPINFOHEADER and palette of an uncompressed bottom-up BMP.
-void writeHeader(std::ostream& out, int width, int height, int bitsPerPixel,
-                 const std::vector<Rgb>& palette)
-{
-    const std::uint32_t imageSize = rowBytes(width, bitsPerPixel) * static_cast<std::uint32_t>(height);
-    const std::uint32_t dataOffset = 14 + 40 + 4 * static_cast<std::uint32_t>(palette.size());
-    out.write("BM", 2);
-    put32(out, dataOffset + imageSize);
-    put32(out, 0);
-    put32(out, dataOffset);
-    put32(out, 40);
-    put32(out, static_cast<std::uint32_t>(width));
-    put32(out, static_cast<std::uint32_t>(height));
-    put16(out, 1);
-    put16(out, static_cast<std::uint32_t>(bitsPerPixel));
-    put32(out, 0);  // uncompressed
-    put32(out, imageSize);
-    put32(out, 0);
-    put32(out, 0);
-    put32(out, static_cast<std::uint32_t>(palette.size()));
-    put32(out, static_cast<std::uint32_t>(palette.size()));
-    for (const Rgb& c : palette) {
-        out.put(static_cast<char>(c.b));
-        out.put(static_cast<char>(c.g));
-        out.put(static_cast<char>(c.r));
-        out.put(0);
-    }
+void writeHeader(std::ostream &out, int width, int height, int bitsPerPixel, const std::vector<Rgb> &palette) {
+  const std::uint32_t imageSize = rowBytes(width, bitsPerPixel) * static_cast<std::uint32_t>(height);
+  const std::uint32_t dataOffset = 14 + 40 + 4 * static_cast<std::uint32_t>(palette.size());
+  out.write("BM", 2);
+  put32(out, dataOffset + imageSize);
+  put32(out, 0);
+  put32(out, dataOffset);
+  put32(out, 40);
+  put32(out, static_cast<std::uint32_t>(width));
+  put32(out, static_cast<std::uint32_t>(height));
+  put16(out, 1);
+  put16(out, static_cast<std::uint32_t>(bitsPerPixel));
+  put32(out, 0); // uncompressed
+  put32(out, imageSize);
+  put32(out, 0);
+  put32(out, 0);
+  put32(out, static_cast<std::uint32_t>(palette.size()));
+  put32(out, static_cast<std::uint32_t>(palette.size()));
+  for (const Rgb &c : palette) {
+    out.put(static_cast<char>(c.b));
+    out.put(static_cast<char>(c.g));
+    out.put(static_cast<char>(c.r));
+    out.put(0);
+  }
 }
 
 // Writes palette indices given top row first; 8 or 4 bits per pixel.
-void writeBmp(const std::string& path, int width, int height, int bitsPerPixel,
-              const std::vector<Rgb>& palette, const std::vector<std::uint8_t>& pixels)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out)
-        fail("cannot create " + path);
-    writeHeader(out, width, height, bitsPerPixel, palette);
-    const std::uint32_t stride = rowBytes(width, bitsPerPixel);
-    for (int y = height - 1; y >= 0; --y) {
-        std::vector<std::uint8_t> row(stride, 0);
-        for (int x = 0; x < width; ++x) {
-            const std::uint8_t v = pixels[static_cast<std::size_t>(y * width + x)];
-            if (bitsPerPixel == 8)
-                row[static_cast<std::size_t>(x)] = v;
-            else  // 4 bits: left pixel in the high nibble
-                row[static_cast<std::size_t>(x / 2)] |=
-                    static_cast<std::uint8_t>(x % 2 == 0 ? v << 4 : v);
-        }
-        out.write(reinterpret_cast<const char*>(row.data()), static_cast<std::streamsize>(row.size()));
+void writeBmp(const std::string &path, int width, int height, int bitsPerPixel, const std::vector<Rgb> &palette,
+              const std::vector<std::uint8_t> &pixels) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (!out)
+    fail("cannot create " + path);
+  writeHeader(out, width, height, bitsPerPixel, palette);
+  const std::uint32_t stride = rowBytes(width, bitsPerPixel);
+  for (int y = height - 1; y >= 0; --y) {
+    std::vector<std::uint8_t> row(stride, 0);
+    for (int x = 0; x < width; ++x) {
+      const std::uint8_t v = pixels[static_cast<std::size_t>(y * width + x)];
+      if (bitsPerPixel == 8)
+        row[static_cast<std::size_t>(x)] = v;
+      else // 4 bits: left pixel in the high nibble
+        row[static_cast<std::size_t>(x / 2)] |= static_cast<std::uint8_t>(x % 2 == 0 ? v << 4 : v);
     }
-    out.close();
-    if (!out)
-        fail("cannot write " + path);
+    out.write(reinterpret_cast<const char *>(row.data()), static_cast<std::streamsize>(row.size()));
+  }
+  out.close();
+  if (!out)
+    fail("cannot write " + path);
 }
 
-std::vector<std::uint8_t> iconPixels(const Icon& icon)
-{
-    std::map<char, std::uint8_t> slot;
-    for (std::size_t i = 0; i < icon.keys.size(); ++i)
-        slot[icon.keys[i]] = static_cast<std::uint8_t>(i);
-    std::vector<std::uint8_t> pixels;
-    for (const auto& row : icon.rows)
-        for (char ch : row)
-            pixels.push_back(slot.at(ch));
-    return pixels;
+std::vector<std::uint8_t> iconPixels(const Icon &icon) {
+  std::map<char, std::uint8_t> slot;
+  for (std::size_t i = 0; i < icon.keys.size(); ++i)
+    slot[icon.keys[i]] = static_cast<std::uint8_t>(i);
+  std::vector<std::uint8_t> pixels;
+  for (const auto &row : icon.rows)
+    for (char ch : row)
+      pixels.push_back(slot.at(ch));
+  return pixels;
 }
 
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv)
-{
-    if (argc != 5) {
-        std::cerr << "usage: glyphart <font.txt> <palette.lmp> <icon.txt> <outdir>\n";
-        return 2;
-    }
-    try {
-        const Font font = readFont(argv[1]);
-        const auto palette = readPalette(argv[2]);
-        const Icon icon = readIcon(argv[3]);
-        const std::string outdir = argv[4];
+int main(int argc, char **argv) {
+  if (argc != 5) {
+    std::cerr << "usage: glyphart <font.txt> <palette.lmp> <icon.txt> <outdir>\n";
+    return 2;
+  }
+  try {
+    const Font font = readFont(argv[1]);
+    const auto palette = readPalette(argv[2]);
+    const Icon icon = readIcon(argv[3]);
+    const std::string outdir = argv[4];
 
-        const auto sheet = drawSheet(font);
-        std::vector<Rgb> iconPalette = icon.colours;
-        iconPalette.resize(16);  // unused slots stay black
+    const auto sheet = drawSheet(font);
+    std::vector<Rgb> iconPalette = icon.colours;
+    iconPalette.resize(16); // unused slots stay black
 
-        writeBmp(outdir + "/tilk.bmp", kSheetWidth, kSheetHeight, 8, palette, sheet);
-        writeBmp(outdir + "/tilk2.bmp", kCell, kCell, 8, palette,
-                 std::vector<std::uint8_t>(kCell * kCell, 0));
-        writeBmp(outdir + "/icon.bmp", kIconSize, kIconSize, 4, iconPalette, iconPixels(icon));
-    } catch (const std::exception& e) {
-        std::cerr << "glyphart: " << e.what() << "\n";
-        return 1;
-    }
-    return 0;
+    writeBmp(outdir + "/tilk.bmp", kSheetWidth, kSheetHeight, 8, palette, sheet);
+    writeBmp(outdir + "/tilk2.bmp", kCell, kCell, 8, palette, std::vector<std::uint8_t>(kCell * kCell, 0));
+    writeBmp(outdir + "/icon.bmp", kIconSize, kIconSize, 4, iconPalette, iconPixels(icon));
+  } catch (const std::exception &e) {
+    std::cerr << "glyphart: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
 }

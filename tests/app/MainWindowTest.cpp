@@ -33,8 +33,8 @@ TEST_F(MainWindow, ControlsSitWhereTheDesignPutsThem) {
     QRect geometry;
   };
   std::vector<Place> places = {
-      {"Varoz", {8, 8, 350, 300}},         {"Save", {376, 8, 121, 33}},     {"Options", {376, 72, 121, 33}},
-      {"Quit", {376, 136, 121, 33}},       {"Help", {376, 200, 121, 33}},   {"Errase", {376, 264, 121, 33}},
+      {"Varoz", {8, 8, 350, 300}},        {"Save", {376, 8, 121, 33}},   {"Options", {376, 72, 121, 33}},
+      {"Quit", {376, 136, 121, 33}},      {"Help", {376, 200, 121, 33}}, {"Errase", {376, 264, 121, 33}},
       {"BackSpace", {376, 344, 121, 33}},
   };
   for (int k = 1; k <= 15; ++k)

@@ -24,9 +24,8 @@ TEST_F(Picking, EachPartOfThePictureAddsItsCodeAndShowsItsGlyph) {
     char code;
   };
   const std::vector<Pick> picks = {
-      {1, 2, 'A'},     {0, 0, ' '},     {2, 0, '"'},     {9, 6, '\xA9'},  {15, 11, '\xFF'},
-      {0, 12, '\x92'}, {9, 12, '\x9B'}, {10, 13, '\x0B'}, {11, 13, '\x1C'}, {6, 14, '\x89'},
-      {0, 13, '\x9D'}, {12, 13, '\x8E'},
+      {1, 2, 'A'},     {0, 0, ' '},      {2, 0, '"'},      {9, 6, '\xA9'},  {15, 11, '\xFF'}, {0, 12, '\x92'},
+      {9, 12, '\x9B'}, {10, 13, '\x0B'}, {11, 13, '\x1C'}, {6, 14, '\x89'}, {0, 13, '\x9D'},  {12, 13, '\x8E'},
   };
   std::string expected;
   for (const auto &pick : picks) {
@@ -35,8 +34,8 @@ TEST_F(Picking, EachPartOfThePictureAddsItsCodeAndShowsItsGlyph) {
     expectPicked(pick.column, pick.row, expected);
   }
   for (std::size_t k = 1; k <= 15; ++k)
-    EXPECT_EQ(ui->cellIndices(int(k)), k <= picks.size() ? fixtureGlyph(picks[k - 1].column, picks[k - 1].row)
-                                                          : kBlankGlyph)
+    EXPECT_EQ(ui->cellIndices(int(k)),
+              k <= picks.size() ? fixtureGlyph(picks[k - 1].column, picks[k - 1].row) : kBlankGlyph)
         << "cell " << k;
   EXPECT_TRUE(boxes.texts().isEmpty());
 }

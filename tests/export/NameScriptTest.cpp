@@ -46,7 +46,8 @@ TEST(NameScriptLine, OnlyAWholeNameScriptIsReplaceableWithoutAsking) {
 }
 
 TEST(NameScriptLine, DoubleQuoteAnywhereIsRefused) {
-  EXPECT_FALSE(hasDoubleQuote(nickOf("A\xA2" "B")));
+  EXPECT_FALSE(hasDoubleQuote(nickOf("A\xA2"
+                                     "B")));
   EXPECT_TRUE(hasDoubleQuote(nickOf("\"")));
   EXPECT_TRUE(hasDoubleQuote(nickOf("A\";quit;\"")));
 }

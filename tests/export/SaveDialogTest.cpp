@@ -108,8 +108,7 @@ TEST_F(SaveDialog, FailuresKeepTheDialogOpenAndWriteNothing) {
   };
   const std::vector<Case> cases = {
       {"no settings file", [] { std::filesystem::remove("tilk.set"); }, "x", "File not found."},
-      {"no id1 folder", [this] { writeFile("tilk.set", dir.file("empty-game") + "\r\n"); }, "x",
-       "Invalid filename."},
+      {"no id1 folder", [this] { writeFile("tilk.set", dir.file("empty-game") + "\r\n"); }, "x", "Invalid filename."},
       {"empty file name", [] {}, "", "Invalid filename."},
       {"read-only name script",
        [this] {
@@ -135,7 +134,8 @@ TEST_F(SaveDialog, FailuresKeepTheDialogOpenAndWriteNothing) {
 TEST_F(SaveDialog, CancelAndTheCloseBoxWriteNothing) {
   pick(kABC);
   std::filesystem::remove("tilk.set");
-  whenModalShown([](QWidget *dialog) { QTest::mouseClick(dialog->findChild<QPushButton *>("Cancel"), Qt::LeftButton); });
+  whenModalShown(
+      [](QWidget *dialog) { QTest::mouseClick(dialog->findChild<QPushButton *>("Cancel"), Qt::LeftButton); });
   ui->click("Save");
   EXPECT_EQ(ui->status(), "Nick not saved");
   EXPECT_TRUE(boxes.texts().isEmpty()) << "the settings file was read";

@@ -15,20 +15,17 @@ using namespace testing_support;
 
 namespace {
 
-std::string messageOf(const std::function<void()> &operation) {
-  try {
-    operation();
-  } catch (const IoError &error) {
-    return error.what();
-  }
-  return "no error";
-}
-
 TEST(IoMessages, ClassicCodesReadAsAPlayerKnowsThem) {
   const std::vector<std::pair<int, std::string>> cases = {
-      {2, "File not found"},        {3, "Invalid filename"},  {4, "Too many open files"},
-      {5, "File access denied"},    {100, "Read beyond end of file"}, {101, "Disk full"},
-      {106, "Invalid numeric input"}, {7, "I/O error 7"},     {32, "I/O error 32"},
+      {2, "File not found"},
+      {3, "Invalid filename"},
+      {4, "Too many open files"},
+      {5, "File access denied"},
+      {100, "Read beyond end of file"},
+      {101, "Disk full"},
+      {106, "Invalid numeric input"},
+      {7, "I/O error 7"},
+      {32, "I/O error 32"},
   };
   for (const auto &[code, text] : cases)
     EXPECT_EQ(platform::ioMessage(code), text) << code;
@@ -67,18 +64,26 @@ TEST_F(FileErrors, EachCauseGivesItsMessage) {
   const std::vector<OpenCase> cases = {
       {"file missing", [](auto &) {}, [] { BinaryFile::openExisting("absent.bmp", BinaryFile::Access::Read); },
        "File not found"},
-      {"folder on the path missing", [](auto &) {},
-       [] { BinaryFile::create("no-such-folder/id1/x"); }, "Invalid filename"},
+      {"folder on the path missing", [](auto &) {}, [] { BinaryFile::create("no-such-folder/id1/x"); },
+       "Invalid filename"},
       {"path names a directory (read)", [](auto &d) { std::filesystem::create_directory(d.file("dir")); },
        [] { BinaryFile::openExisting("dir", BinaryFile::Access::Read); }, "Invalid filename"},
       {"path ends in a separator", [](auto &d) { std::filesystem::create_directory(d.file("id1")); },
        [] { BinaryFile::create("id1/"); }, "Invalid filename"},
-      {"file on the path", [](auto &d) { writeFile(d.file("plain"), "x"); },
-       [] { BinaryFile::create("plain/x"); }, "Invalid filename"},
+      {"file on the path", [](auto &d) { writeFile(d.file("plain"), "x"); }, [] { BinaryFile::create("plain/x"); },
+       "Invalid filename"},
       {"name too long", [](auto &) {}, [longName] { BinaryFile::create(longName); }, "Invalid filename"},
-      {"read-only file opened for patching", [](auto &d) { writeFile(d.file("ro"), "x"); makeReadOnly(d.file("ro")); },
+      {"read-only file opened for patching",
+       [](auto &d) {
+         writeFile(d.file("ro"), "x");
+         makeReadOnly(d.file("ro"));
+       },
        [] { BinaryFile::openExisting("ro", BinaryFile::Access::ReadWrite); }, "File access denied"},
-      {"read-only file recreated", [](auto &d) { writeFile(d.file("ro"), "x"); makeReadOnly(d.file("ro")); },
+      {"read-only file recreated",
+       [](auto &d) {
+         writeFile(d.file("ro"), "x");
+         makeReadOnly(d.file("ro"));
+       },
        [] { BinaryFile::create("ro"); }, "File access denied"},
       {"short read", [](auto &d) { writeFile(d.file("short"), std::string(10, 'x')); },
        [] {
@@ -97,14 +102,14 @@ TEST_F(FileErrors, EachCauseGivesItsMessage) {
   };
   for (const auto &c : cases) {
     c.prepare(dir);
-    EXPECT_EQ(messageOf(c.operation), c.message) << c.what;
+    EXPECT_EQ(failureOf(c.operation), c.message) << c.what;
   }
 }
 
 TEST_F(FileErrors, RefusedRecreationKeepsTheOldContent) {
   writeFile("ro", "keep me");
   makeReadOnly("ro");
-  EXPECT_EQ(messageOf([] { BinaryFile::create("ro"); }), "File access denied");
+  EXPECT_EQ(failureOf([] { BinaryFile::create("ro"); }), "File access denied");
   EXPECT_EQ(readFile("ro"), "keep me");
 }
 
@@ -119,7 +124,7 @@ TEST_F(FileErrors, RunningOutOfHandlesGivesTooManyOpenFiles) {
   rlimit tight = saved;
   tight.rlim_cur = 64;
   ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &tight), 0);
-  const std::string message = messageOf([&] {
+  const std::string message = failureOf([&] {
     for (int i = 0; i < 100; ++i)
       held.push_back(BinaryFile::openExisting("f", BinaryFile::Access::Read));
   });
@@ -142,7 +147,7 @@ TEST_F(FileErrors, FirstLineEndsAtCrOrLfOrTheEnd) {
     writeFile("tilk.set", content);
     EXPECT_EQ(platform::readFirstLine("tilk.set"), line);
   }
-  EXPECT_EQ(messageOf([] { platform::readFirstLine("absent.set"); }), "File not found");
+  EXPECT_EQ(failureOf([] { platform::readFirstLine("absent.set"); }), "File not found");
 }
 
 } // namespace

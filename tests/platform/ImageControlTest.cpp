@@ -1,5 +1,5 @@
-#include "platform/AppError.h"
 #include "platform/ImageControl.h"
+#include "platform/AppError.h"
 #include "support/Fixtures.h"
 
 #include <QSignalSpy>

@@ -10,15 +10,6 @@ using namespace testing_support;
 
 namespace {
 
-std::string failureOf(const std::function<void()> &operation) {
-  try {
-    operation();
-  } catch (const platform::IoError &error) {
-    return error.what();
-  }
-  return "written";
-}
-
 std::vector<std::string> folderEntries(const std::string &folder) {
   std::vector<std::string> names;
   for (const auto &entry : std::filesystem::directory_iterator(folder))
@@ -35,14 +26,14 @@ protected:
 TEST_F(WholeFile, ReplacesContentAndKeepsThePermissions) {
   writeFile("nick.cfg", "name \"old nick\"\r\n");
   ::chmod("nick.cfg", 0640);
-  EXPECT_EQ(failureOf([] { platform::writeWholeFile("nick.cfg", "name \"new\"\r\n"); }), "written");
+  EXPECT_EQ(failureOf([] { platform::writeWholeFile("nick.cfg", "name \"new\"\r\n"); }), "");
   EXPECT_EQ(readFile("nick.cfg"), "name \"new\"\r\n");
   struct stat st {};
   ::stat("nick.cfg", &st);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
   EXPECT_EQ(folderEntries("."), std::vector<std::string>{"nick.cfg"});
 
-  EXPECT_EQ(failureOf([] { platform::writeWholeFile("fresh.cfg", "x"); }), "written");
+  EXPECT_EQ(failureOf([] { platform::writeWholeFile("fresh.cfg", "x"); }), "");
   EXPECT_EQ(readFile("fresh.cfg"), "x");
 }
 

@@ -1,20 +1,11 @@
+#include "preview/ScratchGlyph.h"
 #include "picker/GlyphTable.h"
 #include "platform/AppError.h"
-#include "preview/ScratchGlyph.h"
 #include "support/Fixtures.h"
 
 using namespace testing_support;
 
 namespace {
-
-std::string failureOf(const std::function<void()> &operation) {
-  try {
-    operation();
-  } catch (const platform::AppError &error) {
-    return error.what();
-  }
-  return "done";
-}
 
 class ScratchGlyph : public ::testing::Test {
 protected:

@@ -70,7 +70,11 @@ TEST_F(BadInput, CharsetPicture) {
       {"empty", content(""), "Read beyond end of file."},
       {"one byte short", content(good.substr(0, good.size() - 1)), "Read beyond end of file."},
       {"a directory", [](auto &path) { fs::create_directory(path); }, "Invalid filename."},
-      {"unreadable", [&](auto &path) { writeFile(path, good); fs::permissions(path, fs::perms::none); },
+      {"unreadable",
+       [&](auto &path) {
+         writeFile(path, good);
+         fs::permissions(path, fs::perms::none);
+       },
        "File access denied."},
       {"much longer", content(good + std::string(100000, '\x55')), ""},
       {"24-bit compressed headers", content(otherDepth), ""},

@@ -16,6 +16,15 @@ namespace testing_support {
 
 namespace fs = std::filesystem;
 
+std::string failureOf(const std::function<void()> &operation) {
+  try {
+    operation();
+  } catch (const platform::AppError &error) {
+    return error.what();
+  }
+  return "";
+}
+
 std::string readFile(const std::string &path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream content;
@@ -33,7 +42,9 @@ bool exists(const std::string &path) {
   return ::lstat(path.c_str(), &st) == 0;
 }
 
-void makeReadOnly(const std::string &path) { fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read); }
+void makeReadOnly(const std::string &path) {
+  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+}
 
 StartupDir::StartupDir() : previous_(platform::currentDirectory()) {
   std::string pattern = (fs::temp_directory_path() / "glyphnick-test-XXXXXX").string();

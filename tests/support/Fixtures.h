@@ -12,6 +12,9 @@
 
 namespace testing_support {
 
+// The message of the error an operation fails with, or "" when it succeeds.
+std::string failureOf(const std::function<void()> &operation);
+
 std::string readFile(const std::string &path);
 void writeFile(const std::string &path, const std::string &bytes);
 bool exists(const std::string &path);
