@@ -23,6 +23,7 @@ TEST_F(MainWindow, StartsWithItsTitlesAndABlankStrip) {
     EXPECT_EQ(ui->cellIndices(k), kBlankGlyph) << "cell " << k;
   EXPECT_EQ(readFile("tilk2.bmp"), shippedScratch());
   EXPECT_TRUE(ui->picture()->hasPicture());
+  EXPECT_EQ(program->Form1->windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
   EXPECT_EQ(program->session.GlyphTable.at(8 * 3 + 2, 8 * 4 + 5), fixturePixel(8 * 3 + 2, 8 * 4 + 5));
 }
 
