@@ -18,6 +18,7 @@ preview::PreviewStrip::Cells previewCells(Ui::TForm1 &ui) {
 
 } // namespace
 
+// The strip takes its cells from the design, so setupUi runs as the strip is built.
 TForm1::TForm1(Session &session, QWidget *parent)
     : QMainWindow(parent), ui_(std::make_unique<Ui::TForm1>()), session_(session),
       strip_((ui_->setupUi(this), previewCells(*ui_)), session.Nick, session.ShownNick) {
