@@ -37,19 +37,22 @@ echo "Running the benchmarks, $repetitions repetitions each (about two minutes).
   --benchmark_enable_random_interleaving=true --benchmark_format=json) >"$work/results.json"
 load_after="$(cut -d' ' -f1 /proc/loadavg)"
 
-# One line per benchmark: its name without the timing suffix and its median real time in us.
+# One line per benchmark: its name without the timing suffix and its median real time in us
+# (with a single repetition there is no median: that run's time).
 awk '
   /"name":/           { name = $2; gsub(/[",]/, "", name); sub(/\/.*/, "", name) }
+  /"run_type":/       { type = $2; gsub(/[",]/, "", type) }
   /"aggregate_name":/ { aggregate = $2; gsub(/[",]/, "", aggregate) }
   /"error_message":/  { print "ERROR " name " " $0; failed = 1 }
   /"real_time":/      { time = $2; gsub(/,/, "", time) }
   /"time_unit":/      { unit = $2; gsub(/[",]/, "", unit)
-                        if (aggregate == "median") {
-                          scale = unit == "ns" ? 0.001 : unit == "ms" ? 1000 : unit == "s" ? 1e6 : 1
-                          print name, time * scale
-                        }
-                        aggregate = "" }
-  END                 { exit failed }
+                        scale = unit == "ns" ? 0.001 : unit == "ms" ? 1000 : unit == "s" ? 1e6 : 1
+                        if (aggregate == "median") median[name] = time * scale
+                        else if (type == "iteration") single[name] = time * scale
+                        aggregate = ""; type = "" }
+  END                 { for (n in median) print n, median[n]
+                        for (n in single) if (!(n in median)) print n, single[n]
+                        exit failed }
 ' "$work/results.json" >"$work/medians" || { cat "$work/medians" >&2; exit 1; }
 
 if [ "$memory_runs" -gt 0 ]; then
