@@ -49,6 +49,13 @@ bool showAndPaint(QWidget &window) {
   return paintedAfter(painted, 0);
 }
 
+void Beside::report(benchmark::State &state) const {
+  if (baseline_ <= 0 || state.iterations() == 0)
+    return;
+  state.counters["baseline_us"] = benchmark::Counter(baseline_ * 1e6 / double(state.iterations()));
+  state.counters["ratio"] = benchmark::Counter(measured_ / baseline_);
+}
+
 ErrorCapture::ErrorCapture()
     : previous_(platform::setErrorBoxSink([this](const QString &, const QString &text) { texts_ << text; })) {}
 

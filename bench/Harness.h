@@ -18,6 +18,20 @@ inline double secondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// The machine's speed shifts from time to time, so a baseline timed apart from its measure may
+// catch another speed. Benchmarks time the baseline beside the measure, iteration by iteration,
+// and add both here; it reports the baseline's mean (baseline_us) and the ratio as counters.
+class Beside {
+public:
+  void measured(double seconds) { measured_ += seconds; }
+  void baseline(double seconds) { baseline_ += seconds; }
+  void report(benchmark::State &state) const;
+
+private:
+  double baseline_ = 0;
+  double measured_ = 0;
+};
+
 // Counts the paint events a widget receives.
 class PaintCounter : public QObject {
 public:

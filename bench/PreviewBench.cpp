@@ -88,6 +88,13 @@ public:
     benchmark::DoNotOptimize(image);
     return ok;
   }
+  // Both, timed into `beside`.
+  bool runBeside(Beside &beside) const {
+    const auto start = Clock::now();
+    const bool ok = patchFile() && decode();
+    beside.baseline(secondsSince(start));
+    return ok;
+  }
 
 private:
   QByteArray bitmap_;
@@ -97,61 +104,61 @@ private:
 void BM_Click(benchmark::State &state) {
   ErrorCapture errors;
   Running glyphnick;
-  if (!glyphnick.painted())
-    return state.SkipWithError("the main window did not paint");
+  RawGlyphWork raw;
+  if (!glyphnick.painted() || !raw.ready())
+    return state.SkipWithError("the main window did not paint, or no scratch picture");
   PaintCounter cell1(glyphnick.cell(1));
+  Beside beside;
   for (auto _ : state) {
     const int seen = cell1.count();
     const auto start = Clock::now();
     glyphnick.clickGlyph(kLetterAColumn, kLetterARow);
     const bool painted = paintedAfter(cell1, seen);
-    state.SetIterationTime(secondsSince(start));
+    const double took = secondsSince(start);
+    state.SetIterationTime(took);
+    beside.measured(took);
     if (!painted || glyphnick.nick().length() != 1)
       return state.SkipWithError("the click did not reach cell 1");
     // Untimed: take the letter back so that every click lands in cell 1.
     glyphnick.backSpaceDirectly();
     paintedAfter(cell1, cell1.count());
+    if (!raw.runBeside(beside))
+      return state.SkipWithError("raw file work failed");
   }
+  beside.report(state);
   errors.check(state);
 }
 BENCHMARK(BM_Click)->UseManualTime()->Unit(benchmark::kMicrosecond);
-
-void BM_FileAndBitmapBaseline(benchmark::State &state) {
-  RawGlyphWork work;
-  if (!work.ready())
-    return state.SkipWithError("no scratch picture in the current directory");
-  for (auto _ : state) {
-    const auto start = Clock::now();
-    const bool ok = work.patchFile() && work.decode();
-    state.SetIterationTime(secondsSince(start));
-    if (!ok)
-      return state.SkipWithError("raw file work failed");
-  }
-}
-BENCHMARK(BM_FileAndBitmapBaseline)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // BackSpace on a full nick: the 15th cell is blanked.
 void BM_BackSpace(benchmark::State &state) {
   ErrorCapture errors;
   Running glyphnick;
-  if (!glyphnick.painted())
-    return state.SkipWithError("the main window did not paint");
+  RawGlyphWork raw;
+  if (!glyphnick.painted() || !raw.ready())
+    return state.SkipWithError("the main window did not paint, or no scratch picture");
   PaintCounter cell15(glyphnick.cell(15));
   for (int i = 0; i < preview::NickString::kCapacity; ++i)
     glyphnick.pickDirectly(kLetterAColumn, kLetterARow);
   paintedAfter(cell15, cell15.count());
+  Beside beside;
   for (auto _ : state) {
     const int seen = cell15.count();
     const auto start = Clock::now();
     glyphnick.clickButton("BackSpace");
     const bool painted = paintedAfter(cell15, seen);
-    state.SetIterationTime(secondsSince(start));
+    const double took = secondsSince(start);
+    state.SetIterationTime(took);
+    beside.measured(took);
     if (!painted || glyphnick.nick().length() != preview::NickString::kCapacity - 1)
       return state.SkipWithError("BackSpace did not reach cell 15");
     // Untimed: fill the nick again.
     glyphnick.pickDirectly(kLetterAColumn, kLetterARow);
     paintedAfter(cell15, cell15.count());
+    if (!raw.runBeside(beside))
+      return state.SkipWithError("raw file work failed");
   }
+  beside.report(state);
   errors.check(state);
 }
 BENCHMARK(BM_BackSpace)->UseManualTime()->Unit(benchmark::kMicrosecond);
@@ -160,8 +167,9 @@ BENCHMARK(BM_BackSpace)->UseManualTime()->Unit(benchmark::kMicrosecond);
 void BM_Errase(benchmark::State &state) {
   ErrorCapture errors;
   Running glyphnick;
-  if (!glyphnick.painted())
-    return state.SkipWithError("the main window did not paint");
+  RawGlyphWork raw;
+  if (!glyphnick.painted() || !raw.ready())
+    return state.SkipWithError("the main window did not paint, or no scratch picture");
   std::vector<std::unique_ptr<PaintCounter>> owned;
   std::vector<const PaintCounter *> cells;
   for (int k = 1; k <= preview::NickString::kCapacity; ++k) {
@@ -173,8 +181,11 @@ void BM_Errase(benchmark::State &state) {
     for (std::size_t i = 0; i < cells.size(); ++i)
       seen[i] = cells[i]->count();
   };
+  Beside beside;
   for (auto _ : state) {
     state.PauseTiming();
+    if (!raw.runBeside(beside))
+      return state.SkipWithError("raw file work failed");
     takeCounts();
     for (int i = 0; i < preview::NickString::kCapacity; ++i)
       glyphnick.pickDirectly(kLetterAColumn, kLetterARow);
@@ -182,10 +193,14 @@ void BM_Errase(benchmark::State &state) {
     takeCounts();
     state.ResumeTiming();
 
+    const auto start = Clock::now();
     glyphnick.clickButton("Errase");
-    if (!allPaintedAfter(cells, seen) || !glyphnick.nick().empty())
+    const bool painted = allPaintedAfter(cells, seen);
+    beside.measured(secondsSince(start));
+    if (!painted || !glyphnick.nick().empty())
       return state.SkipWithError("Errase did not blank the strip");
   }
+  beside.report(state);
   errors.check(state);
 }
 BENCHMARK(BM_Errase)->UseRealTime()->Unit(benchmark::kMicrosecond);

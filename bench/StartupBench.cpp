@@ -13,16 +13,8 @@
 namespace bench {
 namespace {
 
-// Tear-down is not start-up: it runs with the timer paused, deferred deletes included.
-template <typename Window> void closeUntimed(benchmark::State &state, std::unique_ptr<Window> &window) {
-  state.PauseTiming();
-  window.reset();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QCoreApplication::processEvents();
-  state.ResumeTiming();
-}
-
-// The three windows with their FormCreate, then the main window shown and painted.
+// The three windows with their FormCreate, then the main window shown and painted; the bare
+// window is started beside it in each iteration, while the timer is paused.
 void BM_Startup(benchmark::State &state) {
   ErrorCapture errors;
   {
@@ -30,25 +22,31 @@ void BM_Startup(benchmark::State &state) {
     if (!(countWidgets(*counted.Form1) == kMainWindowWidgets))
       return state.SkipWithError("the bare window no longer matches the main window's widgets");
   }
+  Beside beside;
   for (auto _ : state) {
+    const auto start = Clock::now();
     auto program = std::make_unique<Program>();
-    if (!showAndPaint(*program->Form1))
-      return state.SkipWithError("the main window did not paint");
-    closeUntimed(state, program);
+    const bool painted = showAndPaint(*program->Form1);
+    beside.measured(secondsSince(start));
+    state.PauseTiming();
+    program.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    const auto bareStart = Clock::now();
+    auto bare = std::make_unique<BareWindow>();
+    const bool barePainted = showAndPaint(*bare);
+    beside.baseline(secondsSince(bareStart));
+    bare.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+    if (!painted || !barePainted)
+      return state.SkipWithError("a window did not paint");
   }
+  beside.report(state);
   errors.check(state);
 }
 BENCHMARK(BM_Startup)->UseRealTime()->Unit(benchmark::kMicrosecond);
-
-void BM_StartupBaseline(benchmark::State &state) {
-  for (auto _ : state) {
-    auto window = std::make_unique<BareWindow>();
-    if (!showAndPaint(*window))
-      return state.SkipWithError("the bare window did not paint");
-    closeUntimed(state, window);
-  }
-}
-BENCHMARK(BM_StartupBaseline)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace bench

@@ -4,6 +4,7 @@
 # (bench/memory.sh) included. Timings are only worth comparing on a quiet machine.
 # Usage: bench/run.sh [build-dir]    (default: build; a new build directory is made as Release)
 #   REPETITIONS=15  repetitions of each benchmark, whose median is reported
+#   MIN_TIME=0.1    seconds each repetition runs at least
 #   MEMORY_RUNS=5   runs of each program for the peak memory; 0 leaves memory out
 set -euo pipefail
 
@@ -11,6 +12,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$root/build}"
 repetitions="${REPETITIONS:-15}"
 memory_runs="${MEMORY_RUNS:-5}"
+min_time="${MIN_TIME:-0.1}"
 
 if [ -f "$build/CMakeCache.txt" ]; then
   cmake --build "$build" -j"$(nproc)" >/dev/null
@@ -30,34 +32,43 @@ mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$work/runtime}"
 
 load_before="$(cut -d' ' -f1 /proc/loadavg)"
-echo "Running the benchmarks, $repetitions repetitions each (about two minutes)..." >&2
-# Repetitions of all benchmarks run interleaved in random order, so that a change in the machine's
-# load weighs on a measure and on its baseline alike.
-(cd "$work" && "$bench" --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
-  --benchmark_enable_random_interleaving=true --benchmark_format=json) >"$work/results.json"
+echo "Running the benchmarks, $repetitions repetitions each (under a minute)..." >&2
+# The development machine's speed shifts between two levels, by about half, for spells of tens of
+# seconds. So each benchmark times its baseline beside it, iteration by iteration, and reports
+# the ratio itself; and short repetitions, interleaved in random order, make a median less
+# likely to fall between two levels.
+(cd "$work" && "$bench" --benchmark_repetitions="$repetitions" --benchmark_min_time="$min_time" \
+  --benchmark_report_aggregates_only=true --benchmark_enable_random_interleaving=true \
+  --benchmark_format=json) >"$work/results.json"
 load_after="$(cut -d' ' -f1 /proc/loadavg)"
 
-# One line per benchmark: its name without the timing suffix and its median real time in us
-# (with a single repetition there is no median: that run's time).
+# One line per benchmark: its name without the timing suffix, then the medians of its real time
+# and of its baseline in us, and of the ratio between them (with a single repetition there is
+# no median: that run's figures).
 awk '
-  /"name":/           { name = $2; gsub(/[",]/, "", name); sub(/\/.*/, "", name) }
-  /"run_type":/       { type = $2; gsub(/[",]/, "", type) }
-  /"aggregate_name":/ { aggregate = $2; gsub(/[",]/, "", aggregate) }
+  function field() { v = $2; gsub(/[",]/, "", v); return v }
+  /"name":/           { name = field(); sub(/\/.*/, "", name) }
+  /"run_type":/       { type = field() }
+  /"aggregate_name":/ { aggregate = field() }
   /"error_message":/  { print "ERROR " name " " $0; failed = 1 }
-  /"real_time":/      { time = $2; gsub(/,/, "", time) }
-  /"time_unit":/      { unit = $2; gsub(/[",]/, "", unit)
-                        scale = unit == "ns" ? 0.001 : unit == "ms" ? 1000 : unit == "s" ? 1e6 : 1
-                        if (aggregate == "median") median[name] = time * scale
-                        else if (type == "iteration") single[name] = time * scale
-                        aggregate = ""; type = "" }
-  END                 { for (n in median) print n, median[n]
-                        for (n in single) if (!(n in median)) print n, single[n]
+  /"real_time":/      { time = field() }
+  /"baseline_us":/    { base = field() }
+  /"ratio":/          { ratio = field() }
+  /"time_unit":/      { unit = field() }
+  /^ *}/              { scale = unit == "ns" ? 0.001 : unit == "ms" ? 1000 : unit == "s" ? 1e6 : 1
+                        line = name " " time * scale " " base " " ratio
+                        if (aggregate == "median") median[name] = line
+                        else if (type == "iteration") single[name] = line
+                        aggregate = type = base = ratio = "" }
+  END                 { for (n in median) print median[n]
+                        for (n in single) if (!(n in median)) print single[n]
                         exit failed }
 ' "$work/results.json" >"$work/medians" || { cat "$work/medians" >&2; exit 1; }
 
 if [ "$memory_runs" -gt 0 ]; then
   echo "Measuring peak memory under Xvfb, $memory_runs runs of each program..." >&2
-  "$root/bench/memory.sh" "$build" "$memory_runs" | awk '/_kb / { print "MEM_" $1, $2 }' >>"$work/medians"
+  "$root/bench/memory.sh" "$build" "$memory_runs" |
+    awk '/^glyphnick_kb / { g = $2 } /^bare_window_kb / { b = $2 } END { print "Memory", g, b, g / b }' >>"$work/medians"
 fi
 
 echo
@@ -65,23 +76,21 @@ echo "Glyphnick benchmarks: medians of $repetitions repetitions; build $build_ty
 echo "load average $load_before before, $load_after after; $(nproc) cores."
 echo
 awk '
-  { value[$1] = $2 }
-  function row(what, name, base, basewhat, unit, limit, kind,   v, b, ratio, verdict) {
-    v = value[name]; b = value[base]
-    if (v == "" || b == "") return
-    ratio = v / b
+  { time[$1] = $2; base[$1] = $3; ratio[$1] = $4 }
+  function row(what, name, basewhat, unit, limit, kind,   verdict) {
+    if (!(name in time)) return
     verdict = ""
-    if (kind == "abs") verdict = (v < limit) ? sprintf("under %d %s: met", limit, unit) : sprintf("under %d %s: MISSED", limit, unit)
-    if (kind == "ratio") verdict = (ratio <= limit) ? sprintf("within %.1fx: met", limit) : sprintf("within %.1fx: MISSED", limit)
-    printf "| %-31s | %9.1f %s | %-37s | %9.1f %s | %5.2f | %-22s |\n", what, v, unit, basewhat, b, unit, ratio, verdict
+    if (kind == "abs") verdict = sprintf("under %d %s: %s", limit, unit, time[name] < limit ? "met" : "MISSED")
+    if (kind == "ratio") verdict = sprintf("within %.1fx: %s", limit, ratio[name] <= limit ? "met" : "MISSED")
+    printf "| %-31s | %9.1f %s | %-37s | %9.1f %s | %5.2f | %-22s |\n", what, time[name], unit, basewhat, base[name], unit, ratio[name], verdict
   }
   END {
     printf "| %-31s | %12s | %-37s | %12s | %5s | %-22s |\n", "Measure", "Median", "Baseline", "Its median", "Ratio", "Target"
     printf "|%s|%s|%s|%s|%s|%s|\n", "---------------------------------", "-------------:", "---------------------------------------", "-------------:", "------:", "------------------------"
-    row("Click on the picture", "BM_Click", "BM_FileAndBitmapBaseline", "scratch file patch + 8x8 BMP decode", "us", 100, "abs")
-    row("BackSpace (15th character)", "BM_BackSpace", "BM_FileAndBitmapBaseline", "scratch file patch + 8x8 BMP decode", "us")
-    row("Errase of a 15-character nick", "BM_Errase", "BM_FileAndBitmapBaseline", "scratch file patch + 8x8 BMP decode", "us")
-    row("Start-up to first paint", "BM_Startup", "BM_StartupBaseline", "bare main window, same widget count", "us", 1.3, "ratio")
-    row("Peak memory, start to Quit", "MEM_glyphnick_kb", "MEM_bare_window_kb", "bench/bare_window, same way", "kB", 1.2, "ratio")
+    row("Click on the picture", "BM_Click", "scratch file patch + 8x8 BMP decode", "us", 100, "abs")
+    row("BackSpace (15th character)", "BM_BackSpace", "scratch file patch + 8x8 BMP decode", "us")
+    row("Errase of a 15-character nick", "BM_Errase", "scratch file patch + 8x8 BMP decode", "us")
+    row("Start-up to first paint", "BM_Startup", "bare main window, same widget count", "us", 1.3, "ratio")
+    row("Peak memory, start to Quit", "Memory", "bench/bare_window, same way", "kB", 1.2, "ratio")
   }
 ' "$work/medians"
