@@ -39,9 +39,7 @@ bool allPaintedAfter(const std::vector<const PaintCounter *> &counters, const st
   return true;
 }
 
-bool paintedAfter(const PaintCounter &counter, int seen) {
-  return allPaintedAfter({&counter}, {seen});
-}
+bool paintedAfter(const PaintCounter &counter, int seen) { return allPaintedAfter({&counter}, {seen}); }
 
 bool showAndPaint(QWidget &window) {
   PaintCounter painted(&window);

@@ -36,7 +36,8 @@ public:
   // The centre of a glyph cell of the picture, in the coordinates of the picture.
   QPoint inPicture(int column, int row) const {
     const QWidget *varoz = picture();
-    return {int((column + 0.5) * varoz->width() / picker::kColumns), int((row + 0.5) * varoz->height() / picker::kRows)};
+    return {int((column + 0.5) * varoz->width() / picker::kColumns),
+            int((row + 0.5) * varoz->height() / picker::kRows)};
   }
   // A click as the platform delivers it: into the main window's window, at a point of the window.
   void clickGlyph(int column, int row) { clickAt(picture()->mapTo(&window_, inPicture(column, row))); }
@@ -78,8 +79,8 @@ public:
     if (fd < 0)
       return false;
     char header[picker::kPixelDataOffset];
-    const bool ok = ::read(fd, header, sizeof header) == ssize_t(sizeof header) &&
-                    ::write(fd, pixels_.constData(), 64) == 64;
+    const bool ok =
+        ::read(fd, header, sizeof header) == ssize_t(sizeof header) && ::write(fd, pixels_.constData(), 64) == 64;
     return ::close(fd) == 0 && ok;
   }
   bool decode() const {
