@@ -10,7 +10,7 @@ namespace platform {
 
 ImageControl::ImageControl(QWidget *parent) : QWidget(parent) {}
 
-void ImageControl::loadFromFile(const std::string &path) {
+QImage ImageControl::readBitmapFile(const std::string &path) {
   auto file = BinaryFile::openExisting(path, BinaryFile::Access::Read);
   QByteArray bytes;
   char chunk[4096];
@@ -21,8 +21,10 @@ void ImageControl::loadFromFile(const std::string &path) {
   QImage decoded;
   if (!bytes.startsWith("BM") || !decoded.loadFromData(bytes, "BMP"))
     throw AppError("Bitmap image is not valid");
-  setPicture(decoded);
+  return decoded;
 }
+
+void ImageControl::loadFromFile(const std::string &path) { setPicture(readBitmapFile(path)); }
 
 void ImageControl::setPicture(const QImage &picture) {
   picture_ = picture;

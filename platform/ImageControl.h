@@ -15,7 +15,9 @@ class ImageControl : public QWidget {
 public:
   explicit ImageControl(QWidget *parent = nullptr);
 
-  // Loads a BMP file; fails with the file's I/O error or "Bitmap image is not valid".
+  // Reads a BMP file; fails with the file's I/O error or "Bitmap image is not valid".
+  static QImage readBitmapFile(const std::string &path);
+  // Loads a BMP file; fails as readBitmapFile does.
   void loadFromFile(const std::string &path);
   void setPicture(const QImage &picture);
   const QImage &picture() const { return picture_; }

@@ -14,8 +14,10 @@ void PreviewStrip::LoadPreviewCell(int i) {
 
 void PreviewStrip::ClearPreview() {
   BlankScratchGlyph();
-  for (int i = 0; i < NickString::kCapacity; ++i)
-    LoadPreviewCell(i);
+  // All 15 cells show the same file: read and decode it once, not once per cell.
+  const QImage blank = platform::ImageControl::readBitmapFile(kScratchFile);
+  for (platform::ImageControl *cell : cells_)
+    cell->setPicture(blank);
   nick_.clear();
   shownNick_.clear();
 }
