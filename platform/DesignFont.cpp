@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLabel>
+#include <algorithm>
 
 namespace platform {
 
@@ -17,8 +18,15 @@ QFont designFont(int pixelHeight) {
 
 QFont designFontFitting(int pixelHeight, const QString &text, int width) {
   QFont font = designFont(pixelHeight);
-  for (int height = pixelHeight; height > 1 && QFontMetrics(font).horizontalAdvance(text) > width; --height)
-    font.setPixelSize(height - 1);
+  const int advance = QFontMetrics(font).horizontalAdvance(text);
+  if (advance <= width)
+    return font;
+  // Text widths grow almost in proportion to the height: start from the proportional height and
+  // step down only where hinting makes it a pixel too wide.
+  int height = std::max(1, pixelHeight * width / advance);
+  font.setPixelSize(height);
+  while (height > 1 && QFontMetrics(font).horizontalAdvance(text) > width)
+    font.setPixelSize(--height);
   return font;
 }
 

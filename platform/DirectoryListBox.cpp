@@ -43,7 +43,8 @@ DirectoryListBox::DirectoryListBox(QWidget *parent) : QListWidget(parent) {
   setIconSize({16, 16});
   setUniformItemSizes(true);
   connect(this, &QListWidget::itemDoubleClicked, this, &DirectoryListBox::openItem);
-  setDirectory(currentDirectory());
+  // Listed when first shown: the dialog is created hidden at start-up and may never open.
+  directory_ = currentDirectory();
 }
 
 void DirectoryListBox::setDirectory(const std::string &directory) {

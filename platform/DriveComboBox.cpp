@@ -11,7 +11,7 @@ namespace platform {
 
 DriveComboBox::DriveComboBox(QWidget *parent) : QComboBox(parent), rootSource_(mountedRoots) {
   connect(this, &QComboBox::activated, this, &DriveComboBox::choose);
-  refresh();
+  // The mounts are read when the selector is shown, not at start-up.
 }
 
 void DriveComboBox::setDirList(DirectoryListBox *list) {
