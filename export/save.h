@@ -20,11 +20,14 @@ public:
 
   void OkClick();
   void CancelClick();
+  void setVisible(bool visible) override;
 
 protected:
   void showEvent(QShowEvent *event) override;
 
 private:
+  void buildControls();
+
   std::unique_ptr<Ui::TForm3> ui_;
   Session &session_;
   TForm1 &mainWindow_;

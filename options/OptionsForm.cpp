@@ -7,9 +7,23 @@
 #include "platform/ErrorBox.h"
 #include "ui_OptionsForm.h"
 
-TForm2::TForm2(Session &session, QWidget *parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::TForm2>()), session_(session) {
+TForm2::TForm2(Session &session, QWidget *parent) : QDialog(parent), session_(session) {
   setObjectName(QStringLiteral("Form2"));
+  setWindowTitle(QStringLiteral("Form2"));
+  FormCreate();
+}
+
+void TForm2::setVisible(bool visible) {
+  if (visible && !ui_)
+    buildControls();
+  QDialog::setVisible(visible);
+}
+
+// The controls are made when the dialog is first shown: it is created hidden at start-up and
+// many sessions never open it. Browsing never changes the current directory, so the list still
+// starts at the start-up directory.
+void TForm2::buildControls() {
+  ui_ = std::make_unique<Ui::TForm2>();
   ui_->setupUi(this);
   setFont(platform::designFont(11));
   ui_->Label1->setFont(platform::designFontFitting(24, ui_->Label1->text(), ui_->Label1->width()));
@@ -28,8 +42,6 @@ TForm2::TForm2(Session &session, QWidget *parent)
 
   connect(ui_->Ok, &QPushButton::clicked, this, &TForm2::OkClick);
   connect(ui_->Cancel, &QPushButton::clicked, this, &TForm2::CancelClick);
-
-  FormCreate();
 }
 
 TForm2::~TForm2() = default;

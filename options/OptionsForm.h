@@ -21,9 +21,11 @@ public:
   void CancelClick();
   // The close box and Escape leave the dialog as Cancel does.
   void reject() override;
+  void setVisible(bool visible) override;
 
 private:
   void FormCreate();
+  void buildControls();
 
   std::unique_ptr<Ui::TForm2> ui_;
   Session &session_;
