@@ -98,7 +98,8 @@ TEST_F(OptionsDialog, LooksAsDesigned) {
     EXPECT_EQ(list.visualItemRect(list.item(0)).height(), 16);
 
     // Focus starts on the drive selector, and Tab walks the design's order round.
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    // The window system may activate the dialog a moment after it is shown.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }, 5000));
     EXPECT_EQ(QApplication::focusWidget(), &dialog.drives());
     for (const char *next : {"DirectoryListBox1", "Ok", "Cancel", "DriveComboBox1"}) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
