@@ -16,19 +16,11 @@ constexpr QSize kClientSize(130, 106);
 } // namespace
 
 TForm3::TForm3(Session &session, TForm1 &mainWindow, QWidget *parent)
-    : QDialog(parent), session_(session), mainWindow_(mainWindow) {
+    : DeferredDialog(parent), session_(session), mainWindow_(mainWindow) {
   setObjectName(QStringLiteral("Form3"));
   setWindowTitle(QStringLiteral("Save"));
 }
 
-void TForm3::setVisible(bool visible) {
-  if (visible && !ui_)
-    buildControls();
-  QDialog::setVisible(visible);
-}
-
-// The controls are made when the dialog is first shown: it is created hidden at start-up and
-// many sessions never save. The name field is empty until then either way.
 void TForm3::buildControls() {
   ui_ = std::make_unique<Ui::TForm3>();
   ui_->setupUi(this);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "platform/DeferredDialog.h"
+
 #include <memory>
 
 struct Session;
@@ -11,7 +12,7 @@ class TForm3;
 }
 
 // The save dialog: asks for a file name and writes the nick as the game's name command.
-class TForm3 : public QDialog {
+class TForm3 : public platform::DeferredDialog {
   Q_OBJECT
 
 public:
@@ -20,14 +21,12 @@ public:
 
   void OkClick();
   void CancelClick();
-  void setVisible(bool visible) override;
 
 protected:
+  void buildControls() override;
   void showEvent(QShowEvent *event) override;
 
 private:
-  void buildControls();
-
   std::unique_ptr<Ui::TForm3> ui_;
   Session &session_;
   TForm1 &mainWindow_;

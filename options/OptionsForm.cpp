@@ -7,20 +7,13 @@
 #include "platform/ErrorBox.h"
 #include "ui_OptionsForm.h"
 
-TForm2::TForm2(Session &session, QWidget *parent) : QDialog(parent), session_(session) {
+TForm2::TForm2(Session &session, QWidget *parent) : DeferredDialog(parent), session_(session) {
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral("Form2"));
   FormCreate();
 }
 
-void TForm2::setVisible(bool visible) {
-  if (visible && !ui_)
-    buildControls();
-  QDialog::setVisible(visible);
-}
-
-// The controls are made when the dialog is first shown: it is created hidden at start-up and
-// many sessions never open it. Browsing never changes the current directory, so the list still
+// Browsing never changes the current directory, so the list made at the first showing still
 // starts at the start-up directory.
 void TForm2::buildControls() {
   ui_ = std::make_unique<Ui::TForm2>();

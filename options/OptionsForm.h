@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "platform/DeferredDialog.h"
+
 #include <memory>
 
 struct Session;
@@ -10,7 +11,7 @@ class TForm2;
 }
 
 // The options dialog, where the player tells Glyphnick where the game is installed.
-class TForm2 : public QDialog {
+class TForm2 : public platform::DeferredDialog {
   Q_OBJECT
 
 public:
@@ -21,11 +22,12 @@ public:
   void CancelClick();
   // The close box and Escape leave the dialog as Cancel does.
   void reject() override;
-  void setVisible(bool visible) override;
+
+protected:
+  void buildControls() override;
 
 private:
   void FormCreate();
-  void buildControls();
 
   std::unique_ptr<Ui::TForm2> ui_;
   Session &session_;
