@@ -1,3 +1,4 @@
+#include "options/EngineChoice.h"
 #include "options/Preferences.h"
 #include "support/Fixtures.h"
 
@@ -35,6 +36,21 @@ TEST(Preferences, UnreadableOrGarbledFilesGiveTheDefaults) {
     c.make(dir.file("glyphnick.ini"));
     EXPECT_EQ(options::Preferences().value("font", "shipped"), "shipped");
   }
+}
+
+} // namespace
+
+namespace {
+
+TEST(EngineChoice, NetQuakeUntilChosenAndForAnythingUnknown) {
+  testing_support::StartupDir dir;
+  EXPECT_EQ(options::chosenFamily(), engine::Family::NetQuake);
+  for (engine::Family family : engine::kFamilies) {
+    options::storeFamily(family);
+    EXPECT_EQ(options::chosenFamily(), family);
+  }
+  testing_support::writeFile(dir.file("glyphnick.ini"), "engine=quake5\r\n");
+  EXPECT_EQ(options::chosenFamily(), engine::Family::NetQuake);
 }
 
 } // namespace
