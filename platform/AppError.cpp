@@ -55,12 +55,15 @@ IoError IoError::fromErrno(int err, const std::string &path) {
   case ENOTDIR:
   case EISDIR:
   case ENAMETOOLONG:
+  case ELOOP:
   case EINVAL:
     return IoError(kInvalidFilename);
   case EACCES:
   case EPERM:
   case EROFS:
   case ETXTBSY:
+  case ENXIO: // a pipe or device that will not open without waiting
+  case ENODEV:
     return IoError(kAccessDenied);
   case EMFILE:
   case ENFILE:
