@@ -6,18 +6,17 @@
 
 namespace platform {
 
-// A file of bytes over a POSIX descriptor. Every failure throws IoError with the classic code.
-// Permission bits are honoured even for root: a file without any write bit is read-only, as
-// the read-only attribute is for a Windows administrator.
-// Only regular files are opened, and never with a wait: a pipe, socket or device fails at once
-// with "File access denied", a folder with "Invalid filename".
 // A regular file without any write permission bit, like a file with the read-only attribute.
+// Permission bits are honoured even for root, as the attribute is for a Windows administrator.
 bool isReadOnlyMode(unsigned mode);
 
 // Fails with "Invalid filename" for a path the system would read shorter than it is: one with a
 // NUL byte inside.
 void checkPathBytes(const std::string &path);
 
+// A file of bytes over a POSIX descriptor. Every failure throws IoError with the classic code.
+// Only regular files are opened, and never with a wait: a pipe, socket or device fails at once
+// with "File access denied", a folder with "Invalid filename".
 class BinaryFile {
 public:
   enum class Access { Read, Write, ReadWrite };

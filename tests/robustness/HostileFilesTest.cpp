@@ -343,6 +343,8 @@ void runCase(const HostileCase &c) {
   if (c.asAnotherUser)
     bounds.asUser = kNobody;
   const BoundedOutcome outcome = runBounded([&] { return runStep(scene, c); }, bounds);
+  if (outcome.end == BoundedOutcome::End::CannotChangeUser)
+    GTEST_SKIP() << "this system lets no process become user " << kNobody << ", so \"" << c.what << "\" cannot run";
   ASSERT_TRUE(outcome.finished()) << outcome.describe();
   const auto lineEnd = outcome.report.find('\n');
   ASSERT_NE(lineEnd, std::string::npos) << outcome.report;
