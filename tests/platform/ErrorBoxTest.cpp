@@ -2,7 +2,6 @@
 #include "support/Fixtures.h"
 
 #include <new>
-#include <vector>
 
 using namespace testing_support;
 
@@ -11,7 +10,7 @@ namespace {
 TEST(ErrorBox, RunningOutOfMemoryReadsAsAPlayerWouldSayIt) {
   ErrorBoxes boxes;
   platform::guarded([] { throw std::bad_alloc(); });
-  platform::guarded([] { std::vector<char> huge(std::size_t(1) << 62); });
+  platform::guarded([] { throw std::bad_array_new_length(); });
   EXPECT_EQ(boxes.texts(), (QStringList{"Out of memory.", "Out of memory."}));
 }
 

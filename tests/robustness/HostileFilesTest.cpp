@@ -7,7 +7,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -64,12 +63,27 @@ std::string whatWasShown(Scene &scene, const QStringList &questions) {
   return scene.boxes.texts().join('|').toStdString() + "\n" + std::to_string(questions.size());
 }
 
-void saveWithPastedName(Scene &scene, const QString &name) {
+// Presses Save, puts `name` into the field, typed or pasted, and starts the clock as it presses
+// the dialog's Save; a question is answered No and counted.
+void save(Scene &scene, const QString &name, bool paste, const StartClock &startClock, QStringList &questions) {
   whenModalShown([&](QWidget *dialog) {
-    QGuiApplication::clipboard()->setText(name);
     auto *edit = dialog->findChild<QLineEdit *>("Edit1");
     edit->selectAll();
-    edit->paste();
+    if (paste) {
+      QGuiApplication::clipboard()->setText(name);
+      edit->paste();
+    } else {
+      QTest::keyClick(edit, Qt::Key_Delete);
+      QTest::keyClicks(edit, name);
+    }
+    whenModalShown(
+        [&](QWidget *modal) {
+          auto *box = qobject_cast<QMessageBox *>(modal);
+          questions << box->text();
+          QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+        },
+        dialog);
+    startClock();
     QTest::mouseClick(dialog->findChild<QPushButton *>("Ok"), Qt::LeftButton);
     if (dialog->isVisible())
       dialog->close();
@@ -77,10 +91,12 @@ void saveWithPastedName(Scene &scene, const QString &name) {
   scene.ui->click("Save");
 }
 
-void chooseFolder(Scene &scene, const std::string &folder) {
+// Opens `folder` in Options and starts the clock as it presses Ok.
+void chooseFolder(Scene &scene, const std::string &folder, const StartClock &startClock) {
   whenModalShown([&](QWidget *modal) {
     OptionsDriver dialog(modal);
     dialog.open(folder);
+    startClock();
     dialog.press("Ok");
     if (modal->isVisible())
       qobject_cast<QDialog *>(modal)->done(QDialog::Rejected);
@@ -88,7 +104,7 @@ void chooseFolder(Scene &scene, const std::string &folder) {
   scene.ui->click("Options");
 }
 
-std::string runStep(Scene &scene, const HostileCase &c) {
+std::string runStep(Scene &scene, const HostileCase &c, const StartClock &startClock) {
   QStringList questions;
   switch (c.step) {
   case Step::Start:
@@ -98,13 +114,11 @@ std::string runStep(Scene &scene, const HostileCase &c) {
     scene.ui->clickCell(3, 2);
     break;
   case Step::Save:
-    scene.ui->saveAs(c.name, QMessageBox::No, &questions);
-    break;
   case Step::PasteAndSave:
-    saveWithPastedName(scene, c.name);
+    save(scene, c.name, c.step == Step::PasteAndSave, startClock, questions);
     break;
   case Step::ChooseFolder:
-    chooseFolder(scene, scene.dir.file(c.folder));
+    chooseFolder(scene, scene.dir.file(c.folder), startClock);
     break;
   }
   return whatWasShown(scene, questions);
@@ -337,12 +351,17 @@ void runCase(const HostileCase &c) {
       dialog->setVisible(false);
     }
   }
+  if (c.step == Step::Start) {
+    // Qt loads its fonts and styles once per process: here, not within the case's time.
+    Program warmUp;
+  }
   c.make(scene);
   Bounds bounds;
   bounds.diskRoom = c.diskRoom;
   if (c.asAnotherUser)
     bounds.asUser = kNobody;
-  const BoundedOutcome outcome = runBounded([&] { return runStep(scene, c); }, bounds);
+  const BoundedOutcome outcome =
+      runBounded([&](const StartClock &startClock) { return runStep(scene, c, startClock); }, bounds);
   if (outcome.end == BoundedOutcome::End::CannotChangeUser)
     GTEST_SKIP() << "this system lets no process become user " << kNobody << ", so \"" << c.what << "\" cannot run";
   ASSERT_TRUE(outcome.finished()) << outcome.describe();

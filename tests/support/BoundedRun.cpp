@@ -18,6 +18,14 @@ namespace testing_support {
 namespace {
 
 constexpr int kCannotChangeUser = 77;
+// What the copy sends: a clock start for each start, then the marker and the report.
+constexpr char kClockStart = '!';
+constexpr char kReportFollows = '#';
+// The most a copy may take before its clock first starts: far longer than any fork, and still
+// no hang of the suite.
+constexpr std::chrono::seconds kGettingReady(20);
+
+using Clock = std::chrono::steady_clock;
 
 // A "Vm..." field of a process's status, in kB; -1 when it cannot be read.
 long statusKb(const std::string &pid, const std::string &field) {
@@ -49,7 +57,8 @@ bool becomeUser(unsigned id) {
   return true;
 }
 
-[[noreturn]] void runChild(const std::function<std::string()> &operation, const Bounds &bounds, int out) {
+[[noreturn]] void runChild(const std::function<std::string(const StartClock &)> &operation, const Bounds &bounds,
+                           int out) {
   if (bounds.asUser && !becomeUser(*bounds.asUser))
     ::_exit(kCannotChangeUser);
   if (bounds.diskRoom) {
@@ -63,14 +72,17 @@ bool becomeUser(unsigned id) {
     std::ofstream reset("/proc/self/clear_refs");
     reset << "5";
   }
+  // Forking a large process, under the sanitizers above all, is no part of the operation's time.
+  const StartClock startClock = [out] { writeAll(out, std::string(1, kClockStart)); };
+  startClock();
   std::string report;
   try {
-    report = operation();
+    report = operation(startClock);
   } catch (const std::exception &error) {
     report = std::string("exception: ") + error.what();
   }
   const long growth = statusKb("self", "VmHWM") - start;
-  writeAll(out, std::to_string(growth) + "\n" + report);
+  writeAll(out, kReportFollows + std::to_string(growth) + "\n" + report);
   ::close(out);
   // No exit handlers: they belong to the test process, not to this copy of it.
   ::_exit(0);
@@ -82,7 +94,7 @@ std::string BoundedOutcome::describe() const {
   std::ostringstream text;
   switch (end) {
   case End::Finished:
-    text << "finished, memory +" << growthKb << " kB, report: " << report;
+    text << "finished in " << took.count() << " ms, memory +" << growthKb << " kB, report: " << report;
     break;
   case End::TimedOut:
     text << "did not finish in time (a hang)";
@@ -102,7 +114,7 @@ std::string BoundedOutcome::describe() const {
 
 bool canChangeUser() { return ::geteuid() == 0; }
 
-BoundedOutcome runBounded(const std::function<std::string()> &operation, const Bounds &bounds) {
+BoundedOutcome runBounded(const std::function<std::string(const StartClock &)> &operation, const Bounds &bounds) {
   BoundedOutcome outcome;
   int pipeFds[2];
   if (::pipe2(pipeFds, O_CLOEXEC) != 0)
@@ -118,11 +130,14 @@ BoundedOutcome runBounded(const std::function<std::string()> &operation, const B
   ::close(pipeFds[1]);
 
   const std::string childPid = std::to_string(pid);
-  const auto deadline = std::chrono::steady_clock::now() + bounds.time;
-  std::string received;
+  auto began = Clock::now();
+  auto deadline = began + kGettingReady;
+  bool clockRuns = false;
+  bool reporting = false;
   bool endOfReport = false;
+  std::string received;
   while (!endOfReport) {
-    if (std::chrono::steady_clock::now() > deadline) {
+    if (Clock::now() > deadline) {
       outcome.end = BoundedOutcome::End::TimedOut;
       break;
     }
@@ -131,17 +146,28 @@ BoundedOutcome runBounded(const std::function<std::string()> &operation, const B
       outcome.end = BoundedOutcome::End::TooMuchMemory;
       break;
     }
-    pollfd ready{pipeFds[0], POLLIN, 0};
-    if (::poll(&ready, 1, 2) <= 0)
+    pollfd pipeEnd{pipeFds[0], POLLIN, 0};
+    if (::poll(&pipeEnd, 1, 2) <= 0)
       continue;
     char chunk[4096];
     const ssize_t n = ::read(pipeFds[0], chunk, sizeof chunk);
-    if (n > 0)
-      received.append(chunk, static_cast<std::size_t>(n));
-    else if (n == 0 || errno != EINTR)
+    if (n == 0 || (n < 0 && errno != EINTR))
       endOfReport = true;
+    for (ssize_t i = 0; i < n; ++i) {
+      if (reporting) {
+        received.push_back(chunk[i]);
+      } else if (chunk[i] == kClockStart) {
+        clockRuns = true;
+        began = Clock::now();
+        deadline = began + bounds.time;
+      } else if (chunk[i] == kReportFollows) {
+        reporting = true;
+      }
+    }
   }
   ::close(pipeFds[0]);
+  if (clockRuns)
+    outcome.took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - began);
   if (!endOfReport)
     ::kill(pid, SIGKILL);
   int status = 0;
@@ -154,7 +180,7 @@ BoundedOutcome runBounded(const std::function<std::string()> &operation, const B
     return outcome;
   }
   const auto lineEnd = received.find('\n');
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || lineEnd == std::string::npos)
+  if (!reporting || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || lineEnd == std::string::npos)
     return outcome;
   outcome.growthKb = std::stol(received.substr(0, lineEnd));
   outcome.report = received.substr(lineEnd + 1);

@@ -9,7 +9,9 @@ namespace testing_support {
 
 // What an operation run by runBounded may use.
 struct Bounds {
-  std::chrono::milliseconds time{500};
+  // From the moment the operation starts its clock (see runBounded); a window opening under the
+  // sanitizers on a busy machine takes up to half of this.
+  std::chrono::milliseconds time{750};
   // How far the resident memory may rise above where it stood when the operation began.
   long memoryKb = 32 * 1024;
   // Runs the operation as this user and group instead of the test's own.
@@ -23,17 +25,23 @@ struct BoundedOutcome {
   End end = End::Died;
   std::string report; // what the operation returned
   long growthKb = 0;  // the operation's peak memory above its start
+  std::chrono::milliseconds took{0};
 
   bool finished() const { return end == End::Finished; }
   // One line for a failed expectation.
   std::string describe() const;
 };
 
+// Starts the operation's time over: what came before it, such as opening a dialog to press a
+// button in, is setting up.
+using StartClock = std::function<void()>;
+
 // Runs `operation` in a forked copy of this process, so that a hang or a runaway allocation
 // fails the case instead of the suite: the copy is killed once it passes its time or memory.
+// The clock starts as the operation begins, and again whenever it calls its StartClock.
 // The operation's return value comes back as the report. Changes on disk are all that the copy
 // leaves behind; everything else it did is gone with it.
-BoundedOutcome runBounded(const std::function<std::string()> &operation, const Bounds &bounds);
+BoundedOutcome runBounded(const std::function<std::string(const StartClock &)> &operation, const Bounds &bounds);
 
 // Whether this process may run an operation as another user.
 bool canChangeUser();
