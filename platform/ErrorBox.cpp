@@ -15,15 +15,16 @@ ErrorBoxSink &sink() {
 
 ErrorBoxSink setErrorBoxSink(ErrorBoxSink newSink) { return std::exchange(sink(), std::move(newSink)); }
 
-void showErrorBox(const QString &message) {
+void showErrorBox(const QString &message, const QString &path) {
   const QString caption = QCoreApplication::applicationName();
   const QString text = message + QLatin1Char('.');
   if (sink()) {
-    sink()(caption, text);
+    sink()(caption, text, path);
     return;
   }
   QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, QApplication::activeWindow());
   box.setObjectName(QStringLiteral("errorBox"));
+  box.setInformativeText(path);
   box.exec();
 }
 
