@@ -1,6 +1,7 @@
 #include "platform/ErrorBox.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <utility>
 
@@ -25,6 +26,9 @@ void showErrorBox(const QString &message, const QString &path) {
   QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, QApplication::activeWindow());
   box.setObjectName(QStringLiteral("errorBox"));
   box.setInformativeText(path);
+  // A path reads best on one line; the box widens for it.
+  if (auto *pathLabel = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
+    pathLabel->setWordWrap(false);
   box.exec();
 }
 
