@@ -4,18 +4,23 @@
 
 namespace preview {
 
+namespace {
+// The scratch picture is 8 x 8; nothing larger is read or decoded.
+const QSize kScratchSize(8, 8);
+} // namespace
+
 PreviewStrip::PreviewStrip(Cells cells, NickString &nick, NickString &shownNick)
     : cells_(cells), nick_(nick), shownNick_(shownNick) {}
 
 void PreviewStrip::LoadPreviewCell(int i) {
   if (i >= 0 && i < NickString::kCapacity)
-    cells_[static_cast<std::size_t>(i)]->loadFromFile(kScratchFile);
+    cells_[static_cast<std::size_t>(i)]->loadFromFile(kScratchFile, kScratchSize);
 }
 
 void PreviewStrip::ClearPreview() {
   BlankScratchGlyph();
   // All 15 cells show the same file: read and decode it once, not once per cell.
-  const QImage blank = platform::ImageControl::readBitmapFile(kScratchFile);
+  const QImage blank = platform::ImageControl::readBitmapFile(kScratchFile, kScratchSize);
   for (platform::ImageControl *cell : cells_)
     cell->setPicture(blank);
   nick_.clear();
