@@ -1,11 +1,15 @@
 #include "options/OptionsForm.h"
 
 #include "app/Session.h"
+#include "options/EngineChoice.h"
+#include "options/GameFolder.h"
 #include "options/SettingsFile.h"
 #include "platform/CurrentDirectory.h"
 #include "platform/DesignFont.h"
 #include "platform/ErrorBox.h"
 #include "ui_OptionsForm.h"
+
+#include <algorithm>
 
 TForm2::TForm2(Session &session, QWidget *parent) : DeferredDialog(parent), session_(session) {
   setObjectName(QStringLiteral("Form2"));
@@ -13,8 +17,8 @@ TForm2::TForm2(Session &session, QWidget *parent) : DeferredDialog(parent), sess
   FormCreate();
 }
 
-// Browsing never changes the current directory, so the list made at the first showing still
-// starts at the start-up directory.
+// Browsing never changes the current directory, so the settings file is still found here at the
+// first showing; later showings keep the folder the list was left at.
 void TForm2::buildControls() {
   ui_ = std::make_unique<Ui::TForm2>();
   ui_->setupUi(this);
@@ -26,15 +30,37 @@ void TForm2::buildControls() {
   ui_->Label1->setPalette(black);
   platform::fitLabelsToText(this);
   ui_->DriveComboBox1->setDirList(ui_->DirectoryListBox1);
+  buildChoices();
 
   // The design's window is 341 x 323 with a resizable Windows frame: 8 px at the sides and the
   // bottom, 31 px at the top with the title bar. Here the frame is the window manager's, so the
-  // client area gets what the Windows one had; the dialog stays resizable.
-  resize(325, 284);
+  // client area gets what the Windows one had, and below it the folder line and the engine row;
+  // the dialog stays resizable.
+  resize(325, 355);
   move(194, 25);
 
   connect(ui_->Ok, &QPushButton::clicked, this, &TForm2::OkClick);
   connect(ui_->Cancel, &QPushButton::clicked, this, &TForm2::CancelClick);
+}
+
+void TForm2::buildChoices() {
+  connect(ui_->DirectoryListBox1, &platform::DirectoryListBox::directoryChanged, this,
+          [this] { ui_->FolderLine->showFolder(ui_->DirectoryListBox1->Directory()); });
+  ui_->DirectoryListBox1->setDirectory(options::startingFolder(session_.StartDir));
+  for (engine::Family family : engine::kFamilies) {
+    const std::string_view name = engine::displayName(family);
+    ui_->EngineBox->addItem(QString::fromUtf8(name.data(), int(name.size())));
+  }
+}
+
+engine::Family TForm2::chosenEngine() const { return engine::kFamilies[std::size_t(ui_->EngineBox->currentIndex())]; }
+
+// The stored engine comes back at each showing, so that a choice left by Cancel is forgotten.
+void TForm2::showEvent(QShowEvent *event) {
+  const auto &families = engine::kFamilies;
+  const auto at = std::find(families.begin(), families.end(), options::chosenFamily());
+  ui_->EngineBox->setCurrentIndex(int(at - families.begin()));
+  DeferredDialog::showEvent(event);
 }
 
 TForm2::~TForm2() = default;
@@ -48,6 +74,7 @@ void TForm2::OkClick() {
     // in the start-up directory whatever happened; a failure here goes unreported.
     platform::setCurrentDirectory(session_.StartDir);
     options::writeGameDirectory(directory);
+    options::storeFamily(chosenEngine());
     accept();
   });
 }
