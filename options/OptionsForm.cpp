@@ -1,17 +1,17 @@
 #include "options/OptionsForm.h"
 
-#include "app/Session.h"
 #include "options/EngineChoice.h"
 #include "options/GameFolder.h"
 #include "options/SettingsFile.h"
 #include "platform/CurrentDirectory.h"
 #include "platform/DesignFont.h"
+#include "platform/DesignPlacement.h"
 #include "platform/ErrorBox.h"
 #include "ui_OptionsForm.h"
 
 #include <algorithm>
 
-TForm2::TForm2(Session &session, QWidget *parent) : DeferredDialog(parent), session_(session) {
+TForm2::TForm2(std::string &startDir, QWidget *parent) : DeferredDialog(parent), startDir_(startDir) {
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral("Form2"));
   FormCreate();
@@ -32,12 +32,7 @@ void TForm2::buildControls() {
   ui_->DriveComboBox1->setDirList(ui_->DirectoryListBox1);
   buildChoices();
 
-  // The design's window is 341 x 323 with a resizable Windows frame: 8 px at the sides and the
-  // bottom, 31 px at the top with the title bar. Here the frame is the window manager's, so the
-  // client area gets what the Windows one had, and below it the folder line and the engine row;
-  // the dialog stays resizable.
-  resize(325, 355);
-  move(194, 25);
+  platform::placeAsDesigned(*this, QPoint(194, 25), platform::Frame::Resizable);
 
   connect(ui_->Ok, &QPushButton::clicked, this, &TForm2::OkClick);
   connect(ui_->Cancel, &QPushButton::clicked, this, &TForm2::CancelClick);
@@ -46,7 +41,7 @@ void TForm2::buildControls() {
 void TForm2::buildChoices() {
   connect(ui_->DirectoryListBox1, &platform::DirectoryListBox::directoryChanged, this,
           [this] { ui_->FolderLine->showFolder(ui_->DirectoryListBox1->Directory()); });
-  ui_->DirectoryListBox1->setDirectory(options::startingFolder(session_.StartDir));
+  ui_->DirectoryListBox1->setDirectory(options::startingFolder(startDir_));
   for (engine::Family family : engine::kFamilies) {
     const std::string_view name = engine::displayName(family);
     ui_->EngineBox->addItem(QString::fromUtf8(name.data(), int(name.size())));
@@ -65,14 +60,14 @@ void TForm2::showEvent(QShowEvent *event) {
 
 TForm2::~TForm2() = default;
 
-void TForm2::FormCreate() { session_.StartDir = platform::currentDirectory(); }
+void TForm2::FormCreate() { startDir_ = platform::currentDirectory(); }
 
 void TForm2::OkClick() {
   platform::guarded([&] {
     const std::string directory = ui_->DirectoryListBox1->Directory();
     // Browsing never leaves another directory current, but the program's files must be found
     // in the start-up directory whatever happened; a failure here goes unreported.
-    platform::setCurrentDirectory(session_.StartDir);
+    platform::setCurrentDirectory(startDir_);
     options::writeGameDirectory(directory);
     options::storeFamily(chosenEngine());
     accept();
@@ -80,7 +75,7 @@ void TForm2::OkClick() {
 }
 
 void TForm2::CancelClick() {
-  platform::setCurrentDirectory(session_.StartDir);
+  platform::setCurrentDirectory(startDir_);
   QDialog::reject();
 }
 
