@@ -2,7 +2,9 @@
 
 #include "app/Session.h"
 #include "app/revud.h"
+#include "engine/NameRules.h"
 #include "export/ScriptWriter.h"
+#include "options/EngineChoice.h"
 #include "platform/DesignFont.h"
 #include "platform/ErrorBox.h"
 #include "platform/QuestionBox.h"
@@ -48,9 +50,16 @@ void TForm3::OkClick() {
       return platform::askYesNo(this, tr("%1 already exists and is not a name script.\nReplace it?")
                                           .arg(QFile::decodeName(QByteArray::fromStdString(path))));
     };
-    if (!exporting::writeNameScript(session_.Nick, QFile::encodeName(name).toStdString(), confirm))
+    const engine::Family family = options::chosenFamily();
+    const auto path = exporting::writeNameScript(session_.Nick, QFile::encodeName(name).toStdString(), confirm, family);
+    if (!path)
       return;
-    mainWindow_.setStatus(QStringLiteral("Nick saved at ") + name);
+    QString status = QStringLiteral("Nick saved at ") + name;
+    if (const auto warning = engine::serverWarning(family, session_.Nick.bytes()))
+      status += QStringLiteral(". Warning: ") + QString::fromStdString(*warning);
+    // The label has room for the name only; the next step goes in its tooltip.
+    mainWindow_.setStatus(status, QFile::decodeName(QByteArray::fromStdString(*path)) +
+                                      QStringLiteral("\nIn the game's console type: exec ") + name);
     accept();
   });
 }
