@@ -57,9 +57,12 @@ void TForm3::OkClick() {
     QString status = QStringLiteral("Nick saved at ") + name;
     if (const auto warning = engine::serverWarning(family, session_.Nick.bytes()))
       status += QStringLiteral(". Warning: ") + QString::fromStdString(*warning);
-    // The label has room for the name only; the next step goes in its tooltip.
+    // The label has room for the name only; the next step goes in its tooltip. The console
+    // splits a bare name at blanks and semicolons.
+    const bool needsQuotes = name.contains(QLatin1Char(' ')) || name.contains(QLatin1Char(';'));
+    const QString execName = needsQuotes ? QLatin1Char('"') + name + QLatin1Char('"') : name;
     mainWindow_.setStatus(status, QFile::decodeName(QByteArray::fromStdString(*path)) +
-                                      QStringLiteral("\nIn the game's console type: exec ") + name);
+                                      QStringLiteral("\nIn the game's console type: exec ") + execName);
     accept();
   });
 }
