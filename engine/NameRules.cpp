@@ -19,68 +19,74 @@ std::string range(int from, int to) {
   return bytes;
 }
 
+// Fields in the order of NameRules; each line says which.
 const NameRules kNetQuake{
     Family::NetQuake,
     "NetQuake",
-    {},
-    kNeverCarried,
-    false,
-    15, // Host_Name_f: newName[15] = 0
-    "\\",
-    "vkQuake servers rename a nick with %s to \"unnamed\"",
-    false,
-    false,
-    false,
-    false,
-    {},
-    false,
-    false,
-    "id1/config.cfg",
+    {},                                             // escapes
+    kNeverCarried,                                  // refused
+    false,                                          // refusesColourMarkup
+    15,                                             // keptLength: Host_Name_f's newName[15] = 0
+    "\\",                                           // renamedByServers
+    "vkQuake servers rename it \"unnamed\" for %s", // serverRename
+    "",                                             // trimmedByServers
+    "",                                             // serverTrim
+    false,                                          // crEndsCommand
+    false,                                          // crDropped
+    false,                                          // backslashEscapes
+    false,                                          // dollarEscapes
+    {},                                             // funChars
+    false,                                          // caretHighBit
+    false,                                          // colourCodes
+    "id1/config.cfg",                               // configFile
 };
 
 // ezQuake drops bytes 1 to 13 and refuses a backslash; FTE keeps them but will not send them.
 const NameRules kQuakeWorld{
     Family::QuakeWorld,
     "QuakeWorld",
-    {{'$', "$$"}, {'^', "$^"}},
-    withNeverCarried(range(1, 13) + "\\"),
-    true,
-    63, // ezQuake refuses a name of 64 bytes or more
-    "$#;\\\"\r\n\xDC",
-    "QuakeWorld servers rename a nick with %s to \"unnamed\"",
-    false,
-    true,
-    false,
-    false,
+    {{'$', "$$"}, {'^', "$^"}},                   // escapes
+    withNeverCarried(range(1, 13) + "\\"),        // refused
+    true,                                         // refusesColourMarkup
+    63,                                           // keptLength: ezQuake refuses 64 bytes or more
+    "$#;\\\"\r\n\xDC",                            // renamedByServers
+    "mvdsv servers rename it \"unnamed\" for %s", // serverRename
+    " \xA0",                                      // trimmedByServers
+    "mvdsv servers cut the blanks at its ends",   // serverTrim
+    false,                                        // crEndsCommand
+    true,                                         // crDropped (ezQuake)
+    false,                                        // backslashEscapes
+    false,                                        // dollarEscapes
     {{"$\\", 13}, {"$:", 10},  {"$[", 16},  {"$]", 17},  {"$G", 134}, {"$R", 135}, {"$Y", 136},
      {"$B", 137}, {"$W", 132}, {"$(", 128}, {"$=", 129}, {"$)", 130}, {"$a", 131}, {"$<", 29},
      {"$-", 30},  {"$>", 31},  {"$,", 28},  {"$.", 156}, {"$b", 139}, {"$c", 141}, {"$d", 141},
      {"$0", 18},  {"$1", 19},  {"$2", 20},  {"$3", 21},  {"$4", 22},  {"$5", 23},  {"$6", 24},
-     {"$7", 25},  {"$8", 26},  {"$9", 27},  {"$$", '$'}, {"$^", '^'}},
-    true,
-    false,
-    // ezQuake's cfg_save writes here unless told to use the home folder.
-    "ezquake/configs/config.cfg",
+     {"$7", 25},  {"$8", 26},  {"$9", 27},  {"$$", '$'}, {"$^", '^'}}, // funChars
+    true,                                                              // caretHighBit (ezQuake)
+    false,                                                             // colourCodes
+    "ezquake/configs/config.cfg", // configFile: ezQuake's cfg_save, not in the home folder
 };
 
 // Quotes may carry \" but the client's name command refuses the quote anyway.
 const NameRules kDarkPlaces{
     Family::DarkPlaces,
     "DarkPlaces",
-    {{'\\', "\\\\"}, {'$', "$$"}, {'^', "^^"}},
-    withNeverCarried("\r"),
-    false,
-    127,
-    "",
-    "",
-    true,
-    false,
-    true,
-    true,
-    {},
-    false,
-    true,
-    "id1/config.cfg",
+    {{'\\', "\\\\"}, {'$', "$$"}, {'^', "^^"}}, // escapes
+    withNeverCarried("\r"),                     // refused: CR ends the command even in quotes
+    false,                                      // refusesColourMarkup
+    127,                                        // keptLength
+    "",                                         // renamedByServers
+    "",                                         // serverRename
+    "",                                         // trimmedByServers
+    "",                                         // serverTrim
+    true,                                       // crEndsCommand
+    false,                                      // crDropped
+    true,                                       // backslashEscapes
+    true,                                       // dollarEscapes
+    {},                                         // funChars
+    false,                                      // caretHighBit
+    true,                                       // colourCodes
+    "id1/config.cfg",                           // configFile
 };
 
 bool isHex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
@@ -240,8 +246,12 @@ std::optional<std::string> serverWarning(Family family, std::string_view nick) {
   for (char c : rules.renamedByServers)
     if (nick.find(c) != std::string_view::npos)
       found += (found.empty() ? "" : " ") + shownByte(static_cast<std::uint8_t>(c));
-  if (found.empty())
+  if (found.empty()) {
+    const auto atEnd = [&](char c) { return !nick.empty() && (nick.front() == c || nick.back() == c); };
+    if (std::any_of(rules.trimmedByServers.begin(), rules.trimmedByServers.end(), atEnd))
+      return std::string(rules.serverTrim);
     return std::nullopt;
+  }
   std::string message(rules.serverRename);
   message.replace(message.find("%s"), 2, found);
   return message;

@@ -34,6 +34,9 @@ struct NameRules {
   // Servers that rename a name holding one of these bytes, and what they do.
   std::string renamedByServers;
   std::string_view serverRename;
+  // Bytes the servers cut from both ends of a name, and what they say then.
+  std::string trimmedByServers;
+  std::string_view serverTrim;
   // Reading the console: CR ends a command even inside quotes, or is dropped everywhere.
   bool crEndsCommand;
   bool crDropped;

@@ -48,7 +48,7 @@ void TForm3::OkClick() {
       return;
     QString status = QStringLiteral("Nick saved at ") + name;
     if (const auto warning = engine::serverWarning(family, nick_.bytes()))
-      status += QStringLiteral(". Warning: ") + QString::fromStdString(*warning);
+      status += QStringLiteral(". ") + QString::fromStdString(*warning);
     // The label has room for the name only; the next step goes in its tooltip. The console
     // splits a bare name at blanks and semicolons.
     const bool needsQuotes = name.contains(QLatin1Char(' ')) || name.contains(QLatin1Char(';'));

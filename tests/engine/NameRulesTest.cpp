@@ -87,10 +87,16 @@ TEST(NameRules, BytesAFamilyCannotCarryAreRefusedByName) {
 TEST(NameRules, ServerRenamesAreWarningsNamingTheBytes) {
   const std::vector<std::tuple<Family, std::string, std::optional<std::string>>> cases = {
       {Family::QuakeWorld, "plain\xC1", std::nullopt},
-      {Family::QuakeWorld, "a#b$c", "QuakeWorld servers rename a nick with $ # to \"unnamed\""},
-      {Family::QuakeWorld, "a;\xDC", "QuakeWorld servers rename a nick with ; code 220 to \"unnamed\""},
-      {Family::NetQuake, "a\\b", "vkQuake servers rename a nick with \\ to \"unnamed\""},
+      {Family::QuakeWorld, "a#b$c", "mvdsv servers rename it \"unnamed\" for $ #"},
+      {Family::QuakeWorld, "a;\xDC", "mvdsv servers rename it \"unnamed\" for ; code 220"},
+      {Family::NetQuake, "a\\b", "vkQuake servers rename it \"unnamed\" for \\"},
+      {Family::QuakeWorld, " a\xA0", "mvdsv servers cut the blanks at its ends"},
+      {Family::QuakeWorld,
+       "a b\xA0"
+       "c",
+       std::nullopt},
       {Family::NetQuake, "$#;", std::nullopt},
+      {Family::NetQuake, " a ", std::nullopt},
       {Family::DarkPlaces, "\\$#;\xDC", std::nullopt},
   };
   for (const auto &[family, nick, message] : cases)

@@ -67,7 +67,7 @@ TEST_F(FamilySave, ServerRenamesAreAWarningAfterTheSave) {
   pickNick(Family::QuakeWorld, "A#;");
   EXPECT_FALSE(ui->saveAs("q.cfg"));
   EXPECT_EQ(script("q.cfg"), "name \"A#;\"\r\n");
-  EXPECT_EQ(ui->status(), "Nick saved at q.cfg. Warning: QuakeWorld servers rename a nick with # ; to \"unnamed\"");
+  EXPECT_EQ(ui->status(), "Nick saved at q.cfg. mvdsv servers rename it \"unnamed\" for # ;");
 }
 
 TEST_F(FamilySave, TheStatusTipSaysWhereTheScriptIsAndWhatToType) {
