@@ -115,6 +115,16 @@ TEST_F(OpenNick, AFileWithoutANameOrThatIsNoConfigChangesNothing) {
   EXPECT_TRUE(boxes.texts().isEmpty());
 }
 
+TEST_F(OpenNick, AStripThatCannotShowTheNickLeavesTheNickAsItWas) {
+  pickNick("AB");
+  writeFile(id1("other.cfg"), "name XYZ\r\n");
+  std::filesystem::remove("tilk2.bmp");
+  open(id1("other.cfg"));
+  EXPECT_EQ(boxes.texts(), QStringList{"File not found."});
+  EXPECT_EQ(nick(), "AB");
+  EXPECT_EQ(program->session.ShownNick.bytes(), "AB");
+}
+
 TEST_F(OpenNick, CancellingTheFileDialogChangesNothing) {
   pickNick("AB");
   ui->click("Help");
