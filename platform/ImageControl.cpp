@@ -21,7 +21,7 @@ qsizetype largestBitmapFile(QSize size) {
   return 14 + 124 + 12 + 256 * 4 + row * size.height();
 }
 
-[[noreturn]] void notABitmap() { throw AppError("Bitmap image is not valid"); }
+[[noreturn]] void notABitmap(const std::string &path) { throw AppError("Bitmap image is not valid", path); }
 
 } // namespace
 
@@ -33,17 +33,17 @@ QImage ImageControl::readBitmapFile(const std::string &path, QSize largest) {
   bytes.resize(static_cast<qsizetype>(file.readSome(bytes.data(), static_cast<std::size_t>(bytes.size()))));
   file.close();
   if (bytes.size() > limit || !bytes.startsWith("BM"))
-    notABitmap();
+    notABitmap(path);
 
   QBuffer buffer(&bytes);
   QImageReader reader(&buffer, "BMP");
   // A compressed picture can claim any size in a few bytes: check before decoding.
   const QSize size = reader.size();
   if (!size.isValid() || size.width() > largest.width() || size.height() > largest.height())
-    notABitmap();
+    notABitmap(path);
   QImage decoded;
   if (!reader.read(&decoded))
-    notABitmap();
+    notABitmap(path);
   return decoded;
 }
 

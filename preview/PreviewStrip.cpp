@@ -1,5 +1,6 @@
 #include "preview/PreviewStrip.h"
 
+#include "picker/CellCode.h"
 #include "platform/ImageControl.h"
 
 namespace preview {
@@ -45,6 +46,19 @@ void PreviewStrip::appendGlyph(const picker::GlyphPixels &table, int column, int
     LoadPreviewCell(next.length() - 1);
   nick_ = next;
   shownNick_ = next;
+}
+
+void PreviewStrip::showNick(const picker::GlyphPixels &table, const NickString &nick) {
+  for (int i = 0; i < NickString::kCapacity; ++i) {
+    const auto cell = i < nick.length() ? picker::cellOfCode(nick[i]) : std::nullopt;
+    if (cell)
+      WriteScratchGlyph(table, cell->column, cell->row);
+    else
+      patchScratchPixels(i < nick.length() ? placeholderGlyph() : GlyphBytes{});
+    LoadPreviewCell(i);
+  }
+  nick_ = nick;
+  shownNick_ = nick;
 }
 
 } // namespace preview

@@ -251,10 +251,10 @@ const std::vector<HostileCase> &hostileCases() {
        false, std::nullopt, "autoexec.cfg"},
 
       // A folder name the settings file cannot hold.
-      {"a line break in the folder name", Step::ChooseFolder, [](Scene &) { fs::create_directories("quake\nx/id1"); },
+      {"a line break in the folder name", Step::ChooseFolder, [](Scene &) { fs::create_directories("quake/sub\nx/id1"); },
        "Line break in folder name, cannot store.",
        [](const Scene &s) { EXPECT_EQ(readFile("tilk.set"), s.game + "\r\n"); }, false, false, std::nullopt, "",
-       "quake\nx"},
+       "quake/sub\nx"},
 
       // A full disk leaves old files whole and no new file behind.
       {"full disk, new script", Step::Save, [](Scene &) {}, "Disk full.",
