@@ -68,12 +68,15 @@ IoError IoError::fromErrno(int err, const std::string &path) {
   case ENOTDIR:
   case EISDIR:
   case ENAMETOOLONG:
+  case ELOOP:
   case EINVAL:
     return IoError(kInvalidFilename, path);
   case EACCES:
   case EPERM:
   case EROFS:
   case ETXTBSY:
+  case ENXIO: // a pipe or device that will not open without waiting
+  case ENODEV:
     return IoError(kAccessDenied, path);
   case EMFILE:
   case ENFILE:
