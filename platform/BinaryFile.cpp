@@ -97,7 +97,7 @@ std::size_t BinaryFile::readSome(void *buffer, std::size_t size) {
 
 void BinaryFile::read(void *buffer, std::size_t size) {
   if (readSome(buffer, size) != size)
-    throw IoError(kReadBeyondEnd);
+    throw IoError(kReadBeyondEnd, path_);
 }
 
 void BinaryFile::skip(std::size_t size) {

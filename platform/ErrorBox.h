@@ -9,11 +9,12 @@
 namespace platform {
 
 // The standard error box: error icon, an OK button, the message with a period, and the
-// application's title (the executable's file name) as caption.
-void showErrorBox(const QString &message);
+// application's title (the executable's file name) as caption. `path`, the file or folder the
+// error concerns, shows below the message.
+void showErrorBox(const QString &message, const QString &path = {});
 
 // Tests take the boxes here instead of blocking on a modal box. Returns the previous sink.
-using ErrorBoxSink = std::function<void(const QString &caption, const QString &text)>;
+using ErrorBoxSink = std::function<void(const QString &caption, const QString &text, const QString &path)>;
 ErrorBoxSink setErrorBoxSink(ErrorBoxSink sink);
 
 // Runs a handler body; an error abandons the rest of it and is shown in the error box, and the
@@ -21,6 +22,8 @@ ErrorBoxSink setErrorBoxSink(ErrorBoxSink sink);
 template <typename Body> void guarded(Body &&body) {
   try {
     body();
+  } catch (const AppError &error) {
+    showErrorBox(QString::fromLocal8Bit(error.what()), QString::fromLocal8Bit(error.path()));
   } catch (const std::exception &error) {
     showErrorBox(QString::fromLocal8Bit(error.what()));
   }

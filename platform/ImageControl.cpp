@@ -20,7 +20,7 @@ QImage ImageControl::readBitmapFile(const std::string &path) {
 
   QImage decoded;
   if (!bytes.startsWith("BM") || !decoded.loadFromData(bytes, "BMP"))
-    throw AppError("Bitmap image is not valid");
+    throw AppError("Bitmap image is not valid", path);
   return decoded;
 }
 

@@ -37,7 +37,7 @@ void writeInPlace(const std::string &path, const std::string &content) {
 
 void replaceRegularFile(const std::string &path, const struct stat &old, const std::string &content) {
   if (isReadOnlyMode(old.st_mode))
-    throw IoError(kAccessDenied);
+    throw IoError(kAccessDenied, path);
   std::string tempPath;
   auto temp = BinaryFile::createBeside(path, tempPath);
   try {
