@@ -3,11 +3,13 @@
 #include "app/Session.h"
 #include "export/NameScript.h"
 #include "picker/CellCode.h"
+#include "picker/CodeText.h"
 #include "platform/DesignFont.h"
 #include "platform/ErrorBox.h"
 #include "ui_revud.h"
 
 #include <QDialog>
+#include <QKeyEvent>
 
 namespace {
 
@@ -21,13 +23,15 @@ preview::PreviewStrip::Cells previewCells(Ui::TForm1 &ui) {
 // The strip takes its cells from the design, so setupUi runs as the strip is built.
 TForm1::TForm1(Session &session, QWidget *parent)
     : QMainWindow(parent), ui_(std::make_unique<Ui::TForm1>()), session_(session),
-      strip_((ui_->setupUi(this), previewCells(*ui_)), session.Nick, session.ShownNick) {
+      strip_((ui_->setupUi(this), previewCells(*ui_)), session.Nick, session.ShownNick, session.GlyphTable) {
   setFont(platform::designFont(11));
   ui_->Pres->setFont(platform::designFont(19));
   QPalette maroon = ui_->Pres->palette();
   maroon.setColor(QPalette::WindowText, Qt::darkRed);
   ui_->Pres->setPalette(maroon);
   platform::fitLabelsToText(this);
+  ui_->counter->move(ui_->message->geometry().right() + 6, ui_->message->y());
+  ui_->typingMode->move(ui_->counter->x(), ui_->typingMode->y());
   ui_->Varoz->setPicture(QImage(QStringLiteral(":/pictures/tilk.bmp")));
 
   ui_->client->setFixedSize(507, 397);
@@ -47,6 +51,13 @@ TForm1::TForm1(Session &session, QWidget *parent)
   connect(ui_->BackSpace, &QPushButton::clicked, this, &TForm1::BackSpaceClick);
   connect(ui_->BackSpace1, &QAction::triggered, this, &TForm1::BackSpaceClick);
   connect(ui_->Varoz, &platform::ImageControl::clicked, this, &TForm1::VarozClick);
+  connect(ui_->Delete1, &QAction::triggered, this, &TForm1::DeleteClick);
+  connect(ui_->Undo1, &QAction::triggered, this, &TForm1::UndoClick);
+  connect(ui_->Redo1, &QAction::triggered, this, &TForm1::RedoClick);
+  connect(ui_->BrownRed1, &QAction::toggled, ui_->typingMode, &QWidget::setVisible);
+  ui_->strip->setStrip(&strip_);
+  connect(ui_->strip, &preview::StripView::edited, this, &TForm1::showEditing);
+  showEditing();
 
   FormCreate();
 }
@@ -97,7 +108,7 @@ void TForm1::ErraseClick() {
     return;
   }
   platform::guarded([&] {
-    strip_.ClearPreview();
+    strip_.errase();
     setStatus(QStringLiteral("Nick errased..."));
   });
 }
@@ -106,12 +117,51 @@ void TForm1::BackSpaceClick() {
   platform::guarded([&] { strip_.backSpace(); });
 }
 
+void TForm1::DeleteClick() {
+  setStatus(QString());
+  platform::guarded([&] { strip_.deleteForward(); });
+}
+
+void TForm1::UndoClick() {
+  setStatus(QString());
+  platform::guarded([&] { strip_.undo(); });
+}
+
+void TForm1::RedoClick() {
+  setStatus(QString());
+  platform::guarded([&] { strip_.redo(); });
+}
+
 void TForm1::VarozClick(QPoint position) {
   setStatus(QString());
   const auto cell = picker::cellAt(position.x(), position.y(), ui_->Varoz->width(), ui_->Varoz->height());
-  if (!cell)
-    return;
+  if (cell)
+    pickCell(cell->column, cell->row);
+}
+
+void TForm1::pickCell(int column, int row) {
+  setStatus(QString());
   platform::guarded([&] {
-    strip_.appendGlyph(session_.GlyphTable, cell->column, cell->row, picker::CellCode(cell->column, cell->row));
+    const auto picked = strip_.appendGlyph(session_.GlyphTable, column, row, picker::CellCode(column, row));
+    if (picked == preview::PreviewStrip::Pick::NickFull)
+      setStatus(QStringLiteral("Nick is full: %1 characters").arg(preview::NickString::kCapacity));
   });
+}
+
+void TForm1::keyPressEvent(QKeyEvent *event) {
+  const QString typed = event->text();
+  const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+  const auto code = plain && typed.size() == 1 ? picker::typedCode(typed.front().unicode(), ui_->BrownRed1->isChecked())
+                                               : std::nullopt;
+  const auto cell = code ? picker::cellOfCode(*code) : std::nullopt;
+  if (!cell)
+    return QMainWindow::keyPressEvent(event);
+  pickCell(cell->column, cell->row);
+}
+
+void TForm1::showEditing() {
+  platform::setLabelText(ui_->counter,
+                         QStringLiteral("%1/%2").arg(session_.Nick.length()).arg(preview::NickString::kCapacity));
+  ui_->Undo1->setEnabled(strip_.editor().canUndo());
+  ui_->Redo1->setEnabled(strip_.editor().canRedo());
 }

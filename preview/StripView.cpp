@@ -1,0 +1,144 @@
+#include "preview/StripView.h"
+
+#include "picker/CodeText.h"
+#include "platform/ImageControl.h"
+#include "preview/PreviewStrip.h"
+#include "preview/StripAccessible.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace preview {
+
+namespace {
+// Room around the cells for the frame and for the cursor before the first cell.
+constexpr int kMargin = 2;
+constexpr int kBarWidth = 2;
+} // namespace
+
+StripView::StripView(QWidget *parent) : QWidget(parent) {
+  installStripAccessible();
+  setFocusPolicy(Qt::StrongFocus);
+  setCursor(Qt::IBeamCursor);
+  setAccessibleName(QStringLiteral("Nick Preview"));
+}
+
+void StripView::setStrip(PreviewStrip *strip) {
+  strip_ = strip;
+  QRect cells;
+  for (const platform::ImageControl *cell : strip_->cells())
+    cells |= cell->geometry();
+  setGeometry(cells.adjusted(-kMargin, -kMargin, kMargin, kMargin));
+  raise();
+  strip_->setOnChange([this] { followStrip(); });
+  announcedText_ = text();
+}
+
+QString StripView::text() const {
+  QString readable;
+  if (!strip_)
+    return readable;
+  const NickString &nick = strip_->editor().nick();
+  for (int i = 0; i < nick.length(); ++i)
+    readable += QChar(static_cast<char16_t>(picker::readableCharacter(nick[i])));
+  return readable;
+}
+
+int StripView::cursorPosition() const { return strip_ ? strip_->editor().cursor() : 0; }
+
+void StripView::setCursorPosition(int position) {
+  if (strip_)
+    strip_->placeCursor(position);
+}
+
+QRect StripView::cellRect(int i) const {
+  if (!strip_ || i < 0 || i >= NickString::kCapacity)
+    return {};
+  return strip_->cells()[static_cast<std::size_t>(i)]->geometry().translated(-pos());
+}
+
+int StripView::positionAt(QPoint point) const {
+  const QRect first = cellRect(0);
+  if (first.isEmpty())
+    return 0;
+  const int nearest = int(std::lround(double(point.x() - first.left()) / first.width()));
+  return std::clamp(nearest, 0, strip_->editor().nick().length());
+}
+
+void StripView::followStrip() {
+  update();
+  if (QAccessible::isActive()) {
+    const QString now = text();
+    if (now != announcedText_) {
+      QAccessibleTextUpdateEvent update(this, 0, announcedText_, now);
+      QAccessible::updateAccessibility(&update);
+    }
+    QAccessibleTextCursorEvent moved(this, cursorPosition());
+    QAccessible::updateAccessibility(&moved);
+    announcedText_ = now;
+  }
+  emit edited();
+}
+
+void StripView::paintEvent(QPaintEvent *) {
+  QPainter painter(this);
+  painter.setPen(palette().color(hasFocus() ? QPalette::Highlight : QPalette::Mid));
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  if (!strip_)
+    return;
+
+  // A space is blank like the cells beyond the nick: a dot on its baseline tells them apart.
+  const NickString &nick = strip_->editor().nick();
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(palette().color(QPalette::Mid));
+  for (int i = 0; i < nick.length(); ++i)
+    if ((nick[i] & 0x7F) == ' ') {
+      const QRect cell = cellRect(i);
+      const int pixel = cell.width() / 8;
+      painter.drawRect(cell.left() + 3 * pixel, cell.top() + 6 * pixel, pixel, pixel);
+    }
+
+  // The bar sits over the blank eighth column of the glyph before it, so it hides no ink.
+  const int cursor = cursorPosition();
+  const int x = cursor < NickString::kCapacity ? cellRect(cursor).left() : cellRect(cursor - 1).right() + 1;
+  painter.setBrush(palette().color(QPalette::Highlight));
+  painter.drawRect(x - kBarWidth, 1, kBarWidth, height() - 2);
+}
+
+void StripView::mousePressEvent(QMouseEvent *event) {
+  if (event->button() == Qt::LeftButton)
+    setCursorPosition(positionAt(event->position().toPoint()));
+}
+
+void StripView::keyPressEvent(QKeyEvent *event) {
+  const int cursor = cursorPosition();
+  switch (event->key()) {
+  case Qt::Key_Left:
+    return setCursorPosition(cursor - 1);
+  case Qt::Key_Right:
+    return setCursorPosition(cursor + 1);
+  case Qt::Key_Home:
+    return setCursorPosition(0);
+  case Qt::Key_End:
+    return setCursorPosition(NickString::kCapacity);
+  default:
+    // Typed characters, BackSpace and Delete are the main window's, wherever the focus is.
+    QWidget::keyPressEvent(event);
+  }
+}
+
+void StripView::focusInEvent(QFocusEvent *event) {
+  QWidget::focusInEvent(event);
+  update();
+}
+
+void StripView::focusOutEvent(QFocusEvent *event) {
+  QWidget::focusOutEvent(event);
+  update();
+}
+
+} // namespace preview
