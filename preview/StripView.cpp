@@ -71,16 +71,16 @@ int StripView::positionAt(QPoint point) const {
 
 void StripView::followStrip() {
   update();
+  const QString now = text();
   if (QAccessible::isActive()) {
-    const QString now = text();
     if (now != announcedText_) {
       QAccessibleTextUpdateEvent update(this, 0, announcedText_, now);
       QAccessible::updateAccessibility(&update);
     }
     QAccessibleTextCursorEvent moved(this, cursorPosition());
     QAccessible::updateAccessibility(&moved);
-    announcedText_ = now;
   }
+  announcedText_ = now;
   emit edited();
 }
 
