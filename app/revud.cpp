@@ -5,6 +5,7 @@
 #include "picker/CellCode.h"
 #include "picker/CodeText.h"
 #include "platform/DesignFont.h"
+#include "platform/DesignPlacement.h"
 #include "platform/ErrorBox.h"
 #include "ui_revud.h"
 
@@ -18,12 +19,21 @@ preview::PreviewStrip::Cells previewCells(Ui::TForm1 &ui) {
           ui.Image9, ui.Image10, ui.Image11, ui.Image12, ui.Image13, ui.Image14, ui.Image15};
 }
 
+// A command reached from a button and from the menu item that mirrors it.
+struct Command {
+  QPushButton *button;
+  QAction *item;
+  void (TForm1::*handler)();
+};
+
 } // namespace
 
-// The strip takes its cells from the design, so setupUi runs as the strip is built.
 TForm1::TForm1(Session &session, QWidget *parent)
-    : QMainWindow(parent), ui_(std::make_unique<Ui::TForm1>()), session_(session),
-      strip_((ui_->setupUi(this), previewCells(*ui_)), session.Nick, session.ShownNick, session.GlyphTable) {
+    : QMainWindow(parent), ui_(std::make_unique<Ui::TForm1>()), session_(session) {
+  ui_->setupUi(this);
+  strip_ =
+      std::make_unique<preview::PreviewStrip>(previewCells(*ui_), session.Nick, session.ShownNick, session.GlyphTable);
+
   setFont(platform::designFont(11));
   ui_->Pres->setFont(platform::designFont(19));
   QPalette maroon = ui_->Pres->palette();
@@ -33,29 +43,23 @@ TForm1::TForm1(Session &session, QWidget *parent)
   ui_->counter->move(ui_->message->geometry().right() + 6, ui_->message->y());
   ui_->typingMode->move(ui_->counter->x(), ui_->typingMode->y());
   ui_->Varoz->setPicture(QImage(QStringLiteral(":/pictures/tilk.bmp")));
+  platform::placeAsDesigned(*this, QPoint(46, 73), platform::Frame::Fixed);
 
-  ui_->client->setFixedSize(507, 397);
-  setFixedSize(507, 397 + menuWidget()->sizeHint().height());
-  move(46, 73);
-
-  connect(ui_->Save, &QPushButton::clicked, this, &TForm1::SaveClick);
-  connect(ui_->Save1, &QAction::triggered, this, &TForm1::SaveClick);
-  connect(ui_->Options, &QPushButton::clicked, this, &TForm1::OptionsClick);
-  connect(ui_->Options1, &QAction::triggered, this, &TForm1::OptionsClick);
-  connect(ui_->Quit, &QPushButton::clicked, this, &TForm1::QuitClick);
-  connect(ui_->Quit1, &QAction::triggered, this, &TForm1::QuitClick);
-  connect(ui_->Help, &QPushButton::clicked, this, &TForm1::HelpClick);
-  connect(ui_->Help1, &QAction::triggered, this, &TForm1::HelpClick);
-  connect(ui_->Errase, &QPushButton::clicked, this, &TForm1::ErraseClick);
-  connect(ui_->Errase1, &QAction::triggered, this, &TForm1::ErraseClick);
-  connect(ui_->BackSpace, &QPushButton::clicked, this, &TForm1::BackSpaceClick);
-  connect(ui_->BackSpace1, &QAction::triggered, this, &TForm1::BackSpaceClick);
+  const Command commands[] = {
+      {ui_->Save, ui_->Save1, &TForm1::SaveClick},       {ui_->Options, ui_->Options1, &TForm1::OptionsClick},
+      {ui_->Quit, ui_->Quit1, &TForm1::QuitClick},       {ui_->Help, ui_->Help1, &TForm1::HelpClick},
+      {ui_->Errase, ui_->Errase1, &TForm1::ErraseClick}, {ui_->BackSpace, ui_->BackSpace1, &TForm1::BackSpaceClick},
+  };
+  for (const Command &command : commands) {
+    connect(command.button, &QPushButton::clicked, this, command.handler);
+    connect(command.item, &QAction::triggered, this, command.handler);
+  }
   connect(ui_->Varoz, &platform::ImageControl::clicked, this, &TForm1::VarozClick);
   connect(ui_->Delete1, &QAction::triggered, this, &TForm1::DeleteClick);
   connect(ui_->Undo1, &QAction::triggered, this, &TForm1::UndoClick);
   connect(ui_->Redo1, &QAction::triggered, this, &TForm1::RedoClick);
   connect(ui_->BrownRed1, &QAction::toggled, ui_->typingMode, &QWidget::setVisible);
-  ui_->strip->setStrip(&strip_);
+  ui_->strip->setStrip(strip_.get());
   connect(ui_->strip, &preview::StripView::edited, this, &TForm1::showEditing);
   showEditing();
 
@@ -69,7 +73,7 @@ void TForm1::FormCreate() {
   platform::setLabelText(ui_->Pres, QStringLiteral("Glyphnick"));
   platform::guarded([&] {
     picker::loadGlyphTable(session_.GlyphTable);
-    strip_.ClearPreview();
+    strip_->ClearPreview();
   });
 }
 
@@ -108,28 +112,28 @@ void TForm1::ErraseClick() {
     return;
   }
   platform::guarded([&] {
-    strip_.errase();
+    strip_->errase();
     setStatus(QStringLiteral("Nick errased..."));
   });
 }
 
 void TForm1::BackSpaceClick() {
-  platform::guarded([&] { strip_.backSpace(); });
+  platform::guarded([&] { strip_->backSpace(); });
 }
 
 void TForm1::DeleteClick() {
   setStatus(QString());
-  platform::guarded([&] { strip_.deleteForward(); });
+  platform::guarded([&] { strip_->deleteForward(); });
 }
 
 void TForm1::UndoClick() {
   setStatus(QString());
-  platform::guarded([&] { strip_.undo(); });
+  platform::guarded([&] { strip_->undo(); });
 }
 
 void TForm1::RedoClick() {
   setStatus(QString());
-  platform::guarded([&] { strip_.redo(); });
+  platform::guarded([&] { strip_->redo(); });
 }
 
 void TForm1::VarozClick(QPoint position) {
@@ -142,7 +146,7 @@ void TForm1::VarozClick(QPoint position) {
 void TForm1::pickCell(int column, int row) {
   setStatus(QString());
   platform::guarded([&] {
-    const auto picked = strip_.appendGlyph(session_.GlyphTable, column, row, picker::CellCode(column, row));
+    const auto picked = strip_->appendGlyph(session_.GlyphTable, column, row, picker::CellCode(column, row));
     if (picked == preview::PreviewStrip::Pick::NickFull)
       setStatus(QStringLiteral("Nick is full: %1 characters").arg(preview::NickString::kCapacity));
   });
@@ -162,6 +166,6 @@ void TForm1::keyPressEvent(QKeyEvent *event) {
 void TForm1::showEditing() {
   platform::setLabelText(ui_->counter,
                          QStringLiteral("%1/%2").arg(session_.Nick.length()).arg(preview::NickString::kCapacity));
-  ui_->Undo1->setEnabled(strip_.editor().canUndo());
-  ui_->Redo1->setEnabled(strip_.editor().canRedo());
+  ui_->Undo1->setEnabled(strip_->editor().canUndo());
+  ui_->Redo1->setEnabled(strip_->editor().canRedo());
 }
