@@ -16,7 +16,7 @@ namespace preview {
 
 namespace {
 // Room around the cells for the frame and for the cursor before the first cell.
-constexpr int kMargin = 2;
+constexpr int kMargin = 3;
 constexpr int kBarWidth = 2;
 } // namespace
 
@@ -94,7 +94,9 @@ void StripView::paintEvent(QPaintEvent *) {
   // A space is blank like the cells beyond the nick: a dot on its baseline tells them apart.
   const NickString &nick = strip_->editor().nick();
   painter.setPen(Qt::NoPen);
-  painter.setBrush(palette().color(QPalette::Mid));
+  QColor faint = palette().color(QPalette::Mid);
+  faint.setAlpha(128);
+  painter.setBrush(faint);
   for (int i = 0; i < nick.length(); ++i)
     if ((nick[i] & 0x7F) == ' ') {
       const QRect cell = cellRect(i);

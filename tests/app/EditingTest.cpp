@@ -130,7 +130,9 @@ TEST_F(Editing, TheMenusShowWhatThereIsToUndoAndTheTypingColour) {
   EXPECT_FALSE(brownRed->isChecked());
   EXPECT_FALSE(ui->label("typingMode")->isVisible());
 
-  // The counter sits beside the heading, clear of it and of the strip.
+  // The counter sits beside the heading, clear of it and of the strip, even at its widest.
+  type("abcdefghijklmno");
+  ASSERT_EQ(ui->label("counter")->text(), "15/15");
   const QRect counter = ui->label("counter")->geometry();
   EXPECT_GT(counter.left(), ui->label("message")->geometry().right());
   EXPECT_LT(counter.right(), strip()->geometry().left());
