@@ -164,8 +164,7 @@ void TForm1::keyPressEvent(QKeyEvent *event) {
 }
 
 void TForm1::showEditing() {
-  platform::setLabelText(ui_->counter,
-                         QStringLiteral("%1/%2").arg(session_.Nick.length()).arg(preview::NickString::kCapacity));
+  ui_->counter->setCount(session_.Nick.length());
   ui_->Undo1->setEnabled(strip_->editor().canUndo());
   ui_->Redo1->setEnabled(strip_->editor().canRedo());
 }

@@ -18,6 +18,9 @@ namespace {
 // Room around the cells for the frame and for the cursor before the first cell.
 constexpr int kMargin = 3;
 constexpr int kBarWidth = 2;
+
+// A space is blank like the cells beyond the nick, so it gets a mark of its own.
+bool isSpace(const NickString &nick, int i) { return i < nick.length() && (nick[i] & 0x7F) == ' '; }
 } // namespace
 
 StripView::StripView(QWidget *parent) : QWidget(parent) {
@@ -36,6 +39,8 @@ void StripView::setStrip(PreviewStrip *strip) {
   raise();
   strip_->setOnChange([this] { followStrip(); });
   announcedText_ = text();
+  paintedNick_ = strip_->editor().nick();
+  paintedCursor_ = strip_->editor().cursor();
 }
 
 QString StripView::text() const {
@@ -69,8 +74,23 @@ int StripView::positionAt(QPoint point) const {
   return std::clamp(nearest, 0, strip_->editor().nick().length());
 }
 
+QRect StripView::barRect(int cursor) const {
+  const int x = cursor < NickString::kCapacity ? cellRect(cursor).left() : cellRect(cursor - 1).right() + 1;
+  return QRect(x - kBarWidth, 1, kBarWidth, height() - 2);
+}
+
 void StripView::followStrip() {
-  update();
+  // Only the bar's old and new places and the cells whose space mark comes or goes: the cells
+  // below repaint with whatever is repainted here.
+  const NickEditor &editor = strip_->editor();
+  QRegion dirty = QRegion(barRect(paintedCursor_)) + barRect(editor.cursor());
+  for (int i = 0; i < NickString::kCapacity; ++i)
+    if (isSpace(paintedNick_, i) != isSpace(editor.nick(), i))
+      dirty += cellRect(i);
+  update(dirty);
+  paintedNick_ = editor.nick();
+  paintedCursor_ = editor.cursor();
+
   const QString now = text();
   if (QAccessible::isActive()) {
     if (now != announcedText_) {
@@ -91,24 +111,22 @@ void StripView::paintEvent(QPaintEvent *) {
   if (!strip_)
     return;
 
-  // A space is blank like the cells beyond the nick: a dot on its baseline tells them apart.
+  // A dot on the baseline tells a space from an empty cell.
   const NickString &nick = strip_->editor().nick();
   painter.setPen(Qt::NoPen);
   QColor faint = palette().color(QPalette::Mid);
   faint.setAlpha(128);
   painter.setBrush(faint);
   for (int i = 0; i < nick.length(); ++i)
-    if ((nick[i] & 0x7F) == ' ') {
+    if (isSpace(nick, i)) {
       const QRect cell = cellRect(i);
       const int pixel = cell.width() / 8;
       painter.drawRect(cell.left() + 3 * pixel, cell.top() + 6 * pixel, pixel, pixel);
     }
 
   // The bar sits over the blank eighth column of the glyph before it, so it hides no ink.
-  const int cursor = cursorPosition();
-  const int x = cursor < NickString::kCapacity ? cellRect(cursor).left() : cellRect(cursor - 1).right() + 1;
   painter.setBrush(palette().color(QPalette::Highlight));
-  painter.drawRect(x - kBarWidth, 1, kBarWidth, height() - 2);
+  painter.drawRect(barRect(cursorPosition()));
 }
 
 void StripView::mousePressEvent(QMouseEvent *event) {

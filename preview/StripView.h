@@ -1,5 +1,7 @@
 #pragma once
 
+#include "preview/NickString.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -42,9 +44,12 @@ protected:
 
 private:
   void followStrip();
+  QRect barRect(int cursor) const;
 
   PreviewStrip *strip_ = nullptr;
   QString announcedText_;
+  NickString paintedNick_;
+  int paintedCursor_ = 0;
 };
 
 } // namespace preview
