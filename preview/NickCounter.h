@@ -1,15 +1,16 @@
 #pragma once
 
-#include <QLabel>
-#include <QStaticText>
-#include <array>
-
 #include "preview/NickString.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <array>
 
 namespace preview {
 
-// The "n/15" beside the strip's heading. It changes with every character, so it is sized once
-// for its widest text and draws texts laid out once, keeping an edit as cheap as it was.
+// The "n/15" beside the strip's heading. It changes with every character, so it keeps the size
+// of its widest text and shows each text from a picture drawn once, keeping an edit as cheap as
+// it was without it.
 class NickCounter : public QLabel {
   Q_OBJECT
 
@@ -17,7 +18,6 @@ public:
   explicit NickCounter(QWidget *parent = nullptr);
 
   void setCount(int count);
-  // Room for the widest count, so that the label never changes size.
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -26,7 +26,9 @@ protected:
   void changeEvent(QEvent *event) override;
 
 private:
-  std::array<QStaticText, NickString::kCapacity + 1> texts_;
+  static QString textOf(int count);
+
+  std::array<QPixmap, NickString::kCapacity + 1> drawn_;
   int count_ = -1;
 };
 

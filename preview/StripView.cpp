@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace preview {
@@ -80,14 +81,13 @@ QRect StripView::barRect(int cursor) const {
 }
 
 void StripView::followStrip() {
-  // Only the bar's old and new places and the cells whose space mark comes or goes: the cells
-  // below repaint with whatever is repainted here.
+  // Only where the bar was and is, and the marks of spaces that come or go: the cells below
+  // repaint with whatever is repainted here. One rectangle keeps the repaint cheap.
   const NickEditor &editor = strip_->editor();
-  QRegion dirty = QRegion(barRect(paintedCursor_)) + barRect(editor.cursor());
+  update(barRect(paintedCursor_) | barRect(editor.cursor()));
   for (int i = 0; i < NickString::kCapacity; ++i)
     if (isSpace(paintedNick_, i) != isSpace(editor.nick(), i))
-      dirty += cellRect(i);
-  update(dirty);
+      update(spaceMark(i));
   paintedNick_ = editor.nick();
   paintedCursor_ = editor.cursor();
 
@@ -104,29 +104,40 @@ void StripView::followStrip() {
   emit edited();
 }
 
-void StripView::paintEvent(QPaintEvent *) {
-  QPainter painter(this);
-  painter.setPen(palette().color(hasFocus() ? QPalette::Highlight : QPalette::Mid));
-  painter.drawRect(rect().adjusted(0, 0, -1, -1));
-  if (!strip_)
+QRect StripView::spaceMark(int i) const {
+  const QRect cell = cellRect(i);
+  const int pixel = cell.width() / 8;
+  return QRect(cell.left() + 3 * pixel, cell.top() + 6 * pixel, pixel, pixel);
+}
+
+void StripView::paintEvent(QPaintEvent *event) {
+  // Every cell that repaints repaints this control above it: draw only what the repainted area
+  // reaches, and nothing at all where it reaches nothing of ours.
+  const QRect area = event->rect();
+  const bool frame = !rect().adjusted(1, 1, -1, -1).contains(area);
+  const QRect bar = strip_ ? barRect(cursorPosition()) : QRect();
+  const NickString nick = strip_ ? strip_->editor().nick() : NickString();
+  std::array<QRect, NickString::kCapacity> marks;
+  std::size_t markCount = 0;
+  for (int i = 0; i < nick.length(); ++i)
+    if (isSpace(nick, i) && area.intersects(spaceMark(i)))
+      marks[markCount++] = spaceMark(i);
+  if (!frame && !area.intersects(bar) && markCount == 0)
     return;
 
+  QPainter painter(this);
+  if (frame) {
+    painter.setPen(palette().color(hasFocus() ? QPalette::Highlight : QPalette::Mid));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
   // A dot on the baseline tells a space from an empty cell.
-  const NickString &nick = strip_->editor().nick();
-  painter.setPen(Qt::NoPen);
   QColor faint = palette().color(QPalette::Mid);
   faint.setAlpha(128);
-  painter.setBrush(faint);
-  for (int i = 0; i < nick.length(); ++i)
-    if (isSpace(nick, i)) {
-      const QRect cell = cellRect(i);
-      const int pixel = cell.width() / 8;
-      painter.drawRect(cell.left() + 3 * pixel, cell.top() + 6 * pixel, pixel, pixel);
-    }
-
+  for (std::size_t i = 0; i < markCount; ++i)
+    painter.fillRect(marks[i], faint);
   // The bar sits over the blank eighth column of the glyph before it, so it hides no ink.
-  painter.setBrush(palette().color(QPalette::Highlight));
-  painter.drawRect(barRect(cursorPosition()));
+  if (area.intersects(bar))
+    painter.fillRect(bar, palette().color(QPalette::Highlight));
 }
 
 void StripView::mousePressEvent(QMouseEvent *event) {

@@ -45,6 +45,7 @@ protected:
 private:
   void followStrip();
   QRect barRect(int cursor) const;
+  QRect spaceMark(int i) const;
 
   PreviewStrip *strip_ = nullptr;
   QString announcedText_;
