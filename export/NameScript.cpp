@@ -21,7 +21,7 @@ bool isNameScript(const std::string &content) {
       text.substr(text.size() - kSuffix.size()) != kSuffix)
     return false;
   const std::string_view name = text.substr(kPrefix.size(), text.size() - kPrefix.size() - kSuffix.size());
-  return name.size() <= preview::NickString::kCapacity && name.find_first_of("\r\n") == std::string_view::npos;
+  return name.size() <= preview::NickString::kCapacity && name.find_first_of("\r\n\"") == std::string_view::npos;
 }
 
 bool hasDoubleQuote(const preview::NickString &nick) { return nick.bytes().find('"') != std::string::npos; }

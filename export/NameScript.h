@@ -10,7 +10,8 @@ namespace exporting {
 std::string nameScriptLine(const preview::NickString &nick);
 
 // Whether a file holds exactly one name script line as Glyphnick writes it, and nothing else:
-// only such a file is replaced without asking.
+// only such a file is replaced without asking. Glyphnick never writes a quote inside the name,
+// so a line such as `name "a" ; say "hi"` is someone else's.
 bool isNameScript(const std::string &content);
 
 // The game's command parser has no escape for a double quote: it would end the name early

@@ -31,6 +31,8 @@ bool replaceableWithoutAsking(const std::string &path) {
 
 bool writeNameScript(const preview::NickString &nick, const std::string &fileName, const ConfirmReplace &confirm) {
   const std::string path = nameScriptPath(options::readGameDirectory(), fileName);
+  // Refused before the question: the system would look at a shorter name than the one typed.
+  platform::checkPathBytes(path);
   if (!replaceableWithoutAsking(path) && !confirm(path))
     return false;
   platform::writeWholeFile(path, nameScriptLine(nick));

@@ -11,10 +11,15 @@ namespace preview {
 
 namespace {
 
+// The scratch picture is 8 x 8; nothing larger is read or decoded.
+const QSize kScratchSize(8, 8);
+
 // What a cell shows: a character code, or blank beyond the nick.
 constexpr int kBlank = -1;
 
 int contentAt(const NickString &nick, int i) { return i < nick.length() ? nick[i] : kBlank; }
+
+QImage readScratch() { return platform::ImageControl::readBitmapFile(kScratchFile, kScratchSize); }
 
 } // namespace
 
@@ -23,7 +28,7 @@ PreviewStrip::PreviewStrip(Cells cells, NickString &nick, NickString &shownNick,
 
 void PreviewStrip::LoadPreviewCell(int i) {
   if (i >= 0 && i < NickString::kCapacity)
-    cells_[static_cast<std::size_t>(i)]->loadFromFile(kScratchFile);
+    cells_[static_cast<std::size_t>(i)]->loadFromFile(kScratchFile, kScratchSize);
 }
 
 void PreviewStrip::ClearPreview() { show(NickEditor::reset(), true); }
@@ -77,7 +82,7 @@ void PreviewStrip::show(const NickChange &change, bool everyCell, std::optional<
   // show it; all are read before any cell changes.
   std::vector<std::pair<int, QImage>> pictures;
   if (written)
-    pictures.emplace_back(*written, platform::ImageControl::readBitmapFile(kScratchFile));
+    pictures.emplace_back(*written, readScratch());
   std::array<std::optional<std::size_t>, NickString::kCapacity> pictureOfCell{};
   for (int i = 0; i < NickString::kCapacity; ++i) {
     const int wanted = contentAt(change.text.nick, i);
@@ -88,7 +93,7 @@ void PreviewStrip::show(const NickChange &change, bool everyCell, std::optional<
       ++found;
     if (found == pictures.size()) {
       writeScratch(wanted);
-      pictures.emplace_back(wanted, platform::ImageControl::readBitmapFile(kScratchFile));
+      pictures.emplace_back(wanted, readScratch());
     }
     pictureOfCell[static_cast<std::size_t>(i)] = found;
   }
