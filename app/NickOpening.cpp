@@ -1,6 +1,5 @@
 #include "app/NickOpening.h"
 
-#include "app/Session.h"
 #include "engine/ConfigFile.h"
 #include "engine/ConsoleText.h"
 #include "engine/NameRules.h"
@@ -56,7 +55,7 @@ QString chooseNickFile(QWidget *parent) {
   return dialog.selectedFiles().constFirst();
 }
 
-QString openNick(const std::string &path, engine::Family family, Session &session, preview::PreviewStrip &strip) {
+QString openNick(const std::string &path, engine::Family family, preview::PreviewStrip &strip) {
   const QString name = fileNameOf(path);
   std::string text;
   try {
@@ -72,7 +71,7 @@ QString openNick(const std::string &path, engine::Family family, Session &sessio
   preview::NickString nick;
   for (char c : bytes)
     nick.append(static_cast<std::uint8_t>(c));
-  strip.showNick(session.GlyphTable, nick);
+  strip.showNick(nick);
 
   QString status = QStringLiteral("Nick opened from ") + name;
   if (bytes.size() > static_cast<std::size_t>(preview::NickString::kCapacity))
@@ -83,11 +82,11 @@ QString openNick(const std::string &path, engine::Family family, Session &sessio
   return status;
 }
 
-QString openGameConfig(engine::Family family, Session &session, preview::PreviewStrip &strip) {
+QString openGameConfig(engine::Family family, preview::PreviewStrip &strip) {
   const auto game = gameDirectory();
   if (!game)
     return QStringLiteral("No game folder yet, choose it in Options");
-  return openNick(*game + "/" + std::string(engine::rulesFor(family).configFile), family, session, strip);
+  return openNick(*game + "/" + std::string(engine::rulesFor(family).configFile), family, strip);
 }
 
 } // namespace app

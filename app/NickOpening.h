@@ -5,7 +5,6 @@
 #include <QString>
 #include <string>
 
-struct Session;
 class QWidget;
 
 namespace preview {
@@ -21,9 +20,9 @@ QString chooseNickFile(QWidget *parent);
 // Makes the last name that the file sets, read as the family's console reads it, the nick and
 // shows it in the strip. Returns what the status line says; a file that cannot be read, or one
 // that sets no name, leaves the nick as it was. A failure of the strip throws.
-QString openNick(const std::string &path, engine::Family family, Session &session, preview::PreviewStrip &strip);
+QString openNick(const std::string &path, engine::Family family, preview::PreviewStrip &strip);
 
 // The same for the config that the family's engine writes in the game folder.
-QString openGameConfig(engine::Family family, Session &session, preview::PreviewStrip &strip);
+QString openGameConfig(engine::Family family, preview::PreviewStrip &strip);
 
 } // namespace app

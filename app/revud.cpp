@@ -5,6 +5,7 @@
 #include "export/NameScript.h"
 #include "options/EngineChoice.h"
 #include "picker/CellCode.h"
+#include "picker/CodeText.h"
 #include "platform/DesignFont.h"
 #include "platform/DesignPlacement.h"
 #include "platform/ErrorBox.h"
@@ -12,6 +13,7 @@
 
 #include <QDialog>
 #include <QFile>
+#include <QKeyEvent>
 
 namespace {
 
@@ -32,7 +34,8 @@ struct Command {
 TForm1::TForm1(Session &session, QWidget *parent)
     : QMainWindow(parent), ui_(std::make_unique<Ui::TForm1>()), session_(session) {
   ui_->setupUi(this);
-  strip_ = std::make_unique<preview::PreviewStrip>(previewCells(*ui_), session.Nick, session.ShownNick);
+  strip_ =
+      std::make_unique<preview::PreviewStrip>(previewCells(*ui_), session.Nick, session.ShownNick, session.GlyphTable);
 
   setFont(platform::designFont(11));
   ui_->Pres->setFont(platform::designFont(19));
@@ -40,6 +43,8 @@ TForm1::TForm1(Session &session, QWidget *parent)
   maroon.setColor(QPalette::WindowText, Qt::darkRed);
   ui_->Pres->setPalette(maroon);
   platform::fitLabelsToText(this);
+  ui_->counter->move(ui_->message->geometry().right() + 6, ui_->message->y());
+  ui_->typingMode->move(ui_->counter->x(), ui_->typingMode->y());
   ui_->Varoz->setPicture(QImage(QStringLiteral(":/pictures/tilk.bmp")));
   platform::placeAsDesigned(*this, QPoint(46, 73), platform::Frame::Fixed);
 
@@ -55,6 +60,13 @@ TForm1::TForm1(Session &session, QWidget *parent)
   connect(ui_->Open1, &QAction::triggered, this, &TForm1::OpenClick);
   connect(ui_->FromConfig1, &QAction::triggered, this, &TForm1::FromConfigClick);
   connect(ui_->Varoz, &platform::ImageControl::clicked, this, &TForm1::VarozClick);
+  connect(ui_->Delete1, &QAction::triggered, this, &TForm1::DeleteClick);
+  connect(ui_->Undo1, &QAction::triggered, this, &TForm1::UndoClick);
+  connect(ui_->Redo1, &QAction::triggered, this, &TForm1::RedoClick);
+  connect(ui_->BrownRed1, &QAction::toggled, ui_->typingMode, &QWidget::setVisible);
+  ui_->strip->setStrip(strip_.get());
+  connect(ui_->strip, &preview::StripView::edited, this, &TForm1::showEditing);
+  showEditing();
 
   FormCreate();
 }
@@ -98,12 +110,12 @@ void TForm1::OpenClick() {
   if (path.isEmpty())
     return;
   platform::guarded([&] {
-    setStatus(app::openNick(QFile::encodeName(path).toStdString(), options::chosenFamily(), session_, *strip_));
+    setStatus(app::openNick(QFile::encodeName(path).toStdString(), options::chosenFamily(), *strip_));
   });
 }
 
 void TForm1::FromConfigClick() {
-  platform::guarded([&] { setStatus(app::openGameConfig(options::chosenFamily(), session_, *strip_)); });
+  platform::guarded([&] { setStatus(app::openGameConfig(options::chosenFamily(), *strip_)); });
 }
 
 void TForm1::OptionsClick() {
@@ -121,7 +133,7 @@ void TForm1::ErraseClick() {
     return;
   }
   platform::guarded([&] {
-    strip_->ClearPreview();
+    strip_->errase();
     setStatus(QStringLiteral("Nick errased..."));
   });
 }
@@ -130,12 +142,50 @@ void TForm1::BackSpaceClick() {
   platform::guarded([&] { strip_->backSpace(); });
 }
 
+void TForm1::DeleteClick() {
+  setStatus(QString());
+  platform::guarded([&] { strip_->deleteForward(); });
+}
+
+void TForm1::UndoClick() {
+  setStatus(QString());
+  platform::guarded([&] { strip_->undo(); });
+}
+
+void TForm1::RedoClick() {
+  setStatus(QString());
+  platform::guarded([&] { strip_->redo(); });
+}
+
 void TForm1::VarozClick(QPoint position) {
   setStatus(QString());
   const auto cell = picker::cellAt(position.x(), position.y(), ui_->Varoz->width(), ui_->Varoz->height());
-  if (!cell)
-    return;
+  if (cell)
+    pickCell(cell->column, cell->row);
+}
+
+void TForm1::pickCell(int column, int row) {
+  setStatus(QString());
   platform::guarded([&] {
-    strip_->appendGlyph(session_.GlyphTable, cell->column, cell->row, picker::CellCode(cell->column, cell->row));
+    const auto picked = strip_->appendGlyph(session_.GlyphTable, column, row, picker::CellCode(column, row));
+    if (picked == preview::PreviewStrip::Pick::NickFull)
+      setStatus(QStringLiteral("Nick is full: %1 characters").arg(preview::NickString::kCapacity));
   });
+}
+
+void TForm1::keyPressEvent(QKeyEvent *event) {
+  const QString typed = event->text();
+  const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+  const auto code = plain && typed.size() == 1 ? picker::typedCode(typed.front().unicode(), ui_->BrownRed1->isChecked())
+                                               : std::nullopt;
+  const auto cell = code ? picker::cellOfCode(*code) : std::nullopt;
+  if (!cell)
+    return QMainWindow::keyPressEvent(event);
+  pickCell(cell->column, cell->row);
+}
+
+void TForm1::showEditing() {
+  ui_->counter->setCount(session_.Nick.length());
+  ui_->Undo1->setEnabled(strip_->editor().canUndo());
+  ui_->Redo1->setEnabled(strip_->editor().canRedo());
 }

@@ -34,10 +34,21 @@ public:
   void HelpClick();
   void ErraseClick();
   void BackSpaceClick();
+  void DeleteClick();
+  void UndoClick();
+  void RedoClick();
   void VarozClick(QPoint position);
+  // A cell of the picture picked by click or key: its glyph goes to the scratch picture and its
+  // code in at the strip's cursor.
+  void pickCell(int column, int row);
+
+protected:
+  // Printable characters typed anywhere in the window go in as their plain or brown-red glyph.
+  void keyPressEvent(QKeyEvent *event) override;
 
 private:
   void FormCreate();
+  void showEditing();
 
   std::unique_ptr<Ui::TForm1> ui_;
   Session &session_;

@@ -36,15 +36,24 @@ BareWindow::BareWindow(QWidget *parent) : QMainWindow(parent) {
   QMenu *name = menuBar()->addMenu(QStringLiteral("Name"));
   name->addAction(QStringLiteral("Errase"));
   name->addAction(QStringLiteral("BackSpace"));
+  name->addAction(QStringLiteral("Delete"));
+  name->addSeparator();
+  name->addAction(QStringLiteral("Undo"));
+  name->addAction(QStringLiteral("Redo"));
+  name->addSeparator();
+  name->addAction(QStringLiteral("Brown-red typing"))->setCheckable(true);
 
   auto *client = new QWidget(this);
   setCentralWidget(client);
   (new QWidget(client))->setGeometry(8, 8, 350, 300);
   for (int k = 0; k < 15; ++k)
     (new QWidget(client))->setGeometry(120 + 16 * k, 352, 16, 16);
+  (new QWidget(client))->setGeometry(117, 349, 246, 22);
 
   (new QLabel(QStringLiteral("bare_window"), client))->move(8, 320);
   (new QLabel(QStringLiteral("Nick Preview"), client))->move(8, 352);
+  (new QLabel(QStringLiteral("0/15"), client))->move(78, 352);
+  (new QLabel(QStringLiteral("Brown-red typing"), client))->hide();
   (new QLabel(client))->move(8, 384);
 
   const struct {

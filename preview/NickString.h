@@ -27,6 +27,25 @@ public:
     if (length_ > 0)
       --length_;
   }
+  // Puts a code before position `at` (0 to length); a full nick or a position outside it is refused.
+  bool insert(int at, std::uint8_t code) {
+    if (full() || at < 0 || at > length_)
+      return false;
+    for (int i = length_; i > at; --i)
+      bytes_[static_cast<std::size_t>(i)] = bytes_[static_cast<std::size_t>(i - 1)];
+    bytes_[static_cast<std::size_t>(at)] = code;
+    ++length_;
+    return true;
+  }
+  // Removes the code at position `at`; a position outside the nick changes nothing.
+  bool remove(int at) {
+    if (at < 0 || at >= length_)
+      return false;
+    for (int i = at; i + 1 < length_; ++i)
+      bytes_[static_cast<std::size_t>(i)] = bytes_[static_cast<std::size_t>(i + 1)];
+    --length_;
+    return true;
+  }
   void clear() { length_ = 0; }
 
   std::string bytes() const { return std::string(reinterpret_cast<const char *>(bytes_.data()), length_); }

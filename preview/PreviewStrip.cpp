@@ -3,62 +3,122 @@
 #include "picker/CellCode.h"
 #include "platform/ImageControl.h"
 
+#include <QImage>
+#include <utility>
+#include <vector>
+
 namespace preview {
 
 namespace {
+
 // The scratch picture is 8 x 8; nothing larger is read or decoded.
 const QSize kScratchSize(8, 8);
+
+// What a cell shows: a character code, or blank beyond the nick.
+constexpr int kBlank = -1;
+
+int contentAt(const NickString &nick, int i) { return i < nick.length() ? nick[i] : kBlank; }
+
+QImage readScratch() { return platform::ImageControl::readBitmapFile(kScratchFile, kScratchSize); }
+
 } // namespace
 
-PreviewStrip::PreviewStrip(Cells cells, NickString &nick, NickString &shownNick)
-    : cells_(cells), nick_(nick), shownNick_(shownNick) {}
+PreviewStrip::PreviewStrip(Cells cells, NickString &nick, NickString &shownNick, const picker::GlyphPixels &table)
+    : cells_(cells), nick_(nick), shownNick_(shownNick), table_(table), editor_(nick) {}
 
 void PreviewStrip::LoadPreviewCell(int i) {
   if (i >= 0 && i < NickString::kCapacity)
     cells_[static_cast<std::size_t>(i)]->loadFromFile(kScratchFile, kScratchSize);
 }
 
-void PreviewStrip::ClearPreview() {
-  BlankScratchGlyph();
-  // All 15 cells show the same file: read and decode it once, not once per cell.
-  const QImage blank = platform::ImageControl::readBitmapFile(kScratchFile, kScratchSize);
-  for (platform::ImageControl *cell : cells_)
-    cell->setPicture(blank);
-  nick_.clear();
-  shownNick_.clear();
+void PreviewStrip::ClearPreview() { show(NickEditor::reset(), true); }
+
+void PreviewStrip::errase() {
+  if (const auto change = editor_.erasure())
+    show(*change, true);
 }
 
 void PreviewStrip::backSpace() {
-  BlankScratchGlyph();
-  // The freed cell (cell 1 for an empty nick) is blanked before the nick changes.
-  LoadPreviewCell(nick_.empty() ? 0 : nick_.length() - 1);
-  nick_.removeLast();
-  shownNick_ = nick_;
-}
-
-void PreviewStrip::appendGlyph(const picker::GlyphPixels &table, int column, int row,
-                               std::optional<std::uint8_t> code) {
-  NickString next = nick_;
-  if (code)
-    next.append(*code);
-  WriteScratchGlyph(table, column, row);
-  if (next != shownNick_)
-    LoadPreviewCell(next.length() - 1);
-  nick_ = next;
-  shownNick_ = next;
-}
-
-void PreviewStrip::showNick(const picker::GlyphPixels &table, const NickString &nick) {
-  for (int i = 0; i < NickString::kCapacity; ++i) {
-    const auto cell = i < nick.length() ? picker::cellOfCode(nick[i]) : std::nullopt;
-    if (cell)
-      WriteScratchGlyph(table, cell->column, cell->row);
-    else
-      patchScratchPixels(i < nick.length() ? placeholderGlyph() : GlyphBytes{});
-    LoadPreviewCell(i);
+  if (const auto change = editor_.backSpace())
+    return show(*change);
+  if (nick_.empty()) {
+    BlankScratchGlyph();
+    LoadPreviewCell(0);
   }
-  nick_ = nick;
-  shownNick_ = nick;
 }
+
+void PreviewStrip::deleteForward() {
+  if (const auto change = editor_.deletion())
+    show(*change);
+}
+
+PreviewStrip::Pick PreviewStrip::appendGlyph(const picker::GlyphPixels &table, int column, int row,
+                                             std::optional<std::uint8_t> code) {
+  const auto change = code ? editor_.insertion(*code) : std::nullopt;
+  WriteScratchGlyph(table, column, row);
+  if (!change)
+    return code ? Pick::NickFull : Pick::NoCode;
+  show(*change, false, code);
+  return Pick::Inserted;
+}
+
+void PreviewStrip::undo() {
+  if (const auto change = editor_.undo())
+    show(*change);
+}
+
+void PreviewStrip::redo() {
+  if (const auto change = editor_.redo())
+    show(*change);
+}
+
+void PreviewStrip::placeCursor(int position) {
+  editor_.placeCursor(position);
+  changed();
+}
+
+void PreviewStrip::show(const NickChange &change, bool everyCell, std::optional<std::uint8_t> written) {
+  // Each picture the change needs passes through the scratch picture once, however many cells
+  // show it; all are read before any cell changes.
+  std::vector<std::pair<int, QImage>> pictures;
+  if (written)
+    pictures.emplace_back(*written, readScratch());
+  std::array<std::optional<std::size_t>, NickString::kCapacity> pictureOfCell{};
+  for (int i = 0; i < NickString::kCapacity; ++i) {
+    const int wanted = contentAt(change.text.nick, i);
+    if (!everyCell && wanted == contentAt(shownNick_, i))
+      continue;
+    std::size_t found = 0;
+    while (found < pictures.size() && pictures[found].first != wanted)
+      ++found;
+    if (found == pictures.size()) {
+      writeScratch(wanted);
+      pictures.emplace_back(wanted, readScratch());
+    }
+    pictureOfCell[static_cast<std::size_t>(i)] = found;
+  }
+  for (std::size_t i = 0; i < cells_.size(); ++i)
+    if (pictureOfCell[i])
+      cells_[i]->setPicture(pictures[*pictureOfCell[i]].second);
+  shownNick_ = change.text.nick;
+  editor_.accept(change);
+  changed();
+}
+
+void PreviewStrip::writeScratch(int content) const {
+  if (content == kBlank)
+    return BlankScratchGlyph();
+  if (const auto cell = picker::cellOfCode(static_cast<std::uint8_t>(content)))
+    WriteScratchGlyph(table_, cell->column, cell->row);
+  else
+    patchScratchPixels(placeholderGlyph());
+}
+
+void PreviewStrip::changed() const {
+  if (onChange_)
+    onChange_();
+}
+
+void PreviewStrip::showNick(const NickString &nick) { show(editor_.replacement(nick), true); }
 
 } // namespace preview

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "picker/GlyphTable.h"
+#include "preview/NickEditor.h"
 #include "preview/NickString.h"
 #include "preview/ScratchGlyph.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace platform {
@@ -12,30 +15,59 @@ class ImageControl;
 
 namespace preview {
 
-// The 15 preview cells. Every glyph reaches a cell through the scratch picture on disk.
+// The 15 preview cells and the editing of the nick they show. Every glyph reaches a cell through
+// the scratch picture on disk, and every change takes one road: the pictures it needs are written
+// and read first, then the cells take them, and only then do nick, cursor and history change, so
+// a failure leaves all of them as they were.
 class PreviewStrip {
 public:
   using Cells = std::array<platform::ImageControl *, NickString::kCapacity>;
 
-  PreviewStrip(Cells cells, NickString &nick, NickString &shownNick);
+  PreviewStrip(Cells cells, NickString &nick, NickString &shownNick, const picker::GlyphPixels &table);
+
+  const Cells &cells() const { return cells_; }
+  const NickEditor &editor() const { return editor_; }
+  // Called after every change of the nick or the cursor.
+  void setOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
 
   // Shows the scratch picture in cell i + 1; any i outside 0 to 14 does nothing.
   void LoadPreviewCell(int i);
-  // Blanks every cell, then empties the nick; a failure leaves the nick as it was.
+  // Blanks every cell, then empties the nick, with nothing to undo: the state at start-up.
   void ClearPreview();
-  // Removes the last character and blanks its cell; a failure leaves nick and strip alone.
+  // As ClearPreview, as a change that Undo takes back; an empty nick is left alone.
+  void errase();
+  // Removes the character before the cursor. With an empty nick the scratch picture and cell 1
+  // are blanked all the same.
   void backSpace();
+  // Removes the character after the cursor.
+  void deleteForward();
+
+  enum class Pick { Inserted, NoCode, NickFull };
   // Shows the glyph of a picked cell in the scratch picture and, when its code joins the nick,
-  // in the nick's next cell. The nick changes only once both have succeeded.
-  void appendGlyph(const picker::GlyphPixels &table, int column, int row, std::optional<std::uint8_t> code);
-  // Makes `nick` the nick and shows every cell of it; a code without a cell on the picture shows
-  // the placeholder glyph. The nick changes only once every cell is shown.
-  void showNick(const picker::GlyphPixels &table, const NickString &nick);
+  // inserts it at the cursor.
+  Pick appendGlyph(const picker::GlyphPixels &table, int column, int row, std::optional<std::uint8_t> code);
+
+  void undo();
+  void redo();
+  // Moves the cursor, kept within the nick.
+  void placeCursor(int position);
+  // Makes `nick` the nick, cursor at its end, as a change that Undo takes back; a code without a
+  // cell on the picture shows the placeholder glyph.
+  void showNick(const NickString &nick);
 
 private:
+  // Makes the cells show the change's nick, then makes it current. `written` is a code whose
+  // glyph the scratch picture already holds.
+  void show(const NickChange &change, bool everyCell = false, std::optional<std::uint8_t> written = std::nullopt);
+  void writeScratch(int content) const;
+  void changed() const;
+
   Cells cells_;
   NickString &nick_;
   NickString &shownNick_;
+  const picker::GlyphPixels &table_;
+  NickEditor editor_;
+  std::function<void()> onChange_;
 };
 
 } // namespace preview

@@ -1,0 +1,53 @@
+#include "preview/NickCounter.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <algorithm>
+
+namespace preview {
+
+NickCounter::NickCounter(QWidget *parent) : QLabel(parent) {
+  setCount(0);
+  // A fixed size also spares each new count a layout request to the window.
+  setFixedSize(sizeHint());
+}
+
+QString NickCounter::textOf(int count) { return QStringLiteral("%1/%2").arg(count).arg(NickString::kCapacity); }
+
+void NickCounter::setCount(int count) {
+  count = std::clamp(count, 0, NickString::kCapacity);
+  if (count == count_)
+    return;
+  count_ = count;
+  setText(textOf(count));
+}
+
+QSize NickCounter::sizeHint() const {
+  return {fontMetrics().horizontalAdvance(textOf(NickString::kCapacity)) + 1, fontMetrics().height()};
+}
+
+void NickCounter::paintEvent(QPaintEvent *) {
+  QPixmap &drawn = drawn_[static_cast<std::size_t>(count_)];
+  const qreal ratio = devicePixelRatioF();
+  if (drawn.isNull() || drawn.devicePixelRatio() != ratio || drawn.deviceIndependentSize() != QSizeF(size())) {
+    drawn = QPixmap(size() * ratio);
+    drawn.setDevicePixelRatio(ratio);
+    drawn.fill(Qt::transparent);
+    QPainter text(&drawn);
+    text.setFont(font());
+    text.setPen(palette().color(foregroundRole()));
+    text.drawText(QRect(QPoint(), size()), Qt::AlignLeft | Qt::AlignVCenter, textOf(count_));
+  }
+  QPainter painter(this);
+  painter.drawPixmap(0, 0, drawn);
+}
+
+void NickCounter::changeEvent(QEvent *event) {
+  QLabel::changeEvent(event);
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) {
+    drawn_.fill(QPixmap());
+    setFixedSize(sizeHint());
+  }
+}
+
+} // namespace preview

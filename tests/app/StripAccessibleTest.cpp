@@ -1,0 +1,55 @@
+#include "preview/StripView.h"
+#include "support/GlyphnickRun.h"
+
+#include <QAccessible>
+#include <QApplication>
+
+using namespace testing_support;
+
+namespace {
+
+class StripAccessible : public GlyphnickRun {
+protected:
+  void SetUp() override {
+    start();
+    program->Form1->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(program->Form1.get()));
+    strip = program->Form1->findChild<preview::StripView *>("strip");
+    ASSERT_NE(strip, nullptr);
+    QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(3, 10));
+  }
+  preview::StripView *strip = nullptr;
+};
+
+TEST_F(StripAccessible, TheNickIsATextWithItsCursor) {
+  QTest::keyClicks(strip, "Hi ");
+  QTest::keyClick(strip, Qt::Key_B, Qt::ControlModifier);
+  QTest::keyClicks(strip, "Q");
+  ui->clickCell(0, 12); // gold 0
+  ui->clickCell(8, 13); // the red triangle
+  QTest::keyClick(strip, Qt::Key_Left);
+
+  QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(strip);
+  ASSERT_NE(accessible, nullptr);
+  EXPECT_EQ(accessible->role(), QAccessible::EditableText);
+  EXPECT_EQ(accessible->text(QAccessible::Name), "Nick Preview");
+  EXPECT_TRUE(accessible->state().focused);
+  QAccessibleTextInterface *text = accessible->textInterface();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->characterCount(), 6);
+  EXPECT_EQ(text->text(0, text->characterCount()), QString::fromUtf8("Hi Q0\u25B6"));
+  EXPECT_EQ(accessible->text(QAccessible::Value), QString::fromUtf8("Hi Q0\u25B6"));
+  EXPECT_EQ(text->cursorPosition(), 5);
+  // Each character is where its cell is on screen.
+  const auto *cell2 = ui->previewCell(2);
+  EXPECT_EQ(text->characterRect(1), QRect(cell2->mapToGlobal(QPoint()), cell2->size()));
+  EXPECT_EQ(text->offsetAtPoint(cell2->mapToGlobal(QPoint(8, 8))), 1);
+
+  text->setCursorPosition(1);
+  EXPECT_EQ(strip->cursorPosition(), 1);
+  QTest::keyClicks(strip, "a");
+  EXPECT_EQ(nick(), "H\xE1"
+                    "i \xD1\x92\x8D");
+}
+
+} // namespace
