@@ -3,8 +3,10 @@
 #include "app/Session.h"
 #include "export/NameScript.h"
 #include "picker/CellCode.h"
+#include "picker/CharsetPicture.h"
 #include "platform/DesignFont.h"
 #include "platform/ErrorBox.h"
+#include "platform/ThemeColour.h"
 #include "ui_revud.h"
 
 #include <QDialog>
@@ -24,9 +26,7 @@ TForm1::TForm1(Session &session, QWidget *parent)
       strip_((ui_->setupUi(this), previewCells(*ui_)), session.Nick, session.ShownNick) {
   setFont(platform::designFont(11));
   ui_->Pres->setFont(platform::designFont(19));
-  QPalette maroon = ui_->Pres->palette();
-  maroon.setColor(QPalette::WindowText, Qt::darkRed);
-  ui_->Pres->setPalette(maroon);
+  platform::keepTextColour(ui_->Pres, Qt::darkRed);
   platform::fitLabelsToText(this);
   ui_->Varoz->setPicture(QImage(QStringLiteral(":/pictures/tilk.bmp")));
 
@@ -47,6 +47,7 @@ TForm1::TForm1(Session &session, QWidget *parent)
   connect(ui_->BackSpace, &QPushButton::clicked, this, &TForm1::BackSpaceClick);
   connect(ui_->BackSpace1, &QAction::triggered, this, &TForm1::BackSpaceClick);
   connect(ui_->Varoz, &platform::ImageControl::clicked, this, &TForm1::VarozClick);
+  connect(ui_->Varoz, &picker::CharsetPicture::cellActivated, this, &TForm1::pickCell);
 
   FormCreate();
 }
@@ -109,9 +110,11 @@ void TForm1::BackSpaceClick() {
 void TForm1::VarozClick(QPoint position) {
   setStatus(QString());
   const auto cell = picker::cellAt(position.x(), position.y(), ui_->Varoz->width(), ui_->Varoz->height());
-  if (!cell)
-    return;
-  platform::guarded([&] {
-    strip_.appendGlyph(session_.GlyphTable, cell->column, cell->row, picker::CellCode(cell->column, cell->row));
-  });
+  if (cell)
+    pickCell(cell->column, cell->row);
+}
+
+void TForm1::pickCell(int column, int row) {
+  setStatus(QString());
+  platform::guarded([&] { strip_.appendGlyph(session_.GlyphTable, column, row, picker::CellCode(column, row)); });
 }

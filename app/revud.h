@@ -33,6 +33,8 @@ public:
   void ErraseClick();
   void BackSpaceClick();
   void VarozClick(QPoint position);
+  // Adds a cell's glyph to the nick: the one path of a click and of a key on the picture.
+  void pickCell(int column, int row);
 
 private:
   void FormCreate();

@@ -16,4 +16,10 @@ std::optional<std::uint8_t> CellCode(int column, int row);
 // The cell under a point of the picture shown at width x height; none outside the grid.
 std::optional<Cell> cellAt(int x, int y, int width, int height);
 
+// The pixels cellAt gives to a cell of the picture shown at width x height.
+struct CellBounds {
+  int left, top, width, height;
+};
+CellBounds cellBounds(Cell cell, int width, int height);
+
 } // namespace picker
