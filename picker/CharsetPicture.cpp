@@ -82,7 +82,9 @@ void CharsetPicture::moveFocusTo(Cell cell) {
 void CharsetPicture::activate(Cell cell) {
   if (!CellCode(cell.column, cell.row))
     return;
-  setFocusCell(cell);
+  // Picking the focus cell keeps the column that vertical steps aim for.
+  if (!sameCell(cell, focus_))
+    setFocusCell(cell);
   emit cellActivated(cell.column, cell.row);
 }
 
@@ -112,7 +114,7 @@ void CharsetPicture::paintEvent(QPaintEvent *event) {
     // A tinted cell in a thick frame: the selection of a grid, apart from the hover outline.
     const QRect focusRect = cellRect(focus_);
     QColor tint = palette().color(QPalette::Highlight);
-    tint.setAlpha(96);
+    tint.setAlpha(48);
     painter.fillRect(focusRect, tint);
     painter.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.drawRect(QRectF(focusRect).adjusted(1, 1, -1, -1));

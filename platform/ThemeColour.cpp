@@ -4,13 +4,21 @@
 #include <QEvent>
 #include <QPalette>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 
 namespace platform {
 
 namespace {
 
-// Light enough to read on a dark window, still plainly the design's hue.
-constexpr int kLightnessOnDark = 170;
+// What text needs against its background to read easily (WCAG's level for body text).
+constexpr double kReadableContrast = 4.5;
+
+double luminance(QColor colour) {
+  const auto channel = [](float c) { return c <= 0.03928f ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+  const QColor rgb = colour.toRgb();
+  return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
+}
 
 class TextColourKeeper : public QObject {
 public:
@@ -47,14 +55,24 @@ private:
 
 bool isDarkTheme(const QPalette &palette) { return palette.color(QPalette::Window).lightness() < 128; }
 
+double contrastRatio(QColor a, QColor b) {
+  const auto [dark, light] = std::minmax(luminance(a), luminance(b));
+  return (light + 0.05) / (dark + 0.05);
+}
+
 QColor themed(QColor designColour, const QPalette &palette) {
   if (!isDarkTheme(palette))
     return designColour;
   if (designColour.hslSaturation() == 0)
     return palette.color(QPalette::WindowText);
-  QColor light = designColour.toHsl();
-  light.setHsl(light.hslHue(), light.hslSaturation(), std::max(light.lightness(), kLightnessOnDark));
-  return light.toRgb();
+  // As little lighter as reads, so that the colour stays as near the design's as it can.
+  const QColor background = palette.color(QPalette::Window);
+  const QColor hsl = designColour.toHsl();
+  QColor lighter = designColour;
+  for (int lightness = hsl.lightness(); lightness <= 255 && contrastRatio(lighter, background) < kReadableContrast;
+       lightness += 5)
+    lighter = QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), std::min(lightness, 255)).toRgb();
+  return lighter;
 }
 
 void keepTextColour(QWidget *widget, QColor designColour) { new TextColourKeeper(widget, designColour); }
