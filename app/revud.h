@@ -41,7 +41,7 @@ private:
 
   std::unique_ptr<Ui::TForm1> ui_;
   Session &session_;
-  preview::PreviewStrip strip_;
+  std::unique_ptr<preview::PreviewStrip> strip_;
   QDialog *optionsDialog_ = nullptr;
   QDialog *saveDialog_ = nullptr;
 };

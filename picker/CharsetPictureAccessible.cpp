@@ -1,8 +1,8 @@
 #include "picker/CharsetPictureAccessible.h"
 
+#include "picker/CharsetLayout.h"
 #include "picker/CharsetPicture.h"
 #include "picker/GlyphNames.h"
-#include "picker/GlyphTable.h"
 
 #include <QAccessibleWidget>
 #include <QPointer>

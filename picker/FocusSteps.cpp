@@ -1,6 +1,6 @@
 #include "picker/FocusSteps.h"
 
-#include "picker/GlyphTable.h"
+#include "picker/CharsetLayout.h"
 
 namespace picker {
 

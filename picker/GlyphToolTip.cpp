@@ -1,7 +1,7 @@
 #include "picker/GlyphToolTip.h"
 
+#include "picker/CharsetLayout.h"
 #include "picker/GlyphNames.h"
-#include "picker/GlyphTable.h"
 
 #include <QBuffer>
 

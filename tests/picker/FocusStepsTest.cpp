@@ -1,6 +1,6 @@
 #include "picker/FocusSteps.h"
 #include "picker/CellCode.h"
-#include "picker/GlyphTable.h"
+#include "picker/CharsetLayout.h"
 
 #include <gtest/gtest.h>
 #include <vector>
