@@ -23,10 +23,12 @@ public:
 
   // The dialogs are created after this window; they are shown modally from here.
   void setDialogs(QDialog *options, QDialog *save);
-  // Replaces the whole text of the status line.
-  void setStatus(const QString &text);
+  // Replaces the whole text of the status line, and its tooltip.
+  void setStatus(const QString &text, const QString &toolTip = QString());
 
   void SaveClick();
+  void OpenClick();
+  void FromConfigClick();
   void OptionsClick();
   void QuitClick();
   void HelpClick();

@@ -1,11 +1,12 @@
 #include "platform/ThemeColour.h"
 
+#include "platform/WarningColour.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QPalette>
 #include <QWidget>
 #include <algorithm>
-#include <cmath>
 
 namespace platform {
 
@@ -13,12 +14,6 @@ namespace {
 
 // What text needs against its background to read easily (WCAG's level for body text).
 constexpr double kReadableContrast = 4.5;
-
-double luminance(QColor colour) {
-  const auto channel = [](float c) { return c <= 0.03928f ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-  const QColor rgb = colour.toRgb();
-  return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
-}
 
 class TextColourKeeper : public QObject {
 public:
@@ -54,11 +49,6 @@ private:
 } // namespace
 
 bool isDarkTheme(const QPalette &palette) { return palette.color(QPalette::Window).lightness() < 128; }
-
-double contrastRatio(QColor a, QColor b) {
-  const auto [dark, light] = std::minmax(luminance(a), luminance(b));
-  return (light + 0.05) / (dark + 0.05);
-}
 
 QColor themed(QColor designColour, const QPalette &palette) {
   if (!isDarkTheme(palette))

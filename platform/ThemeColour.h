@@ -10,9 +10,6 @@ namespace platform {
 // Whether a palette is a dark theme's: its windows darker than mid grey.
 bool isDarkTheme(const QPalette &palette);
 
-// How far apart two colours are in luminance, from 1 (none) to 21 (black on white).
-double contrastRatio(QColor a, QColor b);
-
 // A colour the design picked for a light window, as it reads on `palette`: unchanged on a light
 // theme; on a dark one the same hue made just light enough to read easily, or the theme's own text
 // colour for a grey.

@@ -1,6 +1,6 @@
 #include "options/OptionsForm.h"
 #include "picker/CharsetPicture.h"
-#include "platform/ThemeColour.h"
+#include "platform/WarningColour.h"
 #include "support/GlyphnickRun.h"
 
 #include <QApplication>
@@ -57,11 +57,6 @@ protected:
   QColor windowOf(const char *label) const { return ui->label(label)->palette().color(QPalette::Window); }
   ThemeSwitch theme;
 };
-
-TEST(ThemeColour, ContrastRunsFromOneToTwentyOne) {
-  EXPECT_DOUBLE_EQ(platform::contrastRatio(Qt::black, Qt::white), 21.0);
-  EXPECT_DOUBLE_EQ(platform::contrastRatio(Qt::darkRed, Qt::darkRed), 1.0);
-}
 
 TEST_F(Theme, TheTitleKeepsItsMaroonOnALightTheme) {
   start();
