@@ -5,10 +5,12 @@
 #include "export/NameScript.h"
 #include "options/EngineChoice.h"
 #include "picker/CellCode.h"
+#include "picker/CharsetPicture.h"
 #include "picker/CodeText.h"
 #include "platform/DesignFont.h"
 #include "platform/DesignPlacement.h"
 #include "platform/ErrorBox.h"
+#include "platform/ThemeColour.h"
 #include "ui_revud.h"
 
 #include <QDialog>
@@ -39,9 +41,7 @@ TForm1::TForm1(Session &session, QWidget *parent)
 
   setFont(platform::designFont(11));
   ui_->Pres->setFont(platform::designFont(19));
-  QPalette maroon = ui_->Pres->palette();
-  maroon.setColor(QPalette::WindowText, Qt::darkRed);
-  ui_->Pres->setPalette(maroon);
+  platform::keepTextColour(ui_->Pres, Qt::darkRed);
   platform::fitLabelsToText(this);
   ui_->counter->move(ui_->message->geometry().right() + 6, ui_->message->y());
   ui_->typingMode->move(ui_->counter->x(), ui_->typingMode->y());
@@ -67,6 +67,7 @@ TForm1::TForm1(Session &session, QWidget *parent)
   ui_->strip->setStrip(strip_.get());
   connect(ui_->strip, &preview::StripView::edited, this, &TForm1::showEditing);
   showEditing();
+  connect(ui_->Varoz, &picker::CharsetPicture::cellActivated, this, &TForm1::pickCell);
 
   FormCreate();
 }
@@ -109,9 +110,8 @@ void TForm1::OpenClick() {
   const QString path = app::chooseNickFile(this);
   if (path.isEmpty())
     return;
-  platform::guarded([&] {
-    setStatus(app::openNick(QFile::encodeName(path).toStdString(), options::chosenFamily(), *strip_));
-  });
+  platform::guarded(
+      [&] { setStatus(app::openNick(QFile::encodeName(path).toStdString(), options::chosenFamily(), *strip_)); });
 }
 
 void TForm1::FromConfigClick() {

@@ -38,8 +38,8 @@ public:
   void UndoClick();
   void RedoClick();
   void VarozClick(QPoint position);
-  // A cell of the picture picked by click or key: its glyph goes to the scratch picture and its
-  // code in at the strip's cursor.
+  // A cell of the picture picked by click or key: the one path of both. Its glyph goes to the
+  // scratch picture and its code in at the strip's cursor.
   void pickCell(int column, int row);
 
 protected:

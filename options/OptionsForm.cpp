@@ -7,6 +7,7 @@
 #include "platform/DesignFont.h"
 #include "platform/DesignPlacement.h"
 #include "platform/ErrorBox.h"
+#include "platform/ThemeColour.h"
 #include "ui_OptionsForm.h"
 
 #include <algorithm>
@@ -24,10 +25,8 @@ void TForm2::buildControls() {
   ui_->setupUi(this);
   setFont(platform::designFont(11));
   ui_->Label1->setFont(platform::designFontFitting(24, ui_->Label1->text(), ui_->Label1->width()));
-  // The design asks for black here, not the theme's text colour.
-  QPalette black = ui_->Label1->palette();
-  black.setColor(QPalette::WindowText, Qt::black);
-  ui_->Label1->setPalette(black);
+  // The design asks for black here; a dark theme gets its own text colour instead.
+  platform::keepTextColour(ui_->Label1, Qt::black);
   platform::fitLabelsToText(this);
   ui_->DriveComboBox1->setDirList(ui_->DirectoryListBox1);
   buildChoices();

@@ -45,4 +45,12 @@ std::optional<Cell> cellAt(int x, int y, int width, int height) {
   return Cell{column, row};
 }
 
+CellBounds cellBounds(Cell cell, int width, int height) {
+  // cellAt truncates x * columns / width, so a cell starts at the first x that reaches it.
+  const auto start = [](int index, int size, int count) { return (index * size + count - 1) / count; };
+  const int left = start(cell.column, width, kColumns);
+  const int top = start(cell.row, height, kRows);
+  return {left, top, start(cell.column + 1, width, kColumns) - left, start(cell.row + 1, height, kRows) - top};
+}
+
 } // namespace picker

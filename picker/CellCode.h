@@ -19,4 +19,10 @@ std::optional<Cell> cellOfCode(std::uint8_t code);
 // The cell under a point of the picture shown at width x height; none outside the grid.
 std::optional<Cell> cellAt(int x, int y, int width, int height);
 
+// The pixels cellAt gives to a cell of the picture shown at width x height.
+struct CellBounds {
+  int left, top, width, height;
+};
+CellBounds cellBounds(Cell cell, int width, int height);
+
 } // namespace picker

@@ -27,6 +27,8 @@ TEST_F(StripAccessible, TheNickIsATextWithItsCursor) {
   QTest::keyClicks(strip, "Q");
   ui->clickCell(0, 12); // gold 0
   ui->clickCell(8, 13); // the red triangle
+  // A click on the picture takes the focus there; the player comes back to the strip.
+  strip->setFocus();
   QTest::keyClick(strip, Qt::Key_Left);
 
   QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(strip);

@@ -79,4 +79,26 @@ TEST(CellAt, BoundariesFollowTheDrawnGrid) {
   }
 }
 
+TEST(CellBounds, HoldExactlyThePixelsCellAtGivesTheCell) {
+  for (const auto &[width, height] : std::vector<std::pair<int, int>>{{350, 300}, {128, 120}, {16, 15}, {37, 61}}) {
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const auto cell = cellAt(x, y, width, height);
+        ASSERT_TRUE(cell);
+        const auto bounds = picker::cellBounds(*cell, width, height);
+        ASSERT_TRUE(x >= bounds.left && x < bounds.left + bounds.width && y >= bounds.top &&
+                    y < bounds.top + bounds.height)
+            << x << "," << y << " in " << width << "x" << height;
+      }
+    // The cells tile the picture: each starts where its neighbour ends.
+    const auto last = picker::cellBounds({15, 14}, width, height);
+    EXPECT_EQ(last.left + last.width, width);
+    EXPECT_EQ(last.top + last.height, height);
+    for (int c = 1; c < 16; ++c) {
+      const auto left = picker::cellBounds({c - 1, 0}, width, height);
+      EXPECT_EQ(picker::cellBounds({c, 0}, width, height).left, left.left + left.width);
+    }
+  }
+}
+
 } // namespace

@@ -1,0 +1,194 @@
+#include "picker/CharsetPicture.h"
+
+#include "picker/CharsetPictureAccessible.h"
+#include "picker/FocusSteps.h"
+#include "picker/GlyphToolTip.h"
+
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QToolTip>
+
+namespace picker {
+
+namespace {
+
+std::optional<FocusStep> stepFor(int key) {
+  switch (key) {
+  case Qt::Key_Left:
+    return FocusStep::Left;
+  case Qt::Key_Right:
+    return FocusStep::Right;
+  case Qt::Key_Up:
+    return FocusStep::Up;
+  case Qt::Key_Down:
+    return FocusStep::Down;
+  case Qt::Key_Home:
+    return FocusStep::RowStart;
+  case Qt::Key_End:
+    return FocusStep::RowEnd;
+  case Qt::Key_PageUp:
+    return FocusStep::FirstRow;
+  case Qt::Key_PageDown:
+    return FocusStep::LastRow;
+  default:
+    return std::nullopt;
+  }
+}
+
+bool picks(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space; }
+
+bool sameCell(std::optional<Cell> a, std::optional<Cell> b) {
+  return a.has_value() == b.has_value() && (!a || (a->column == b->column && a->row == b->row));
+}
+
+} // namespace
+
+CharsetPicture::CharsetPicture(QWidget *parent) : ImageControl(parent) {
+  installCharsetPictureAccessibility();
+  setFocusPolicy(Qt::StrongFocus);
+  setMouseTracking(true);
+}
+
+QRect CharsetPicture::cellRect(Cell cell) const {
+  const CellBounds bounds = cellBounds(cell, width(), height());
+  return {bounds.left, bounds.top, bounds.width, bounds.height};
+}
+
+std::optional<Cell> CharsetPicture::codedCellAt(QPoint position) const {
+  const auto cell = cellAt(position.x(), position.y(), width(), height());
+  return cell && CellCode(cell->column, cell->row) ? cell : std::nullopt;
+}
+
+void CharsetPicture::setFocusCell(Cell cell) {
+  if (!CellCode(cell.column, cell.row))
+    return;
+  wantedColumn_ = cell.column;
+  moveFocusTo(cell);
+}
+
+void CharsetPicture::moveFocusTo(Cell cell) {
+  if (sameCell(cell, focus_))
+    return;
+  if (hasFocus())
+    update(cellRect(focus_));
+  focus_ = cell;
+  if (hasFocus()) {
+    update(cellRect(focus_));
+    announceFocusCell(this, focus_);
+  }
+}
+
+void CharsetPicture::activate(Cell cell) {
+  if (!CellCode(cell.column, cell.row))
+    return;
+  // Picking the focus cell keeps the column that vertical steps aim for.
+  if (!sameCell(cell, focus_))
+    setFocusCell(cell);
+  emit cellActivated(cell.column, cell.row);
+}
+
+// Only the cells whose outline changes are repainted, never the whole picture.
+void CharsetPicture::setHovered(std::optional<Cell> cell) {
+  if (sameCell(cell, hovered_))
+    return;
+  if (hovered_)
+    update(cellRect(*hovered_));
+  if (cell)
+    update(cellRect(*cell));
+  if (cell.has_value() != hovered_.has_value()) {
+    if (cell)
+      setCursor(Qt::PointingHandCursor);
+    else
+      unsetCursor();
+  }
+  hovered_ = cell;
+}
+
+void CharsetPicture::paintEvent(QPaintEvent *event) {
+  ImageControl::paintEvent(event);
+  if (!hasFocus() && !hovered_)
+    return;
+  QPainter painter(this);
+  if (hasFocus()) {
+    // A tinted cell in a thick frame: the selection of a grid, apart from the hover outline.
+    const QRect focusRect = cellRect(focus_);
+    QColor tint = palette().color(QPalette::Highlight);
+    tint.setAlpha(48);
+    painter.fillRect(focusRect, tint);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(QRectF(focusRect).adjusted(1, 1, -1, -1));
+  }
+  if (hovered_) {
+    painter.setPen(QPen(palette().color(QPalette::HighlightedText), 1));
+    painter.drawRect(cellRect(*hovered_).adjusted(0, 0, -1, -1));
+  }
+}
+
+void CharsetPicture::mouseMoveEvent(QMouseEvent *event) {
+  setHovered(codedCellAt(event->position().toPoint()));
+  ImageControl::mouseMoveEvent(event);
+}
+
+void CharsetPicture::mouseReleaseEvent(QMouseEvent *event) {
+  // The focus cell follows the click, so that Enter picks the same glyph again.
+  if (event->button() == Qt::LeftButton)
+    if (const auto cell = codedCellAt(event->position().toPoint()))
+      setFocusCell(*cell);
+  ImageControl::mouseReleaseEvent(event);
+}
+
+void CharsetPicture::leaveEvent(QEvent *event) {
+  setHovered(std::nullopt);
+  ImageControl::leaveEvent(event);
+}
+
+bool CharsetPicture::event(QEvent *event) {
+  if (event->type() == QEvent::ToolTip) {
+    showToolTip(static_cast<QHelpEvent *>(event));
+    return true;
+  }
+  return ImageControl::event(event);
+}
+
+void CharsetPicture::showToolTip(QHelpEvent *event) {
+  const auto cell = codedCellAt(event->pos());
+  if (!cell) {
+    QToolTip::hideText();
+    event->ignore();
+    return;
+  }
+  const auto code = CellCode(cell->column, cell->row);
+  QToolTip::showText(event->globalPos(), glyphToolTip(picture(), *cell, *code), this, cellRect(*cell));
+}
+
+void CharsetPicture::keyPressEvent(QKeyEvent *event) {
+  // Typed characters and shortcuts belong to the main window.
+  const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  const auto step = stepFor(event->key());
+  if (plain && step) {
+    const Cell to = stepFocus(focus_, *step, wantedColumn_);
+    const bool vertical = *step == FocusStep::Up || *step == FocusStep::Down || *step == FocusStep::FirstRow ||
+                          *step == FocusStep::LastRow;
+    if (vertical)
+      moveFocusTo(to);
+    else
+      setFocusCell(to);
+    return;
+  }
+  if (plain && picks(event->key())) {
+    activate(focus_);
+    return;
+  }
+  event->ignore();
+}
+
+// Not QWidget's handlers: they repaint the whole picture where one cell changes.
+void CharsetPicture::focusInEvent(QFocusEvent *) {
+  update(cellRect(focus_));
+  announceFocusCell(this, focus_);
+}
+
+void CharsetPicture::focusOutEvent(QFocusEvent *) { update(cellRect(focus_)); }
+
+} // namespace picker

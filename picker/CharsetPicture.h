@@ -1,0 +1,59 @@
+#pragma once
+
+#include "picker/CellCode.h"
+#include "platform/ImageControl.h"
+
+#include <optional>
+
+class QHelpEvent;
+
+namespace picker {
+
+// The character-set picture the nick is picked from, by mouse or by keyboard. It outlines the
+// glyph under the pointer, shows a focus cell while it has the focus, tells in a tooltip what a
+// glyph is, and shows itself to assistive technology as a table of glyphs.
+class CharsetPicture : public platform::ImageControl {
+  Q_OBJECT
+
+public:
+  explicit CharsetPicture(QWidget *parent = nullptr);
+
+  // The cell with a code under the pointer, if any.
+  std::optional<Cell> hoveredCell() const { return hovered_; }
+  // The cell Enter or Space picks; always one with a code.
+  Cell focusCell() const { return focus_; }
+  // Moves the focus cell; a cell without a code is refused.
+  void setFocusCell(Cell cell);
+  // Picks a cell as Enter does on the focus cell.
+  void activate(Cell cell);
+  // Where a cell lies in the widget: the pixels cellAt gives it.
+  QRect cellRect(Cell cell) const;
+
+signals:
+  // Enter or Space on the focus cell, or assistive technology's press on a cell.
+  void cellActivated(int column, int row);
+
+protected:
+  bool event(QEvent *event) override;
+  void paintEvent(QPaintEvent *event) override;
+  void mouseMoveEvent(QMouseEvent *event) override;
+  void mouseReleaseEvent(QMouseEvent *event) override;
+  void leaveEvent(QEvent *event) override;
+  void keyPressEvent(QKeyEvent *event) override;
+  void focusInEvent(QFocusEvent *event) override;
+  void focusOutEvent(QFocusEvent *event) override;
+
+private:
+  std::optional<Cell> codedCellAt(QPoint position) const;
+  // Moves the focus cell and leaves the column that vertical steps aim for alone.
+  void moveFocusTo(Cell cell);
+  void setHovered(std::optional<Cell> cell);
+  void showToolTip(QHelpEvent *event);
+
+  std::optional<Cell> hovered_;
+  Cell focus_{0, 0};
+  // The column vertical steps aim for, kept across rows too short to hold it.
+  int wantedColumn_ = 0;
+};
+
+} // namespace picker
