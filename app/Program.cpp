@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "app/FontSwitch.h"
 #include "app/revud.h"
 #include "export/save.h"
 #include "options/OptionsForm.h"
@@ -13,6 +14,8 @@ Program::Program() {
   Form2 = new TForm2(session, Form1.get());
   Form3 = new TForm3(session, *Form1, Form1.get());
   Form1->setDialogs(Form2, Form3);
+  // Ok in the options dialog has stored a game folder: its font may differ.
+  QObject::connect(Form2, &QDialog::accepted, &Form1->fonts(), &FontSwitch::gameFolderChanged);
 }
 
 Program::~Program() = default;

@@ -1,5 +1,6 @@
 #include "app/revud.h"
 
+#include "app/FontSwitch.h"
 #include "app/Session.h"
 #include "export/NameScript.h"
 #include "picker/CellCode.h"
@@ -47,6 +48,9 @@ TForm1::TForm1(Session &session, QWidget *parent)
   connect(ui_->BackSpace, &QPushButton::clicked, this, &TForm1::BackSpaceClick);
   connect(ui_->BackSpace1, &QAction::triggered, this, &TForm1::BackSpaceClick);
   connect(ui_->Varoz, &platform::ImageControl::clicked, this, &TForm1::VarozClick);
+  fonts_ = new FontSwitch({session_, strip_, [this](const QImage &picture) { ui_->Varoz->setPicture(picture); },
+                           [this](const QString &text) { setStatus(text); }, ui_->GameFont1, ui_->GlyphnickFont1},
+                          this);
 
   FormCreate();
 }
@@ -58,6 +62,7 @@ void TForm1::FormCreate() {
   platform::setLabelText(ui_->Pres, QStringLiteral("Glyphnick"));
   platform::guarded([&] {
     picker::loadGlyphTable(session_.GlyphTable);
+    fonts_->startUp();
     strip_.ClearPreview();
   });
 }

@@ -124,6 +124,13 @@ void BinaryFile::seek(long long offset) {
     fail(errno);
 }
 
+std::uint64_t BinaryFile::size() const {
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0)
+    fail(errno);
+  return static_cast<std::uint64_t>(st.st_size);
+}
+
 void BinaryFile::sync() {
   if (::fsync(fd_) != 0)
     fail(errno);

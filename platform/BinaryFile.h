@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace platform {
@@ -37,6 +38,8 @@ public:
   void skip(std::size_t size);
   void write(const void *buffer, std::size_t size);
   void seek(long long offset);
+  // The file's size in bytes, as the system reports it now.
+  std::uint64_t size() const;
   // Makes the written bytes durable before the file takes another's place.
   void sync();
   // Gives the file another's permissions and, where allowed, its owner.

@@ -1,0 +1,146 @@
+#include "app/FontSwitch.h"
+
+#include "app/Session.h"
+#include "gamefont/FontError.h"
+#include "gamefont/GameFont.h"
+#include "gamefont/GlyphSheet.h"
+#include "options/Preferences.h"
+#include "options/SettingsFile.h"
+#include "picker/CodeCell.h"
+#include "platform/ErrorBox.h"
+#include "preview/PreviewStrip.h"
+
+#include <QAction>
+#include <QActionGroup>
+
+namespace {
+
+constexpr char kFontKey[] = "font";
+constexpr char kGameFont[] = "game";
+constexpr char kGlyphnickFont[] = "glyphnick";
+
+QImage pictureOf(const picker::GlyphPixels &table, const preview::RgbPalette &palette) {
+  QImage picture(picker::kPictureWidth, picker::kPictureHeight, QImage::Format_Indexed8);
+  QList<QRgb> colours;
+  for (std::size_t i = 0; i < 256; ++i)
+    colours << qRgb(palette[3 * i], palette[3 * i + 1], palette[3 * i + 2]);
+  picture.setColorTable(colours);
+  for (int y = 0; y < picker::kPictureHeight; ++y) {
+    uchar *line = picture.scanLine(y);
+    for (int x = 0; x < picker::kPictureWidth; ++x)
+      line[x] = table.at(x, y);
+  }
+  return picture;
+}
+
+preview::RgbPalette paletteOf(const QImage &picture) {
+  preview::RgbPalette palette{};
+  const QList<QRgb> colours = picture.colorTable();
+  for (std::size_t i = 0; i < 256 && i < std::size_t(colours.size()); ++i) {
+    const QRgb colour = colours[qsizetype(i)];
+    palette[3 * i] = std::uint8_t(qRed(colour));
+    palette[3 * i + 1] = std::uint8_t(qGreen(colour));
+    palette[3 * i + 2] = std::uint8_t(qBlue(colour));
+  }
+  return palette;
+}
+
+} // namespace
+
+FontSwitch::FontSwitch(Parts parts, QObject *parent) : QObject(parent), parts_(std::move(parts)) {
+  auto *group = new QActionGroup(this);
+  group->setExclusive(true);
+  for (QAction *action : {parts_.gameFont, parts_.glyphnickFont}) {
+    action->setCheckable(true);
+    group->addAction(action);
+  }
+  connect(parts_.gameFont, &QAction::triggered, this, [this] { choose(true); });
+  connect(parts_.glyphnickFont, &QAction::triggered, this, [this] { choose(false); });
+}
+
+void FontSwitch::startUp() {
+  shippedTable_ = parts_.session.GlyphTable;
+  const bool game = options::Preferences().value(kFontKey, kGameFont) != kGlyphnickFont;
+  (game ? parts_.gameFont : parts_.glyphnickFont)->setChecked(true);
+  // The strip is blanked right after, in the palette set here.
+  redrawOnChange_ = false;
+  if (game)
+    showGameFont(true);
+  else
+    show(shippedFace());
+  redrawOnChange_ = true;
+}
+
+void FontSwitch::gameFolderChanged() {
+  if (parts_.gameFont->isChecked())
+    platform::guarded([&] { showGameFont(false); });
+}
+
+void FontSwitch::choose(bool game) {
+  platform::guarded([&] {
+    if (game) {
+      showGameFont(false);
+    } else {
+      show(shippedFace());
+      parts_.setStatus(QStringLiteral("Showing Glyphnick's font"));
+    }
+    options::Preferences().setValue(kFontKey, game ? kGameFont : kGlyphnickFont);
+  });
+}
+
+void FontSwitch::showGameFont(bool quietWhenAbsent) {
+  QString why;
+  try {
+    const auto font = gamefont::loadGameFont(options::readGameDirectory());
+    if (font) {
+      Face face;
+      face.table = gamefont::composeGlyphTable(font->conchars);
+      face.palette = font->palette ? *font->palette : paletteOf(shippedFace().picture);
+      face.picture = pictureOf(face.table, face.palette);
+      show(face);
+      parts_.setStatus(QStringLiteral("Showing the game's font from ") + QString::fromStdString(font->source));
+      return;
+    }
+    why = QStringLiteral("No game font found in id1");
+  } catch (const gamefont::FontError &error) {
+    quietWhenAbsent = false;
+    why = QString::fromLocal8Bit(error.what());
+  } catch (const platform::AppError &) {
+    // tilk.set cannot be read: no game folder has been chosen yet.
+    why = QStringLiteral("No game folder chosen");
+  }
+  show(shippedFace());
+  if (!quietWhenAbsent)
+    parts_.setStatus(why + QStringLiteral(", showing Glyphnick's font"));
+}
+
+void FontSwitch::show(const Face &face) {
+  // The scratch picture first: if it fails, the font in use stays whole.
+  preview::patchScratchPalette(face.palette);
+  parts_.session.GlyphTable = face.table;
+  parts_.showPicture(face.picture);
+  if (redrawOnChange_)
+    redrawStrip();
+}
+
+// Every cell again through the scratch picture, in the glyphs and colours of the font now in use.
+void FontSwitch::redrawStrip() {
+  const preview::NickString &nick = parts_.session.Nick;
+  for (int i = 0; i < nick.length(); ++i) {
+    const auto cell = picker::cellOfCode(nick[i]);
+    if (cell)
+      preview::WriteScratchGlyph(parts_.session.GlyphTable, cell->column, cell->row);
+    else
+      preview::BlankScratchGlyph();
+    parts_.strip.LoadPreviewCell(i);
+  }
+  preview::BlankScratchGlyph();
+  for (int i = nick.length(); i < preview::NickString::kCapacity; ++i)
+    parts_.strip.LoadPreviewCell(i);
+}
+
+FontSwitch::Face FontSwitch::shippedFace() {
+  if (shippedPicture_.isNull())
+    shippedPicture_ = QImage(QStringLiteral(":/pictures/tilk.bmp"));
+  return Face{shippedTable_, shippedPicture_, paletteOf(shippedPicture_)};
+}
