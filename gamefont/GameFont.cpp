@@ -68,7 +68,8 @@ Found search(const std::string &gameDirectory) {
     if (const PakEntry *entry = findPakEntry(entries, "gfx/palette.lmp"))
       found.palette = Location{name, *entry};
   }
-  for (auto [location, loose] : {std::pair{&found.wad, "id1/gfx.wad"}, std::pair{&found.palette, "id1/gfx/palette.lmp"}})
+  for (auto [location, loose] :
+       {std::pair{&found.wad, "id1/gfx.wad"}, std::pair{&found.palette, "id1/gfx/palette.lmp"}})
     if (!*location) {
       std::error_code ec;
       if (fs::exists(gameDirectory + "/" + loose, ec))
@@ -96,8 +97,8 @@ Conchars readConchars(const Region &wad) {
   if (lump->type != kConcharsType)
     throw FontError(wad.name, "CONCHARS is of type " + std::to_string(lump->type) + ", not 68");
   if (lump->size != kConcharsSize || lump->diskSize < kConcharsSize)
-    throw FontError(wad.name, "CONCHARS holds " + std::to_string(std::min(lump->size, lump->diskSize)) +
-                                  " bytes, not 16384");
+    throw FontError(wad.name,
+                    "CONCHARS holds " + std::to_string(std::min(lump->size, lump->diskSize)) + " bytes, not 16384");
   Conchars conchars{};
   readRegion(wad, lump->offset, conchars.data(), conchars.size());
   return conchars;

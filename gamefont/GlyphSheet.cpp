@@ -13,7 +13,8 @@ picker::GlyphPixels composeGlyphTable(const Conchars &conchars) {
       if (!code)
         continue;
       // Code n's glyph starts at row n / 16, column n % 16 of the 16 x 16 grid.
-      const std::size_t origin = std::size_t(*code >> 4) * kCellSize * kConcharsWidth + std::size_t(*code & 15) * kCellSize;
+      const std::size_t origin =
+          std::size_t(*code >> 4) * kCellSize * kConcharsWidth + std::size_t(*code & 15) * kCellSize;
       for (int y = 0; y < kCellSize; ++y)
         for (int x = 0; x < kCellSize; ++x)
           table.set(kCellSize * column + x, kCellSize * row + y,

@@ -46,8 +46,8 @@ protected:
       }
     const std::string palette = fixturePalette();
     for (int i = 0; i < 256; ++i)
-      ASSERT_EQ(shown.color(i), qRgb(std::uint8_t(palette[3 * i]), std::uint8_t(palette[3 * i + 1]),
-                                     std::uint8_t(palette[3 * i + 2])))
+      ASSERT_EQ(shown.color(i),
+                qRgb(std::uint8_t(palette[3 * i]), std::uint8_t(palette[3 * i + 1]), std::uint8_t(palette[3 * i + 2])))
           << "colour " << i;
   }
   void pickABC() {

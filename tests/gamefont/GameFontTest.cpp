@@ -1,5 +1,5 @@
-#include "gamefont/FontError.h"
 #include "gamefont/GameFont.h"
+#include "gamefont/FontError.h"
 #include "gamefont/GlyphSheet.h"
 #include "picker/CellCode.h"
 #include "support/Fixtures.h"
@@ -52,7 +52,11 @@ TEST(GameFontSearch, FollowsTheEnginesOrder) {
        "id1/pak0.pak",
        0,
        true},
-      {"no pak1: pak2 is never loaded", {{"pak0.pak", fixturePak(0)}, {"pak2.pak", fixturePak(2)}}, "id1/pak0.pak", 0, true},
+      {"no pak1: pak2 is never loaded",
+       {{"pak0.pak", fixturePak(0)}, {"pak2.pak", fixturePak(2)}},
+       "id1/pak0.pak",
+       0,
+       true},
       {"no pak0: nothing past it", {{"pak1.pak", fixturePak(1)}}, "", 0, false},
       {"a pak over loose files", {{"pak0.pak", fixturePak(0)}, {"gfx.wad", fixtureWad(3)}}, "id1/pak0.pak", 0, true},
       {"loose files alone", {{"gfx.wad", fixtureWad(3)}, {"gfx/palette.lmp", palette}}, "id1/gfx.wad", 3, true},
