@@ -103,8 +103,10 @@ void FontSwitch::showGameFont(bool quietWhenAbsent) {
     }
     why = QStringLiteral("No game font found in id1");
   } catch (const gamefont::FontError &error) {
-    quietWhenAbsent = false;
-    why = QString::fromLocal8Bit(error.what());
+    // The file and its fault fill the status line; the picture shows which font is left.
+    show(shippedFace());
+    parts_.setStatus(QString::fromLocal8Bit(error.what()));
+    return;
   } catch (const platform::AppError &) {
     // tilk.set cannot be read: no game folder has been chosen yet.
     why = QStringLiteral("No game folder chosen");

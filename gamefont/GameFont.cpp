@@ -106,7 +106,7 @@ Conchars readConchars(const Region &wad) {
 
 Palette readPalette(const Region &lump) {
   if (lump.length < kPaletteSize)
-    throw FontError(lump.name, "holds " + std::to_string(lump.length) + " bytes, fewer than the 768 of a palette");
+    throw FontError(lump.name, std::to_string(lump.length) + " bytes, a palette needs 768");
   Palette palette{};
   readRegion(lump, 0, palette.data(), palette.size());
   return palette;

@@ -18,7 +18,7 @@ std::vector<PakEntry> readPakDirectory(const Region &pak) {
   std::array<std::uint8_t, kHeaderSize> header{};
   readRegion(pak, 0, header.data(), header.size());
   if (std::string(header.begin(), header.begin() + 4) != "PACK")
-    throw FontError(pak.name, "not a pak file (it does not start with PACK)");
+    throw FontError(pak.name, "not a pak file (no PACK at its start)");
   const std::int32_t directoryOffset = int32At(&header[4]);
   const std::int32_t directoryLength = int32At(&header[8]);
   if (directoryOffset < 0 || directoryLength < 0)
@@ -27,8 +27,8 @@ std::vector<PakEntry> readPakDirectory(const Region &pak) {
     throw FontError(pak.name, "directory length " + std::to_string(directoryLength) + " is not a multiple of 64");
   const std::size_t count = static_cast<std::size_t>(directoryLength) / kEntrySize;
   if (count > kMaxPakEntries)
-    throw FontError(pak.name, "claims " + std::to_string(count) + " entries, more than the " +
-                                  std::to_string(kMaxPakEntries) + " the game loads");
+    throw FontError(pak.name, "claims " + std::to_string(count) + " entries; the game loads " +
+                                  std::to_string(kMaxPakEntries) + " at most");
   if (std::uint64_t(directoryOffset) + std::uint64_t(directoryLength) > pak.length)
     throw FontError(pak.name, "directory lies past the end of the file");
 
@@ -42,13 +42,13 @@ std::vector<PakEntry> readPakDirectory(const Region &pak) {
     const std::uint8_t *raw = &directory[i * kEntrySize];
     PakEntry entry;
     if (!nameField(raw, kNameSize, entry.name))
-      throw FontError(pak.name, "the name of entry " + std::to_string(i) + " does not end with a NUL");
+      throw FontError(pak.name, "entry " + std::to_string(i) + " has a name without a NUL");
     const std::int32_t offset = int32At(raw + kNameSize);
     const std::int32_t length = int32At(raw + kNameSize + 4);
     if (offset < 0 || length < 0)
-      throw FontError(pak.name, "entry " + entry.name + " has a negative offset or length");
+      throw FontError(pak.name, "entry " + std::to_string(i) + " has a negative offset or length");
     if (std::uint64_t(offset) + std::uint64_t(length) > pak.length)
-      throw FontError(pak.name, "entry " + entry.name + " lies past the end of the file");
+      throw FontError(pak.name, "entry " + std::to_string(i) + " lies past the end of the file");
     entry.offset = static_cast<std::uint32_t>(offset);
     entry.length = static_cast<std::uint32_t>(length);
     entries.push_back(std::move(entry));

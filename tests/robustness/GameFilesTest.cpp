@@ -48,7 +48,7 @@ TEST(BadGameFiles, NeverCrashOrWriteAndSayWhichFileIsWrong) {
     const char *what;
     std::map<std::string, std::string> files; // under id1
     std::function<void(const std::string &id1)> make;
-    std::string message; // before ", showing Glyphnick's font"
+    std::string message;
   };
   const std::string good = fixturePak();
   const std::string goodWad = fixtureWad();
@@ -60,7 +60,7 @@ TEST(BadGameFiles, NeverCrashOrWriteAndSayWhichFileIsWrong) {
       {"wrong pak magic",
        {{"pak0.pak", badPak([](auto &b) { b[3] = 'X'; })}},
        {},
-       pakShort + "not a pak file (it does not start with PACK)"},
+       pakShort + "not a pak file (no PACK at its start)"},
       {"a truncated pak",
        {{"pak0.pak", good.substr(0, good.size() - 10)}},
        {},
@@ -87,30 +87,30 @@ TEST(BadGameFiles, NeverCrashOrWriteAndSayWhichFileIsWrong) {
       {"millions of entries claimed",
        {{"pak0.pak", badPak([](auto &b) { put32(b, 8, 64 * 3000000); })}},
        {},
-       pakShort + "claims 3000000 entries, more than the 2048 the game loads"},
+       pakShort + "claims 3000000 entries; the game loads 2048 at most"},
       {"an entry name without NUL",
        {{"pak0.pak", badPak([](auto &b) { b.replace(pakEntry(b, 2), 56, std::string(56, 'm')); })}},
        {},
-       pakShort + "the name of entry 2 does not end with a NUL"},
+       pakShort + "entry 2 has a name without a NUL"},
       {"negative entry offset",
        {{"pak0.pak", badPak([](auto &b) { put32(b, pakEntry(b, 1) + 56, -1); })}},
        {},
-       pakShort + "entry gfx.wad has a negative offset or length"},
+       pakShort + "entry 1 has a negative offset or length"},
       {"negative entry length",
        {{"pak0.pak", badPak([](auto &b) { put32(b, pakEntry(b, 1) + 60, -16384); })}},
        {},
-       pakShort + "entry gfx.wad has a negative offset or length"},
+       pakShort + "entry 1 has a negative offset or length"},
       {"entry offset and length overflowing",
        {{"pak0.pak", badPak([](auto &b) {
            put32(b, pakEntry(b, 1) + 56, 0x7fffffff);
            put32(b, pakEntry(b, 1) + 60, 0x7fffffff);
          })}},
        {},
-       pakShort + "entry gfx.wad lies past the end of the file"},
+       pakShort + "entry 1 lies past the end of the file"},
       {"an entry past the end",
        {{"pak0.pak", badPak([](auto &b) { put32(b, pakEntry(b, 4) + 60, 1 << 20); })}},
        {},
-       pakShort + "entry gfx/colormap.lmp lies past the end of the file"},
+       pakShort + "entry 4 lies past the end of the file"},
       {"a pak that is a folder",
        {},
        [](auto &id1) { fs::create_directory(id1 + "/pak0.pak"); },
@@ -127,11 +127,11 @@ TEST(BadGameFiles, NeverCrashOrWriteAndSayWhichFileIsWrong) {
       {"wrong wad magic",
        {{"pak0.pak", badWad([](auto &b) { b[0] = 'P'; })}},
        {},
-       wadShort + "not a WAD2 file (it does not start with WAD2)"},
+       wadShort + "not a WAD2 file (no WAD2 at its start)"},
       {"millions of lumps claimed",
        {{"pak0.pak", badWad([](auto &b) { put32(b, 4, 5000000); })}},
        {},
-       wadShort + "claims 5000000 lumps, more than its " + std::to_string(goodWad.size()) + " bytes can hold"},
+       wadShort + "claims 5000000 lumps, too many for its size"},
       {"negative lump count",
        {{"pak0.pak", badWad([](auto &b) { put32(b, 4, -4); })}},
        {},
@@ -143,15 +143,15 @@ TEST(BadGameFiles, NeverCrashOrWriteAndSayWhichFileIsWrong) {
       {"a lump name without NUL",
        {{"pak0.pak", badWad([](auto &b) { b.replace(wadEntry(b, 1) + 16, 16, std::string(16, 'Z')); })}},
        {},
-       wadShort + "the name of lump 1 does not end with a NUL"},
+       wadShort + "lump 1 has a name without a NUL"},
       {"a lump past the end",
        {{"pak0.pak", badWad([](auto &b) { put32(b, wadEntry(b, 2), 0x7ffffff0); })}},
        {},
-       wadShort + "lump CONCHARS lies past the end of the file"},
+       wadShort + "lump 2 lies past the end of the file"},
       {"a negative lump size",
        {{"pak0.pak", badWad([](auto &b) { put32(b, wadEntry(b, 2) + 8, -1); })}},
        {},
-       wadShort + "lump CONCHARS has a negative offset or size"},
+       wadShort + "lump 2 has a negative offset or size"},
       {"no CONCHARS",
        {{"pak0.pak", pakWith(wadFile({{"CONBACK", std::string(100, 'c')}}))}},
        {},
@@ -175,7 +175,7 @@ TEST(BadGameFiles, NeverCrashOrWriteAndSayWhichFileIsWrong) {
       {"a short palette",
        {{"pak0.pak", pakWith(goodWad, fixturePalette().substr(0, 767))}},
        {},
-       "gfx/palette.lmp in id1/pak0.pak: holds 767 bytes, fewer than the 768 of a palette"},
+       "gfx/palette.lmp in id1/pak0.pak: 767 bytes, a palette needs 768"},
       {"a truncated loose wad",
        {{"gfx.wad", goodWad.substr(0, goodWad.size() - 1)}},
        {},
@@ -183,7 +183,7 @@ TEST(BadGameFiles, NeverCrashOrWriteAndSayWhichFileIsWrong) {
       {"a short loose palette",
        {{"gfx.wad", goodWad}, {"gfx/palette.lmp", ""}},
        {},
-       "id1/gfx/palette.lmp: holds 0 bytes, fewer than the 768 of a palette"},
+       "id1/gfx/palette.lmp: 0 bytes, a palette needs 768"},
   };
 
   StartupDir dir;
@@ -205,7 +205,10 @@ TEST(BadGameFiles, NeverCrashOrWriteAndSayWhichFileIsWrong) {
     ErrorBoxes boxes;
     Program run;
     MainWindowDriver ui(*run.Form1);
-    EXPECT_EQ(ui.status().toStdString(), c.message + ", showing Glyphnick's font");
+    EXPECT_EQ(ui.status().toStdString(), c.message);
+    const QLabel *status = ui.label("error");
+    EXPECT_LE(status->x() + status->fontMetrics().horizontalAdvance(status->text()), run.Form1->width())
+        << "the message runs past the window";
     EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(' ').toStdString();
     EXPECT_EQ(ui.picture()->picture(), shipped);
     EXPECT_EQ(run.session.GlyphTable.at(8 * 5 + 3, 8 * 9 + 6), fixturePixel(8 * 5 + 3, 8 * 9 + 6));
