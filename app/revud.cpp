@@ -5,6 +5,7 @@
 #include "export/NameScript.h"
 #include "picker/CellCode.h"
 #include "platform/DesignFont.h"
+#include "platform/DesignPlacement.h"
 #include "platform/ErrorBox.h"
 #include "ui_revud.h"
 
@@ -17,12 +18,20 @@ preview::PreviewStrip::Cells previewCells(Ui::TForm1 &ui) {
           ui.Image9, ui.Image10, ui.Image11, ui.Image12, ui.Image13, ui.Image14, ui.Image15};
 }
 
+// A command reached from a button and from the menu item that mirrors it.
+struct Command {
+  QPushButton *button;
+  QAction *item;
+  void (TForm1::*handler)();
+};
+
 } // namespace
 
-// The strip takes its cells from the design, so setupUi runs as the strip is built.
 TForm1::TForm1(Session &session, QWidget *parent)
-    : QMainWindow(parent), ui_(std::make_unique<Ui::TForm1>()), session_(session),
-      strip_((ui_->setupUi(this), previewCells(*ui_)), session.Nick, session.ShownNick) {
+    : QMainWindow(parent), ui_(std::make_unique<Ui::TForm1>()), session_(session) {
+  ui_->setupUi(this);
+  strip_ = std::make_unique<preview::PreviewStrip>(previewCells(*ui_), session.Nick, session.ShownNick);
+
   setFont(platform::designFont(11));
   ui_->Pres->setFont(platform::designFont(19));
   QPalette maroon = ui_->Pres->palette();
@@ -30,25 +39,19 @@ TForm1::TForm1(Session &session, QWidget *parent)
   ui_->Pres->setPalette(maroon);
   platform::fitLabelsToText(this);
   ui_->Varoz->setPicture(QImage(QStringLiteral(":/pictures/tilk.bmp")));
+  platform::placeAsDesigned(*this, QPoint(46, 73), platform::Frame::Fixed);
 
-  ui_->client->setFixedSize(507, 397);
-  setFixedSize(507, 397 + menuWidget()->sizeHint().height());
-  move(46, 73);
-
-  connect(ui_->Save, &QPushButton::clicked, this, &TForm1::SaveClick);
-  connect(ui_->Save1, &QAction::triggered, this, &TForm1::SaveClick);
-  connect(ui_->Options, &QPushButton::clicked, this, &TForm1::OptionsClick);
-  connect(ui_->Options1, &QAction::triggered, this, &TForm1::OptionsClick);
-  connect(ui_->Quit, &QPushButton::clicked, this, &TForm1::QuitClick);
-  connect(ui_->Quit1, &QAction::triggered, this, &TForm1::QuitClick);
-  connect(ui_->Help, &QPushButton::clicked, this, &TForm1::HelpClick);
-  connect(ui_->Help1, &QAction::triggered, this, &TForm1::HelpClick);
-  connect(ui_->Errase, &QPushButton::clicked, this, &TForm1::ErraseClick);
-  connect(ui_->Errase1, &QAction::triggered, this, &TForm1::ErraseClick);
-  connect(ui_->BackSpace, &QPushButton::clicked, this, &TForm1::BackSpaceClick);
-  connect(ui_->BackSpace1, &QAction::triggered, this, &TForm1::BackSpaceClick);
+  const Command commands[] = {
+      {ui_->Save, ui_->Save1, &TForm1::SaveClick},       {ui_->Options, ui_->Options1, &TForm1::OptionsClick},
+      {ui_->Quit, ui_->Quit1, &TForm1::QuitClick},       {ui_->Help, ui_->Help1, &TForm1::HelpClick},
+      {ui_->Errase, ui_->Errase1, &TForm1::ErraseClick}, {ui_->BackSpace, ui_->BackSpace1, &TForm1::BackSpaceClick},
+  };
+  for (const Command &command : commands) {
+    connect(command.button, &QPushButton::clicked, this, command.handler);
+    connect(command.item, &QAction::triggered, this, command.handler);
+  }
   connect(ui_->Varoz, &platform::ImageControl::clicked, this, &TForm1::VarozClick);
-  fonts_ = new FontSwitch({session_, strip_, [this](const QImage &picture) { ui_->Varoz->setPicture(picture); },
+  fonts_ = new FontSwitch({session_, *strip_, [this](const QImage &picture) { ui_->Varoz->setPicture(picture); },
                            [this](const QString &text) { setStatus(text); }, ui_->GameFont1, ui_->GlyphnickFont1},
                           this);
 
@@ -63,7 +66,7 @@ void TForm1::FormCreate() {
   platform::guarded([&] {
     picker::loadGlyphTable(session_.GlyphTable);
     fonts_->startUp();
-    strip_.ClearPreview();
+    strip_->ClearPreview();
   });
 }
 
@@ -102,13 +105,13 @@ void TForm1::ErraseClick() {
     return;
   }
   platform::guarded([&] {
-    strip_.ClearPreview();
+    strip_->ClearPreview();
     setStatus(QStringLiteral("Nick errased..."));
   });
 }
 
 void TForm1::BackSpaceClick() {
-  platform::guarded([&] { strip_.backSpace(); });
+  platform::guarded([&] { strip_->backSpace(); });
 }
 
 void TForm1::VarozClick(QPoint position) {
@@ -117,6 +120,6 @@ void TForm1::VarozClick(QPoint position) {
   if (!cell)
     return;
   platform::guarded([&] {
-    strip_.appendGlyph(session_.GlyphTable, cell->column, cell->row, picker::CellCode(cell->column, cell->row));
+    strip_->appendGlyph(session_.GlyphTable, cell->column, cell->row, picker::CellCode(cell->column, cell->row));
   });
 }

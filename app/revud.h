@@ -42,7 +42,7 @@ private:
 
   std::unique_ptr<Ui::TForm1> ui_;
   Session &session_;
-  preview::PreviewStrip strip_;
+  std::unique_ptr<preview::PreviewStrip> strip_;
   FontSwitch *fonts_ = nullptr;
   QDialog *optionsDialog_ = nullptr;
   QDialog *saveDialog_ = nullptr;

@@ -14,10 +14,12 @@ repetitions="${REPETITIONS:-15}"
 memory_runs="${MEMORY_RUNS:-5}"
 min_time="${MIN_TIME:-0.1}"
 
+# Benchmarks are built only when asked for; a new build folder is made as Release.
 if [ -f "$build/CMakeCache.txt" ]; then
+  cmake -S "$root" -B "$build" -DGLYPHNICK_BUILD_BENCH=ON >/dev/null
   cmake --build "$build" -j"$(nproc)" >/dev/null
 else
-  CMAKE_BUILD_TYPE=Release "$root/scripts/setup.sh" "$build" >/dev/null
+  CMAKE_BUILD_TYPE=Release "$root/scripts/setup.sh" "$build" -DGLYPHNICK_BUILD_BENCH=ON >/dev/null
 fi
 build="$(cd "$build" && pwd)"
 bench="$build/bench/glyphnick_bench"

@@ -5,11 +5,8 @@
 namespace exporting {
 
 namespace {
-#ifdef _WIN32
-constexpr char kSeparator = '\\';
-#else
+// Every system Glyphnick builds for takes a forward slash between folders.
 constexpr char kSeparator = '/';
-#endif
 constexpr std::string_view kPrefix = "name \"";
 constexpr std::string_view kSuffix = "\"\r\n";
 } // namespace

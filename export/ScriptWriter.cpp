@@ -4,9 +4,8 @@
 #include "options/SettingsFile.h"
 #include "platform/AppError.h"
 #include "platform/BinaryFile.h"
+#include "platform/FileKind.h"
 #include "platform/TextFile.h"
-
-#include <sys/stat.h>
 
 namespace exporting {
 
@@ -15,8 +14,7 @@ namespace {
 // Whether an existing file may be replaced without asking. Anything that cannot be read as a
 // regular file is left to the creation step to report.
 bool replaceableWithoutAsking(const std::string &path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+  if (!platform::isRegularFile(path))
     return true;
   try {
     auto file = platform::BinaryFile::openExisting(path, platform::BinaryFile::Access::Read);

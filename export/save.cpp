@@ -1,22 +1,15 @@
 #include "export/save.h"
 
-#include "app/Session.h"
-#include "app/revud.h"
 #include "export/ScriptWriter.h"
 #include "platform/DesignFont.h"
+#include "platform/DesignPlacement.h"
 #include "platform/ErrorBox.h"
 #include "platform/QuestionBox.h"
 #include "ui_save.h"
 
 #include <QFile>
 
-namespace {
-// The outer size 138 x 133 less a resizable window frame and its title bar.
-constexpr QSize kClientSize(130, 106);
-} // namespace
-
-TForm3::TForm3(Session &session, TForm1 &mainWindow, QWidget *parent)
-    : DeferredDialog(parent), session_(session), mainWindow_(mainWindow) {
+TForm3::TForm3(const preview::NickString &nick, QWidget *parent) : DeferredDialog(parent), nick_(nick) {
   setObjectName(QStringLiteral("Form3"));
   setWindowTitle(QStringLiteral("Save"));
 }
@@ -26,8 +19,7 @@ void TForm3::buildControls() {
   ui_->setupUi(this);
   setFont(platform::designFont(11));
   platform::fitLabelsToText(this);
-  resize(kClientSize);
-  move(277, 125);
+  platform::placeAsDesigned(*this, QPoint(277, 125), platform::Frame::Resizable);
   connect(ui_->Ok, &QPushButton::clicked, this, &TForm3::OkClick);
   connect(ui_->Cancel, &QPushButton::clicked, this, &TForm3::CancelClick);
 }
@@ -45,17 +37,17 @@ void TForm3::OkClick() {
   platform::guarded([&] {
     const QString name = ui_->Edit1->text();
     const auto confirm = [&](const std::string &path) {
-      return platform::askYesNo(this, tr("%1 already exists and is not a name script.\nReplace it?")
+      return platform::askYesNo(this, QStringLiteral("%1 already exists and is not a name script.\nReplace it?")
                                           .arg(QFile::decodeName(QByteArray::fromStdString(path))));
     };
-    if (!exporting::writeNameScript(session_.Nick, QFile::encodeName(name).toStdString(), confirm))
+    if (!exporting::writeNameScript(nick_, QFile::encodeName(name).toStdString(), confirm))
       return;
-    mainWindow_.setStatus(QStringLiteral("Nick saved at ") + name);
+    emit statusChanged(QStringLiteral("Nick saved at ") + name);
     accept();
   });
 }
 
 void TForm3::CancelClick() {
-  mainWindow_.setStatus(QStringLiteral("Nick not saved"));
+  emit statusChanged(QStringLiteral("Nick not saved"));
   reject();
 }

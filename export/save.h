@@ -1,11 +1,9 @@
 #pragma once
 
 #include "platform/DeferredDialog.h"
+#include "preview/NickString.h"
 
 #include <memory>
-
-struct Session;
-class TForm1;
 
 namespace Ui {
 class TForm3;
@@ -16,11 +14,16 @@ class TForm3 : public platform::DeferredDialog {
   Q_OBJECT
 
 public:
-  TForm3(Session &session, TForm1 &mainWindow, QWidget *parent = nullptr);
+  // Reads the nick when Save is pressed; the nick outlives the dialog.
+  explicit TForm3(const preview::NickString &nick, QWidget *parent = nullptr);
   ~TForm3() override;
 
   void OkClick();
   void CancelClick();
+
+signals:
+  // What the main window's status line should say about the save.
+  void statusChanged(const QString &text);
 
 protected:
   void buildControls() override;
@@ -28,6 +31,5 @@ protected:
 
 private:
   std::unique_ptr<Ui::TForm3> ui_;
-  Session &session_;
-  TForm1 &mainWindow_;
+  const preview::NickString &nick_;
 };

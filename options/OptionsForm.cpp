@@ -1,13 +1,13 @@
 #include "options/OptionsForm.h"
 
-#include "app/Session.h"
 #include "options/SettingsFile.h"
 #include "platform/CurrentDirectory.h"
 #include "platform/DesignFont.h"
+#include "platform/DesignPlacement.h"
 #include "platform/ErrorBox.h"
 #include "ui_OptionsForm.h"
 
-TForm2::TForm2(Session &session, QWidget *parent) : DeferredDialog(parent), session_(session) {
+TForm2::TForm2(std::string &startDir, QWidget *parent) : DeferredDialog(parent), startDir_(startDir) {
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral("Form2"));
   FormCreate();
@@ -27,11 +27,7 @@ void TForm2::buildControls() {
   platform::fitLabelsToText(this);
   ui_->DriveComboBox1->setDirList(ui_->DirectoryListBox1);
 
-  // The design's window is 341 x 323 with a resizable Windows frame: 8 px at the sides and the
-  // bottom, 31 px at the top with the title bar. Here the frame is the window manager's, so the
-  // client area gets what the Windows one had; the dialog stays resizable.
-  resize(325, 284);
-  move(194, 25);
+  platform::placeAsDesigned(*this, QPoint(194, 25), platform::Frame::Resizable);
 
   connect(ui_->Ok, &QPushButton::clicked, this, &TForm2::OkClick);
   connect(ui_->Cancel, &QPushButton::clicked, this, &TForm2::CancelClick);
@@ -39,21 +35,21 @@ void TForm2::buildControls() {
 
 TForm2::~TForm2() = default;
 
-void TForm2::FormCreate() { session_.StartDir = platform::currentDirectory(); }
+void TForm2::FormCreate() { startDir_ = platform::currentDirectory(); }
 
 void TForm2::OkClick() {
   platform::guarded([&] {
     const std::string directory = ui_->DirectoryListBox1->Directory();
     // Browsing never leaves another directory current, but the program's files must be found
     // in the start-up directory whatever happened; a failure here goes unreported.
-    platform::setCurrentDirectory(session_.StartDir);
+    platform::setCurrentDirectory(startDir_);
     options::writeGameDirectory(directory);
     accept();
   });
 }
 
 void TForm2::CancelClick() {
-  platform::setCurrentDirectory(session_.StartDir);
+  platform::setCurrentDirectory(startDir_);
   QDialog::reject();
 }
 

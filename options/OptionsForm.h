@@ -3,8 +3,7 @@
 #include "platform/DeferredDialog.h"
 
 #include <memory>
-
-struct Session;
+#include <string>
 
 namespace Ui {
 class TForm2;
@@ -15,7 +14,9 @@ class TForm2 : public platform::DeferredDialog {
   Q_OBJECT
 
 public:
-  TForm2(Session &session, QWidget *parent = nullptr);
+  // Records the start-up directory in `startDir` as it is created, and makes it current again
+  // whenever the dialog is left.
+  explicit TForm2(std::string &startDir, QWidget *parent = nullptr);
   ~TForm2() override;
 
   void OkClick();
@@ -30,5 +31,5 @@ private:
   void FormCreate();
 
   std::unique_ptr<Ui::TForm2> ui_;
-  Session &session_;
+  std::string &startDir_;
 };

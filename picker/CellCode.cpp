@@ -1,6 +1,6 @@
 #include "picker/CellCode.h"
 
-#include "picker/GlyphTable.h"
+#include "picker/CharsetLayout.h"
 
 #include <cmath>
 

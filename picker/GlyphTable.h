@@ -1,19 +1,12 @@
 #pragma once
 
+#include "picker/CharsetLayout.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
 
 namespace picker {
-
-// The character-set picture: 16 x 15 cells of 8 x 8 pixels.
-constexpr int kPictureWidth = 128;
-constexpr int kPictureHeight = 120;
-constexpr int kCellSize = 8;
-constexpr int kColumns = kPictureWidth / kCellSize;
-constexpr int kRows = kPictureHeight / kCellSize;
-// Both 8-bit pictures keep their pixels after the two headers and the 256-colour palette.
-constexpr std::size_t kPixelDataOffset = 1078;
 
 inline constexpr char kCharsetFile[] = "tilk.bmp";
 

@@ -6,12 +6,11 @@
 
 namespace platform {
 
-// A file of bytes over a POSIX descriptor. Every failure throws IoError with the classic code.
-// Permission bits are honoured even for root: a file without any write bit is read-only, as
-// the read-only attribute is for a Windows administrator.
 // A regular file without any write permission bit, like a file with the read-only attribute.
+// Permission bits are honoured even for root, as the attribute is for a Windows administrator.
 bool isReadOnlyMode(unsigned mode);
 
+// A file of bytes over a POSIX descriptor. Every failure throws IoError with the classic code.
 class BinaryFile {
 public:
   enum class Access { Read, ReadWrite };

@@ -5,14 +5,14 @@
 namespace preview {
 
 namespace {
-// The palette follows the 14-byte file header and the 40-byte information header.
-constexpr std::size_t kPaletteOffset = 54;
-constexpr std::size_t kPaletteBytes = 1024;
+using picker::kPaletteEntries;
+using picker::kPaletteOffset;
+constexpr std::size_t kPaletteBytes = 4 * kPaletteEntries;
 } // namespace
 
 void patchScratchPalette(const RgbPalette &palette, const std::string &path) {
   std::array<std::uint8_t, kPaletteBytes> wanted{};
-  for (std::size_t i = 0; i < 256; ++i) {
+  for (std::size_t i = 0; i < kPaletteEntries; ++i) {
     wanted[4 * i] = palette[3 * i + 2];
     wanted[4 * i + 1] = palette[3 * i + 1];
     wanted[4 * i + 2] = palette[3 * i];

@@ -6,6 +6,9 @@
 // Any fault in the input stops the run with a message and exit status 1
 // (2 for wrong usage).
 
+#include "picker/CellCode.h"
+#include "picker/CharsetLayout.h"
+
 #include <array>
 #include <cstdint>
 #include <fstream>
@@ -19,11 +22,11 @@
 
 namespace {
 
-constexpr int kCell = 8;
-constexpr int kColumns = 16;
-constexpr int kRows = 15;
-constexpr int kSheetWidth = kColumns * kCell; // 128
-constexpr int kSheetHeight = kRows * kCell;   // 120
+using picker::kColumns;
+using picker::kRows;
+constexpr int kCell = picker::kCellSize;
+constexpr int kSheetWidth = picker::kPictureWidth;
+constexpr int kSheetHeight = picker::kPictureHeight;
 constexpr int kIconSize = 32;
 constexpr int kNoGlyph = -1;
 
@@ -217,10 +220,10 @@ std::vector<Rgb> readPalette(const std::string &path) {
   if (!in)
     fail("cannot open " + path);
   std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (bytes.size() != 768)
+  if (bytes.size() != 3 * picker::kPaletteEntries)
     fail(path + ": a palette is 768 bytes, found " + std::to_string(bytes.size()));
-  std::vector<Rgb> palette(256);
-  for (std::size_t i = 0; i < 256; ++i) {
+  std::vector<Rgb> palette(picker::kPaletteEntries);
+  for (std::size_t i = 0; i < palette.size(); ++i) {
     palette[i].r = static_cast<std::uint8_t>(bytes[3 * i]);
     palette[i].g = static_cast<std::uint8_t>(bytes[3 * i + 1]);
     palette[i].b = static_cast<std::uint8_t>(bytes[3 * i + 2]);
@@ -228,21 +231,15 @@ std::vector<Rgb> readPalette(const std::string &path) {
   return palette;
 }
 
-// Which glyph sits in each cell of the character-set picture, row by row.
+// Which glyph sits in each cell of the character-set picture, row by row: the picker's own
+// cell codes, so the picture and the clicks on it cannot disagree.
 std::array<std::array<int, kColumns>, kRows> sheetLayout() {
   std::array<std::array<int, kColumns>, kRows> cell{};
-  for (auto &row : cell)
-    row.fill(kNoGlyph);
-  for (int r = 0; r < 12; ++r)
-    for (int c = 0; c < kColumns; ++c)
-      cell[r][c] = r < 6 ? 32 + 16 * r + c : 160 + 16 * (r - 6) + c;
-  for (int c = 0; c < 10; ++c)
-    cell[12][c] = 146 + c;
-  const int row13[] = {157, 158, 159, 128, 129, 130, 144, 145, 141, 139, 11, 28, 142};
-  for (int c = 0; c < 13; ++c)
-    cell[13][c] = row13[c];
-  for (int c = 0; c < 7; ++c)
-    cell[14][c] = 131 + c;
+  for (int r = 0; r < kRows; ++r)
+    for (int c = 0; c < kColumns; ++c) {
+      const auto code = picker::CellCode(c, r);
+      cell[r][c] = code ? *code : kNoGlyph;
+    }
   return cell;
 }
 
@@ -360,6 +357,15 @@ void writeBmp(const std::string &path, int width, int height, int bitsPerPixel, 
     fail("cannot write " + path);
 }
 
+// The 8-bit pictures are read at the picker's fixed pixel offset.
+void writeCharsetBmp(const std::string &path, int width, int height, const std::vector<Rgb> &palette,
+                     const std::vector<std::uint8_t> &pixels) {
+  if (palette.size() != picker::kPaletteEntries)
+    fail("palette: " + std::to_string(palette.size()) + " entries, the pictures need " +
+         std::to_string(picker::kPaletteEntries));
+  writeBmp(path, width, height, 8, palette, pixels);
+}
+
 std::vector<std::uint8_t> iconPixels(const Icon &icon) {
   std::map<char, std::uint8_t> slot;
   for (std::size_t i = 0; i < icon.keys.size(); ++i)
@@ -388,8 +394,8 @@ int main(int argc, char **argv) {
     std::vector<Rgb> iconPalette = icon.colours;
     iconPalette.resize(16); // unused slots stay black
 
-    writeBmp(outdir + "/tilk.bmp", kSheetWidth, kSheetHeight, 8, palette, sheet);
-    writeBmp(outdir + "/tilk2.bmp", kCell, kCell, 8, palette, std::vector<std::uint8_t>(kCell * kCell, 0));
+    writeCharsetBmp(outdir + "/tilk.bmp", kSheetWidth, kSheetHeight, palette, sheet);
+    writeCharsetBmp(outdir + "/tilk2.bmp", kCell, kCell, palette, std::vector<std::uint8_t>(kCell * kCell, 0));
     writeBmp(outdir + "/icon.bmp", kIconSize, kIconSize, 4, iconPalette, iconPixels(icon));
   } catch (const std::exception &e) {
     std::cerr << "glyphart: " << e.what() << "\n";
