@@ -36,6 +36,9 @@ BareWindow::BareWindow(QWidget *parent) : QMainWindow(parent) {
   QMenu *name = menuBar()->addMenu(QStringLiteral("Name"));
   name->addAction(QStringLiteral("Errase"));
   name->addAction(QStringLiteral("BackSpace"));
+  QMenu *view = menuBar()->addMenu(QStringLiteral("View"));
+  view->addAction(QStringLiteral("Game font"));
+  view->addAction(QStringLiteral("Glyphnick font"));
 
   auto *client = new QWidget(this);
   setCentralWidget(client);

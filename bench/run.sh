@@ -93,6 +93,7 @@ awk '
     row("BackSpace (15th character)", "BM_BackSpace", "scratch file patch + 8x8 BMP decode", "us")
     row("Errase of a 15-character nick", "BM_Errase", "scratch file patch + 8x8 BMP decode", "us")
     row("Start-up to first paint", "BM_Startup", "bare main window, same widget count", "us", 1.3, "ratio")
+    row("Game font from a 20 MB pak", "BM_GameFont", "reading just that pak's directory", "us")
     row("Peak memory, start to Quit", "Memory", "bench/bare_window, same way", "kB", 1.2, "ratio")
   }
 ' "$work/medians"
