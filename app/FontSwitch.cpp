@@ -89,31 +89,37 @@ void FontSwitch::choose(bool game) {
 }
 
 void FontSwitch::showGameFont(bool quietWhenAbsent) {
-  QString why;
+  std::string folder;
   try {
-    const auto font = gamefont::loadGameFont(options::readGameDirectory());
-    if (font) {
-      Face face;
-      face.table = gamefont::composeGlyphTable(font->conchars);
-      face.palette = font->palette ? *font->palette : paletteOf(shippedFace().picture);
-      face.picture = pictureOf(face.table, face.palette);
-      show(face);
-      parts_.setStatus(QStringLiteral("Showing the game's font from ") + QString::fromStdString(font->source));
-      return;
-    }
-    why = QStringLiteral("No game font found in id1");
+    folder = options::readGameDirectory();
+  } catch (const platform::AppError &) {
+    // No tilk.set yet: Options has never been left with Ok.
+    show(shippedFace());
+    if (!quietWhenAbsent)
+      parts_.setStatus(QStringLiteral("No game folder chosen, showing Glyphnick's font"));
+    return;
+  }
+  std::optional<gamefont::GameFont> font;
+  try {
+    font = gamefont::loadGameFont(folder);
   } catch (const gamefont::FontError &error) {
     // The file and its fault fill the status line; the picture shows which font is left.
     show(shippedFace());
     parts_.setStatus(QString::fromLocal8Bit(error.what()));
     return;
-  } catch (const platform::AppError &) {
-    // tilk.set cannot be read: no game folder has been chosen yet.
-    why = QStringLiteral("No game folder chosen");
   }
-  show(shippedFace());
-  if (!quietWhenAbsent)
-    parts_.setStatus(why + QStringLiteral(", showing Glyphnick's font"));
+  if (!font) {
+    show(shippedFace());
+    if (!quietWhenAbsent)
+      parts_.setStatus(QStringLiteral("No game font found in id1, showing Glyphnick's font"));
+    return;
+  }
+  Face face;
+  face.table = gamefont::composeGlyphTable(font->conchars);
+  face.palette = font->palette ? *font->palette : paletteOf(shippedFace().picture);
+  face.picture = pictureOf(face.table, face.palette);
+  show(face);
+  parts_.setStatus(QStringLiteral("Showing the game's font from ") + QString::fromStdString(font->source));
 }
 
 void FontSwitch::show(const Face &face) {

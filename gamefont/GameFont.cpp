@@ -6,6 +6,7 @@
 #include "platform/AppError.h"
 #include "platform/BinaryFile.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace gamefont {

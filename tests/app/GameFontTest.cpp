@@ -152,6 +152,24 @@ TEST_F(GameFont, GameFontWithoutOneSaysSoAndKeepsTheShippedFont) {
   EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(' ').toStdString();
 }
 
+TEST_F(GameFont, AMissingScratchPictureIsReportedAndTheFontStaysAsItWas) {
+  installProgramFiles(dir);
+  fs::remove("tilk2.bmp");
+  {
+    Program run;
+    MainWindowDriver runUi(*run.Form1);
+    EXPECT_EQ(boxes.texts(), QStringList{"File not found."});
+    EXPECT_EQ(runUi.status(), "");
+    EXPECT_EQ(runUi.picture()->picture(), QImage(QStringLiteral(":/pictures/tilk.bmp")));
+  }
+  start();
+  EXPECT_EQ(ui->status(), "Showing the game's font from id1/pak0.pak");
+  fs::remove("tilk2.bmp");
+  ui->chooseMenu("View1", "GlyphnickFont1");
+  EXPECT_EQ(boxes.texts().last(), "File not found.");
+  expectGamePicture();
+}
+
 TEST_F(GameFont, OkInOptionsLoadsTheFontOfTheNewFolder) {
   const std::string other = dir.file("other quake");
   fs::create_directories(other + "/id1");
