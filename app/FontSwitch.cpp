@@ -67,7 +67,7 @@ void FontSwitch::startUp() {
   if (game)
     showGameFont(true);
   else
-    show(shippedFace());
+    showShipped();
   redrawOnChange_ = true;
 }
 
@@ -81,7 +81,7 @@ void FontSwitch::choose(bool game) {
     if (game) {
       showGameFont(false);
     } else {
-      show(shippedFace());
+      showShipped();
       parts_.setStatus(QStringLiteral("Showing Glyphnick's font"));
     }
     options::Preferences().setValue(kFontKey, game ? kGameFont : kGlyphnickFont);
@@ -94,7 +94,7 @@ void FontSwitch::showGameFont(bool quietWhenAbsent) {
     folder = options::readGameDirectory();
   } catch (const platform::AppError &) {
     // No tilk.set yet: Options has never been left with Ok.
-    show(shippedFace());
+    showShipped();
     if (!quietWhenAbsent)
       parts_.setStatus(QStringLiteral("No game folder chosen, showing Glyphnick's font"));
     return;
@@ -104,12 +104,12 @@ void FontSwitch::showGameFont(bool quietWhenAbsent) {
     font = gamefont::loadGameFont(folder);
   } catch (const gamefont::FontError &error) {
     // The file and its fault fill the status line; the picture shows which font is left.
-    show(shippedFace());
+    showShipped();
     parts_.setStatus(QString::fromLocal8Bit(error.what()));
     return;
   }
   if (!font) {
-    show(shippedFace());
+    showShipped();
     if (!quietWhenAbsent)
       parts_.setStatus(QStringLiteral("No game font found in id1, showing Glyphnick's font"));
     return;
@@ -118,17 +118,26 @@ void FontSwitch::showGameFont(bool quietWhenAbsent) {
   face.table = gamefont::composeGlyphTable(font->conchars);
   face.palette = font->palette ? *font->palette : paletteOf(shippedFace().picture);
   face.picture = pictureOf(face.table, face.palette);
-  show(face);
+  show(face, true);
   parts_.setStatus(QStringLiteral("Showing the game's font from ") + QString::fromStdString(font->source));
 }
 
-void FontSwitch::show(const Face &face) {
+void FontSwitch::show(const Face &face, bool game) {
   // The scratch picture first: if it fails, the font in use stays whole.
   preview::patchScratchPalette(face.palette);
   parts_.session.GlyphTable = face.table;
   parts_.showPicture(face.picture);
+  gameShown_ = game;
   if (redrawOnChange_)
     redrawStrip();
+}
+
+void FontSwitch::showShipped() {
+  // Already shown, as at start-up: only a scratch picture left by the game font needs mending.
+  if (!gameShown_)
+    preview::patchScratchPalette(shippedFace().palette);
+  else
+    show(shippedFace(), false);
 }
 
 // Every cell again through the scratch picture, in the glyphs and colours of the font now in use.

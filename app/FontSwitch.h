@@ -49,7 +49,8 @@ private:
   void choose(bool game);
   // Shows the game's font when it can be had, else Glyphnick's with the reason in the status line.
   void showGameFont(bool quietWhenAbsent);
-  void show(const Face &face);
+  void show(const Face &face, bool game);
+  void showShipped();
   void redrawStrip();
   Face shippedFace();
 
@@ -57,4 +58,6 @@ private:
   picker::GlyphPixels shippedTable_;
   QImage shippedPicture_;
   bool redrawOnChange_ = true;
+  // The window starts with Glyphnick's font in the picture and the glyph table.
+  bool gameShown_ = false;
 };
