@@ -1,10 +1,38 @@
 #include "app/Program.h"
 #include "app/revud.h"
+#include "platform/CurrentDirectory.h"
+#include "platform/ErrorBox.h"
+#include "platform/StartupDirectory.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+namespace {
+
+std::string localPath(const QString &path) { return QFile::encodeName(path).toStdString(); }
+
+// Glyphnick's own files are opened by bare name, so their folder is made current first.
+void enterStartupDirectory() {
+  platform::guarded([] {
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    platform::enterStartupDirectory({
+        platform::currentDirectory(),
+        localPath(programFolder),
+        localPath(QDir::cleanPath(programFolder + QStringLiteral("/" GLYPHNICK_SHIPPED_FROM_PROGRAM))),
+        localPath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/glyphnick")),
+    });
+  });
+}
+
+} // namespace
 
 int main(int argc, char *argv[]) {
   QApplication app(argc, argv);
+  // Lets the desktop match the windows to the installed entry and its icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral(GLYPHNICK_APP_ID));
+  enterStartupDirectory();
   Program program;
   program.Form1->show();
   return QApplication::exec();

@@ -1,8 +1,10 @@
 #include "app/revud.h"
 
 #include "app/FontSwitch.h"
+#include "app/NickOpening.h"
 #include "app/Session.h"
 #include "export/NameScript.h"
+#include "options/EngineChoice.h"
 #include "picker/CellCode.h"
 #include "platform/DesignFont.h"
 #include "platform/DesignPlacement.h"
@@ -10,6 +12,7 @@
 #include "ui_revud.h"
 
 #include <QDialog>
+#include <QFile>
 
 namespace {
 
@@ -50,6 +53,8 @@ TForm1::TForm1(Session &session, QWidget *parent)
     connect(command.button, &QPushButton::clicked, this, command.handler);
     connect(command.item, &QAction::triggered, this, command.handler);
   }
+  connect(ui_->Open1, &QAction::triggered, this, &TForm1::OpenClick);
+  connect(ui_->FromConfig1, &QAction::triggered, this, &TForm1::FromConfigClick);
   connect(ui_->Varoz, &platform::ImageControl::clicked, this, &TForm1::VarozClick);
   fonts_ = new FontSwitch({session_, *strip_, [this](const QImage &picture) { ui_->Varoz->setPicture(picture); },
                            [this](const QString &text) { setStatus(text); }, ui_->GameFont1, ui_->GlyphnickFont1},
@@ -75,19 +80,35 @@ void TForm1::setDialogs(QDialog *options, QDialog *save) {
   saveDialog_ = save;
 }
 
-void TForm1::setStatus(const QString &text) { platform::setLabelText(ui_->error, text); }
+void TForm1::setStatus(const QString &text, const QString &toolTip) {
+  platform::setLabelText(ui_->error, text);
+  ui_->error->setToolTip(toolTip);
+}
 
 void TForm1::SaveClick() {
   if (session_.Nick.empty()) {
     setStatus(QStringLiteral("No nick, cannot save"));
     return;
   }
-  if (exporting::hasDoubleQuote(session_.Nick)) {
-    setStatus(QStringLiteral("Double quote in nick, cannot save"));
+  if (const auto refusal = exporting::saveRefusal(session_.Nick, options::chosenFamily())) {
+    setStatus(QString::fromStdString(*refusal));
     return;
   }
   if (saveDialog_)
     saveDialog_->exec();
+}
+
+void TForm1::OpenClick() {
+  const QString path = app::chooseNickFile(this);
+  if (path.isEmpty())
+    return;
+  platform::guarded([&] {
+    setStatus(app::openNick(QFile::encodeName(path).toStdString(), options::chosenFamily(), session_, *strip_));
+  });
+}
+
+void TForm1::FromConfigClick() {
+  platform::guarded([&] { setStatus(app::openGameConfig(options::chosenFamily(), session_, *strip_)); });
 }
 
 void TForm1::OptionsClick() {

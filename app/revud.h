@@ -26,10 +26,12 @@ public:
   void setDialogs(QDialog *options, QDialog *save);
   // The View menu's choice of font, which a new game folder also reaches.
   FontSwitch &fonts() { return *fonts_; }
-  // Replaces the whole text of the status line.
-  void setStatus(const QString &text);
+  // Replaces the whole text of the status line, and its tooltip.
+  void setStatus(const QString &text, const QString &toolTip = QString());
 
   void SaveClick();
+  void OpenClick();
+  void FromConfigClick();
   void OptionsClick();
   void QuitClick();
   void HelpClick();

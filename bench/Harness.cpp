@@ -55,7 +55,8 @@ void Beside::report(benchmark::State &state) const {
 }
 
 ErrorCapture::ErrorCapture()
-    : previous_(platform::setErrorBoxSink([this](const QString &, const QString &text) { texts_ << text; })) {}
+    : previous_(platform::setErrorBoxSink(
+          [this](const QString &, const QString &text, const QString &) { texts_ << text; })) {}
 
 ErrorCapture::~ErrorCapture() { platform::setErrorBoxSink(previous_); }
 

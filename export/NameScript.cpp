@@ -1,5 +1,8 @@
 #include "export/NameScript.h"
 
+#include "engine/NameRules.h"
+
+#include <algorithm>
 #include <string_view>
 
 namespace exporting {
@@ -15,16 +18,39 @@ std::string nameScriptLine(const preview::NickString &nick) {
   return std::string(kPrefix) + nick.bytes() + std::string(kSuffix);
 }
 
+std::string nameScriptLine(const preview::NickString &nick, engine::Family family) {
+  return std::string(kPrefix) + engine::quotedName(family, nick.bytes()) + std::string(kSuffix);
+}
+
+std::size_t nameScriptProbeSize() {
+  std::size_t longest = 0;
+  for (engine::Family family : engine::kFamilies)
+    for (const engine::Escape &escape : engine::rulesFor(family).escapes)
+      longest = std::max(longest, escape.written.size());
+  return kPrefix.size() + kSuffix.size() + std::max<std::size_t>(longest, 1) * preview::NickString::kCapacity + 1;
+}
+
 bool isNameScript(const std::string &content) {
   const std::string_view text(content);
   if (text.size() < kPrefix.size() + kSuffix.size() || text.substr(0, kPrefix.size()) != kPrefix ||
       text.substr(text.size() - kSuffix.size()) != kSuffix)
     return false;
   const std::string_view name = text.substr(kPrefix.size(), text.size() - kPrefix.size() - kSuffix.size());
-  return name.size() <= preview::NickString::kCapacity && name.find_first_of("\r\n") == std::string_view::npos;
+  if (name.find_first_of("\r\n\"") != std::string_view::npos)
+    return false;
+  for (engine::Family family : engine::kFamilies) {
+    const auto nick = engine::nickOfQuoted(family, name);
+    if (nick && nick->size() <= static_cast<std::size_t>(preview::NickString::kCapacity))
+      return true;
+  }
+  return false;
 }
 
 bool hasDoubleQuote(const preview::NickString &nick) { return nick.bytes().find('"') != std::string::npos; }
+
+std::optional<std::string> saveRefusal(const preview::NickString &nick, engine::Family family) {
+  return engine::refusal(family, nick.bytes());
+}
 
 std::string nameScriptPath(const std::string &gameDirectory, const std::string &fileName) {
   return gameDirectory + kSeparator + "id1" + kSeparator + fileName;

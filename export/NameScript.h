@@ -1,17 +1,27 @@
 #pragma once
 
+#include "engine/Family.h"
 #include "preview/NickString.h"
 
+#include <optional>
 #include <string>
 
 namespace exporting {
 
 // The one line the game runs with `exec`: name "<nick>" and CR LF, the nick's bytes unchanged.
 std::string nameScriptLine(const preview::NickString &nick);
+// The same line written so that the family's engines read back exactly the nick's bytes.
+std::string nameScriptLine(const preview::NickString &nick, engine::Family family);
 
-// Whether a file holds exactly one name script line as Glyphnick writes it, and nothing else:
-// only such a file is replaced without asking.
+// Whether a file holds exactly one name script line as Glyphnick writes it for any family, and
+// nothing else: only such a file is replaced without asking. Glyphnick never writes a quote
+// inside the name, so a line such as `name "a" ; say "hi"` is someone else's.
 bool isNameScript(const std::string &content);
+// Longer than any name script line, so a read of this many bytes tells one from anything bigger.
+std::size_t nameScriptProbeSize();
+
+// Why Save must refuse the nick for the family before asking for a file name; none if it may.
+std::optional<std::string> saveRefusal(const preview::NickString &nick, engine::Family family);
 
 // The game's command parser has no escape for a double quote: it would end the name early
 // and let the rest of the line run as commands.

@@ -18,8 +18,7 @@ bool replaceableWithoutAsking(const std::string &path) {
     return true;
   try {
     auto file = platform::BinaryFile::openExisting(path, platform::BinaryFile::Access::Read);
-    // A name script is short; one byte more than the longest tells it from anything bigger.
-    std::string content(nameScriptLine(preview::NickString()).size() + preview::NickString::kCapacity + 1, '\0');
+    std::string content(nameScriptProbeSize(), '\0');
     content.resize(file.readSome(content.data(), content.size()));
     return isNameScript(content);
   } catch (const platform::AppError &) {
@@ -29,12 +28,15 @@ bool replaceableWithoutAsking(const std::string &path) {
 
 } // namespace
 
-bool writeNameScript(const preview::NickString &nick, const std::string &fileName, const ConfirmReplace &confirm) {
+std::optional<std::string> writeNameScript(const preview::NickString &nick, const std::string &fileName,
+                                           const ConfirmReplace &confirm, engine::Family family) {
   const std::string path = nameScriptPath(options::readGameDirectory(), fileName);
+  // Refused before the question: the system would look at a shorter name than the one typed.
+  platform::checkPathBytes(path);
   if (!replaceableWithoutAsking(path) && !confirm(path))
-    return false;
-  platform::writeWholeFile(path, nameScriptLine(nick));
-  return true;
+    return std::nullopt;
+  platform::writeWholeFile(path, nameScriptLine(nick, family));
+  return path;
 }
 
 } // namespace exporting

@@ -1,6 +1,8 @@
 #include "export/save.h"
 
+#include "engine/NameRules.h"
 #include "export/ScriptWriter.h"
+#include "options/EngineChoice.h"
 #include "platform/DesignFont.h"
 #include "platform/DesignPlacement.h"
 #include "platform/ErrorBox.h"
@@ -40,9 +42,19 @@ void TForm3::OkClick() {
       return platform::askYesNo(this, QStringLiteral("%1 already exists and is not a name script.\nReplace it?")
                                           .arg(QFile::decodeName(QByteArray::fromStdString(path))));
     };
-    if (!exporting::writeNameScript(nick_, QFile::encodeName(name).toStdString(), confirm))
+    const engine::Family family = options::chosenFamily();
+    const auto path = exporting::writeNameScript(nick_, QFile::encodeName(name).toStdString(), confirm, family);
+    if (!path)
       return;
-    emit statusChanged(QStringLiteral("Nick saved at ") + name);
+    QString status = QStringLiteral("Nick saved at ") + name;
+    if (const auto warning = engine::serverWarning(family, nick_.bytes()))
+      status += QStringLiteral(". ") + QString::fromStdString(*warning);
+    // The label has room for the name only; the next step goes in its tooltip. The console
+    // splits a bare name at blanks and semicolons.
+    const bool needsQuotes = name.contains(QLatin1Char(' ')) || name.contains(QLatin1Char(';'));
+    const QString execName = needsQuotes ? QLatin1Char('"') + name + QLatin1Char('"') : name;
+    emit statusChanged(status, QFile::decodeName(QByteArray::fromStdString(*path)) +
+                                   QStringLiteral("\nIn the game's console type: exec ") + execName);
     accept();
   });
 }

@@ -22,8 +22,9 @@ public:
   void CancelClick();
 
 signals:
-  // What the main window's status line should say about the save.
-  void statusChanged(const QString &text);
+  // What the main window's status line should say about the save, and the tooltip that goes
+  // with it.
+  void statusChanged(const QString &text, const QString &toolTip = QString());
 
 protected:
   void buildControls() override;

@@ -1,5 +1,7 @@
 #include "options/OptionsForm.h"
 
+#include "options/EngineChoice.h"
+#include "options/GameFolder.h"
 #include "options/SettingsFile.h"
 #include "platform/CurrentDirectory.h"
 #include "platform/DesignFont.h"
@@ -7,14 +9,16 @@
 #include "platform/ErrorBox.h"
 #include "ui_OptionsForm.h"
 
+#include <algorithm>
+
 TForm2::TForm2(std::string &startDir, QWidget *parent) : DeferredDialog(parent), startDir_(startDir) {
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral("Form2"));
   FormCreate();
 }
 
-// Browsing never changes the current directory, so the list made at the first showing still
-// starts at the start-up directory.
+// Browsing never changes the current directory, so the settings file is still found here at the
+// first showing; later showings keep the folder the list was left at.
 void TForm2::buildControls() {
   ui_ = std::make_unique<Ui::TForm2>();
   ui_->setupUi(this);
@@ -26,11 +30,32 @@ void TForm2::buildControls() {
   ui_->Label1->setPalette(black);
   platform::fitLabelsToText(this);
   ui_->DriveComboBox1->setDirList(ui_->DirectoryListBox1);
+  buildChoices();
 
   platform::placeAsDesigned(*this, QPoint(194, 25), platform::Frame::Resizable);
 
   connect(ui_->Ok, &QPushButton::clicked, this, &TForm2::OkClick);
   connect(ui_->Cancel, &QPushButton::clicked, this, &TForm2::CancelClick);
+}
+
+void TForm2::buildChoices() {
+  connect(ui_->DirectoryListBox1, &platform::DirectoryListBox::directoryChanged, this,
+          [this] { ui_->FolderLine->showFolder(ui_->DirectoryListBox1->Directory()); });
+  ui_->DirectoryListBox1->setDirectory(options::startingFolder(startDir_));
+  for (engine::Family family : engine::kFamilies) {
+    const std::string_view name = engine::displayName(family);
+    ui_->EngineBox->addItem(QString::fromUtf8(name.data(), int(name.size())));
+  }
+}
+
+engine::Family TForm2::chosenEngine() const { return engine::kFamilies[std::size_t(ui_->EngineBox->currentIndex())]; }
+
+// The stored engine comes back at each showing, so that a choice left by Cancel is forgotten.
+void TForm2::showEvent(QShowEvent *event) {
+  const auto &families = engine::kFamilies;
+  const auto at = std::find(families.begin(), families.end(), options::chosenFamily());
+  ui_->EngineBox->setCurrentIndex(int(at - families.begin()));
+  DeferredDialog::showEvent(event);
 }
 
 TForm2::~TForm2() = default;
@@ -44,6 +69,7 @@ void TForm2::OkClick() {
     // in the start-up directory whatever happened; a failure here goes unreported.
     platform::setCurrentDirectory(startDir_);
     options::writeGameDirectory(directory);
+    options::storeFamily(chosenEngine());
     accept();
   });
 }

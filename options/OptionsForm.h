@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Family.h"
 #include "platform/DeferredDialog.h"
 
 #include <memory>
@@ -26,9 +27,13 @@ public:
 
 protected:
   void buildControls() override;
+  void showEvent(QShowEvent *event) override;
 
 private:
   void FormCreate();
+  // The folder line and the engine choice, which Glyphnick adds to the design.
+  void buildChoices();
+  engine::Family chosenEngine() const;
 
   std::unique_ptr<Ui::TForm2> ui_;
   std::string &startDir_;

@@ -1,11 +1,20 @@
 #include "options/SettingsFile.h"
 
+#include "platform/AppError.h"
 #include "platform/TextFile.h"
+
+#include <climits>
 
 namespace options {
 
-std::string readGameDirectory() { return platform::readFirstLine(kSettingsFile); }
+std::string readGameDirectory() { return platform::readFirstLine(kSettingsFile, PATH_MAX); }
 
-void writeGameDirectory(const std::string &directory) { platform::writeWholeFile(kSettingsFile, directory + "\r\n"); }
+bool isStorableDirectory(const std::string &directory) { return directory.find_first_of("\r\n") == std::string::npos; }
+
+void writeGameDirectory(const std::string &directory) {
+  if (!isStorableDirectory(directory))
+    throw platform::AppError("Line break in folder name, cannot store");
+  platform::writeWholeFile(kSettingsFile, directory + "\r\n");
+}
 
 } // namespace options

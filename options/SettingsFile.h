@@ -6,10 +6,15 @@ namespace options {
 
 inline constexpr char kSettingsFile[] = "tilk.set";
 
-// The game directory: the first line of the settings file in the current directory.
+// The game directory: the first line of the settings file in the current directory, read no
+// further than the longest path the system takes.
 std::string readGameDirectory();
 
+// Whether the settings file's one line can hold `directory`: a CR or LF in it would end the line.
+bool isStorableDirectory(const std::string &directory);
+
 // Rewrites the settings file in the current directory whole: the directory and CR LF, one line.
+// A directory the line cannot hold is refused before anything is written.
 void writeGameDirectory(const std::string &directory);
 
 } // namespace options

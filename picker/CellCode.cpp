@@ -27,6 +27,14 @@ std::optional<std::uint8_t> CellCode(int column, int row) {
   return code != 0 ? std::optional<std::uint8_t>(code) : std::nullopt;
 }
 
+std::optional<Cell> cellOfCode(std::uint8_t code) {
+  for (int row = 0; row < kRows; ++row)
+    for (int column = 0; column < kColumns; ++column)
+      if (CellCode(column, row) == code)
+        return Cell{column, row};
+  return std::nullopt;
+}
+
 std::optional<Cell> cellAt(int x, int y, int width, int height) {
   if (width <= 0 || height <= 0 || x < 0 || y < 0)
     return std::nullopt;

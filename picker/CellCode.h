@@ -13,6 +13,9 @@ struct Cell {
 // The character code a cell of the picture stands for, or none for a background cell.
 std::optional<std::uint8_t> CellCode(int column, int row);
 
+// The cell of the picture whose code is `code`, or none for a code no cell produces.
+std::optional<Cell> cellOfCode(std::uint8_t code);
+
 // The cell under a point of the picture shown at width x height; none outside the grid.
 std::optional<Cell> cellAt(int x, int y, int width, int height);
 

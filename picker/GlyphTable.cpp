@@ -21,7 +21,7 @@ void loadGlyphTable(GlyphPixels &table, const std::string &path) {
     table.set(x, kPictureHeight - 1 - fileRow, rows[i]);
   }
   if (got != rows.size())
-    throw platform::IoError(platform::kReadBeyondEnd);
+    throw platform::IoError(platform::kReadBeyondEnd, path);
   file.close();
 }
 

@@ -1,13 +1,26 @@
 #include "platform/AppError.h"
 
+#include "platform/CurrentDirectory.h"
+
 #include <cerrno>
 #include <sys/stat.h>
 
 namespace platform {
 
-IoError::IoError(int code) : AppError(ioMessage(code)), code_(code) {}
+std::string fullPath(const std::string &path) {
+  if (path.empty() || path.front() == '/')
+    return path;
+  const std::string current = currentDirectory();
+  return current == "/" ? "/" + path : current + "/" + path;
+}
 
-IoError::IoError(int code, const std::string &message) : AppError(message), code_(code) {}
+AppError::AppError(const std::string &message, const std::string &path)
+    : std::runtime_error(message), path_(fullPath(path)) {}
+
+IoError::IoError(int code, const std::string &path) : AppError(ioMessage(code), path), code_(code) {}
+
+IoError::IoError(int code, const std::string &message, const std::string &path)
+    : AppError(message, path), code_(code) {}
 
 std::string ioMessage(int code) {
   switch (code) {
@@ -51,26 +64,29 @@ IoError IoError::fromErrno(int err, const std::string &path) {
   switch (err) {
   case ENOENT:
     // Windows tells a missing file from a missing folder on its way.
-    return IoError(parentIsDirectory(path) ? kFileNotFound : kInvalidFilename);
+    return IoError(parentIsDirectory(path) ? kFileNotFound : kInvalidFilename, path);
   case ENOTDIR:
   case EISDIR:
   case ENAMETOOLONG:
+  case ELOOP:
   case EINVAL:
-    return IoError(kInvalidFilename);
+    return IoError(kInvalidFilename, path);
   case EACCES:
   case EPERM:
   case EROFS:
   case ETXTBSY:
-    return IoError(kAccessDenied);
+  case ENXIO: // a pipe or device that will not open without waiting
+  case ENODEV:
+    return IoError(kAccessDenied, path);
   case EMFILE:
   case ENFILE:
-    return IoError(kTooManyOpenFiles);
+    return IoError(kTooManyOpenFiles, path);
   case ENOSPC:
   case EDQUOT:
   case EFBIG:
-    return IoError(kDiskFull);
+    return IoError(kDiskFull, path);
   default:
-    return IoError(err, "I/O error " + std::to_string(err));
+    return IoError(err, "I/O error " + std::to_string(err), path);
   }
 }
 

@@ -8,13 +8,20 @@ namespace platform {
 // An error that abandons the running handler and reaches the user in the error box.
 class AppError : public std::runtime_error {
 public:
-  using std::runtime_error::runtime_error;
+  // `path` names the file or folder concerned, if any; a relative one is completed against the
+  // current directory now, while it still means what it meant to the failed operation.
+  explicit AppError(const std::string &message, const std::string &path = {});
+  // The full path of the file or folder concerned, or "" when the error concerns none.
+  const std::string &path() const { return path_; }
+
+private:
+  std::string path_;
 };
 
 // A failed file operation, carrying the classic DOS/Windows I/O code a player would know.
 class IoError : public AppError {
 public:
-  explicit IoError(int code);
+  explicit IoError(int code, const std::string &path = {});
   int code() const { return code_; }
 
   // The error for a failed POSIX call on `path`. Causes with no classic code keep their errno
@@ -22,7 +29,7 @@ public:
   static IoError fromErrno(int err, const std::string &path);
 
 private:
-  IoError(int code, const std::string &message);
+  IoError(int code, const std::string &message, const std::string &path);
 
   int code_;
 };
@@ -38,5 +45,8 @@ enum IoCode {
 };
 
 std::string ioMessage(int code);
+
+// `path` as an absolute path: a relative one is taken from the current directory.
+std::string fullPath(const std::string &path);
 
 } // namespace platform

@@ -15,6 +15,9 @@ namespace {
 
 constexpr mode_t kAnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
 constexpr mode_t kAnyRead = S_IRUSR | S_IRGRP | S_IROTH;
+// Non-blocking, so that a pipe without a writer or a device never holds the program up; never
+// the process's controlling terminal.
+constexpr int kOpenFlags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
 
 [[noreturn]] void failOpen(int fd, int err, const std::string &path) {
   if (fd >= 0)
@@ -22,36 +25,90 @@ constexpr mode_t kAnyRead = S_IRUSR | S_IRGRP | S_IROTH;
   throw IoError::fromErrno(err, path);
 }
 
-// Rejects what open() lets through but a Windows program could never open as a file.
+// Why a file of this type cannot be opened as a Windows program opens a file; 0 for a regular
+// file. Pipes, sockets and devices are refused as access is refused to CON or a locked file.
+int refusalFor(mode_t mode) {
+  if (S_ISREG(mode))
+    return 0;
+  return S_ISDIR(mode) ? EISDIR : EACCES;
+}
+
+// Refuses an existing path that is not a regular file before anything opens it. A missing one
+// is left to open() to report.
+void checkExistingType(const std::string &path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    if (errno == ENOENT)
+      return;
+    throw IoError::fromErrno(errno, path);
+  }
+  if (const int err = refusalFor(st.st_mode))
+    throw IoError::fromErrno(err, path);
+}
+
+// Checks the opened file itself, in case another took the path's place since it was looked at,
+// and makes reads and writes wait for the disk again.
 void checkOpened(int fd, const std::string &path, bool writing) {
   struct stat st {};
   if (::fstat(fd, &st) != 0)
     failOpen(fd, errno, path);
-  if (S_ISDIR(st.st_mode))
-    failOpen(fd, EISDIR, path);
-  if (S_ISREG(st.st_mode) && (st.st_mode & (writing ? kAnyWrite : kAnyRead)) == 0)
+  if (const int err = refusalFor(st.st_mode))
+    failOpen(fd, err, path);
+  if ((st.st_mode & (writing ? kAnyWrite : kAnyRead)) == 0)
     failOpen(fd, EACCES, path);
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+    failOpen(fd, errno, path);
+}
+
+int openFlags(BinaryFile::Access access) {
+  switch (access) {
+  case BinaryFile::Access::Read:
+    return O_RDONLY;
+  case BinaryFile::Access::Write:
+    return O_WRONLY;
+  case BinaryFile::Access::ReadWrite:
+    break;
+  }
+  return O_RDWR;
 }
 
 } // namespace
 
 bool isReadOnlyMode(unsigned mode) { return S_ISREG(mode) && (mode & kAnyWrite) == 0; }
 
+void checkPathBytes(const std::string &path) {
+  if (path.find('\0') != std::string::npos)
+    throw IoError::fromErrno(EINVAL, path);
+}
+
 BinaryFile BinaryFile::openExisting(const std::string &path, Access access) {
-  const bool writing = access == Access::ReadWrite;
-  const int fd = ::open(path.c_str(), (writing ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+  checkPathBytes(path);
+  checkExistingType(path);
+  const int fd = ::open(path.c_str(), openFlags(access) | kOpenFlags);
   if (fd < 0)
     failOpen(fd, errno, path);
-  checkOpened(fd, path, writing);
+  checkOpened(fd, path, access != Access::Read);
   return BinaryFile(fd, path);
 }
 
 BinaryFile BinaryFile::create(const std::string &path) {
+  checkPathBytes(path);
+  checkExistingType(path);
   // Check the read-only bit before truncating, so a refused file keeps its content.
   struct stat st {};
   if (::stat(path.c_str(), &st) == 0 && isReadOnlyMode(st.st_mode))
     throw IoError::fromErrno(EACCES, path);
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | kOpenFlags, 0666);
+  if (fd < 0)
+    failOpen(fd, errno, path);
+  checkOpened(fd, path, true);
+  return BinaryFile(fd, path);
+}
+
+BinaryFile BinaryFile::createNew(const std::string &path) {
+  checkPathBytes(path);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | kOpenFlags, 0666);
   if (fd < 0)
     failOpen(fd, errno, path);
   checkOpened(fd, path, true);
@@ -97,7 +154,7 @@ std::size_t BinaryFile::readSome(void *buffer, std::size_t size) {
 
 void BinaryFile::read(void *buffer, std::size_t size) {
   if (readSome(buffer, size) != size)
-    throw IoError(kReadBeyondEnd);
+    throw IoError(kReadBeyondEnd, path_);
 }
 
 void BinaryFile::skip(std::size_t size) {
@@ -131,17 +188,31 @@ std::uint64_t BinaryFile::size() const {
   return static_cast<std::uint64_t>(st.st_size);
 }
 
+void BinaryFile::truncate(std::uint64_t size) {
+  if (::ftruncate(fd_, static_cast<off_t>(size)) != 0)
+    fail(errno);
+}
+
+void BinaryFile::claimSpace(std::uint64_t size) {
+  if (size == 0)
+    return;
+  // Holes are rare; a file system without the call has none worth claiming.
+  if (::fallocate(fd_, 0, 0, static_cast<off_t>(size)) != 0 && errno != EOPNOTSUPP)
+    fail(errno);
+}
+
 void BinaryFile::sync() {
   if (::fsync(fd_) != 0)
     fail(errno);
 }
 
-void BinaryFile::copyModeAndOwner(unsigned mode, unsigned owner, unsigned group) {
-  if (::fchown(fd_, owner, group) != 0) {
-    // Only root may give a file away; keeping our own ownership is fine.
-  }
+bool BinaryFile::copyModeAndOwner(unsigned mode, unsigned owner, unsigned group) {
+  if (::fchown(fd_, owner, group) != 0)
+    return false;
+  // After the owner: a change of owner clears the set-user-ID and set-group-ID bits.
   if (::fchmod(fd_, mode & 07777) != 0)
     fail(errno);
+  return true;
 }
 
 void BinaryFile::close() {

@@ -10,15 +10,23 @@ namespace platform {
 // Permission bits are honoured even for root, as the attribute is for a Windows administrator.
 bool isReadOnlyMode(unsigned mode);
 
+// Fails with "Invalid filename" for a path the system would read shorter than it is: one with a
+// NUL byte inside.
+void checkPathBytes(const std::string &path);
+
 // A file of bytes over a POSIX descriptor. Every failure throws IoError with the classic code.
+// Only regular files are opened, and never with a wait: a pipe, socket or device fails at once
+// with "File access denied", a folder with "Invalid filename".
 class BinaryFile {
 public:
-  enum class Access { Read, ReadWrite };
+  enum class Access { Read, Write, ReadWrite };
 
   // Opens a file that must exist; never creates or truncates it.
   static BinaryFile openExisting(const std::string &path, Access access);
   // Creates the file, or truncates an existing one, for writing.
   static BinaryFile create(const std::string &path);
+  // Creates a file that must not exist yet, for writing.
+  static BinaryFile createNew(const std::string &path);
   // Creates a new file with a unique name in the folder of `path`, to be renamed over it once
   // written. Failures are reported as failures on `path`.
   static BinaryFile createBeside(const std::string &path, std::string &tempPath);
@@ -39,10 +47,16 @@ public:
   void seek(long long offset);
   // The file's size in bytes, as the system reports it now.
   std::uint64_t size() const;
+  // Cuts or extends the file to `size` bytes.
+  void truncate(std::uint64_t size);
+  // Gives disk space to any holes among the first `size` bytes, so that overwriting them cannot
+  // run out of space; content and size stay as they are.
+  void claimSpace(std::uint64_t size);
   // Makes the written bytes durable before the file takes another's place.
   void sync();
-  // Gives the file another's permissions and, where allowed, its owner.
-  void copyModeAndOwner(unsigned mode, unsigned owner, unsigned group);
+  // Gives the file another's owner, group and permissions. False when the owner or group cannot
+  // be given (only root may give a file away); the permissions are then left alone.
+  [[nodiscard]] bool copyModeAndOwner(unsigned mode, unsigned owner, unsigned group);
   // Closes and reports a failure to flush; the destructor closes silently.
   void close();
 

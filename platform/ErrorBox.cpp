@@ -1,6 +1,7 @@
 #include "platform/ErrorBox.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <utility>
 
@@ -15,15 +16,19 @@ ErrorBoxSink &sink() {
 
 ErrorBoxSink setErrorBoxSink(ErrorBoxSink newSink) { return std::exchange(sink(), std::move(newSink)); }
 
-void showErrorBox(const QString &message) {
+void showErrorBox(const QString &message, const QString &path) {
   const QString caption = QCoreApplication::applicationName();
   const QString text = message + QLatin1Char('.');
   if (sink()) {
-    sink()(caption, text);
+    sink()(caption, text, path);
     return;
   }
   QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, QApplication::activeWindow());
   box.setObjectName(QStringLiteral("errorBox"));
+  box.setInformativeText(path);
+  // A path reads best on one line; the box widens for it.
+  if (auto *pathLabel = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
+    pathLabel->setWordWrap(false);
   box.exec();
 }
 

@@ -3,6 +3,8 @@
 #include "platform/AppError.h"
 #include "platform/BinaryFile.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -10,21 +12,42 @@ namespace platform {
 
 ImageControl::ImageControl(QWidget *parent) : QWidget(parent) {}
 
-QImage ImageControl::readBitmapFile(const std::string &path) {
-  auto file = BinaryFile::openExisting(path, BinaryFile::Access::Read);
-  QByteArray bytes;
-  char chunk[4096];
-  for (std::size_t n; (n = file.readSome(chunk, sizeof chunk)) > 0;)
-    bytes.append(chunk, static_cast<qsizetype>(n));
-  file.close();
+namespace {
 
+// The most bytes a BMP file of `size` pixels can need: file header, the largest information
+// header with its three colour masks, a full palette, and rows of 32-bit pixels.
+qsizetype largestBitmapFile(QSize size) {
+  const qsizetype row = static_cast<qsizetype>(size.width()) * 4;
+  return 14 + 124 + 12 + 256 * 4 + row * size.height();
+}
+
+[[noreturn]] void notABitmap(const std::string &path) { throw AppError("Bitmap image is not valid", path); }
+
+} // namespace
+
+QImage ImageControl::readBitmapFile(const std::string &path, QSize largest) {
+  auto file = BinaryFile::openExisting(path, BinaryFile::Access::Read);
+  const qsizetype limit = largestBitmapFile(largest);
+  // One byte past the limit tells a file that is too large without reading the rest of it.
+  QByteArray bytes(limit + 1, Qt::Uninitialized);
+  bytes.resize(static_cast<qsizetype>(file.readSome(bytes.data(), static_cast<std::size_t>(bytes.size()))));
+  file.close();
+  if (bytes.size() > limit || !bytes.startsWith("BM"))
+    notABitmap(path);
+
+  QBuffer buffer(&bytes);
+  QImageReader reader(&buffer, "BMP");
+  // A compressed picture can claim any size in a few bytes: check before decoding.
+  const QSize size = reader.size();
+  if (!size.isValid() || size.width() > largest.width() || size.height() > largest.height())
+    notABitmap(path);
   QImage decoded;
-  if (!bytes.startsWith("BM") || !decoded.loadFromData(bytes, "BMP"))
-    throw AppError("Bitmap image is not valid");
+  if (!reader.read(&decoded))
+    notABitmap(path);
   return decoded;
 }
 
-void ImageControl::loadFromFile(const std::string &path) { setPicture(readBitmapFile(path)); }
+void ImageControl::loadFromFile(const std::string &path, QSize largest) { setPicture(readBitmapFile(path, largest)); }
 
 void ImageControl::setPicture(const QImage &picture) {
   picture_ = picture;

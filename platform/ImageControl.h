@@ -15,10 +15,12 @@ class ImageControl : public QWidget {
 public:
   explicit ImageControl(QWidget *parent = nullptr);
 
-  // Reads a BMP file; fails with the file's I/O error or "Bitmap image is not valid".
-  static QImage readBitmapFile(const std::string &path);
+  // Reads a BMP file of at most `largest` pixels each way; fails with the file's I/O error or
+  // "Bitmap image is not valid". No more is read than a picture of that size can need, and a
+  // larger picture is never decoded.
+  static QImage readBitmapFile(const std::string &path, QSize largest);
   // Loads a BMP file; fails as readBitmapFile does.
-  void loadFromFile(const std::string &path);
+  void loadFromFile(const std::string &path, QSize largest);
   void setPicture(const QImage &picture);
   const QImage &picture() const { return picture_; }
   bool hasPicture() const { return !picture_.isNull(); }

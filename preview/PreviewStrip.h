@@ -28,6 +28,9 @@ public:
   // Shows the glyph of a picked cell in the scratch picture and, when its code joins the nick,
   // in the nick's next cell. The nick changes only once both have succeeded.
   void appendGlyph(const picker::GlyphPixels &table, int column, int row, std::optional<std::uint8_t> code);
+  // Makes `nick` the nick and shows every cell of it; a code without a cell on the picture shows
+  // the placeholder glyph. The nick changes only once every cell is shown.
+  void showNick(const picker::GlyphPixels &table, const NickString &nick);
 
 private:
   Cells cells_;

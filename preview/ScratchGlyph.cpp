@@ -15,6 +15,14 @@ GlyphBytes glyphBytes(const picker::GlyphPixels &table, int column, int row) {
   return bytes;
 }
 
+GlyphBytes placeholderGlyph() {
+  constexpr std::uint8_t kLightGrey = 15;
+  GlyphBytes bytes{};
+  for (std::size_t i = 0; i < bytes.size(); ++i)
+    bytes[i] = (i / kCellSize + i % kCellSize) % 2 == 0 ? kLightGrey : 0;
+  return bytes;
+}
+
 void patchScratchPixels(const GlyphBytes &pixels, const std::string &path) {
   using platform::BinaryFile;
   auto file = BinaryFile::openExisting(path, BinaryFile::Access::ReadWrite);

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Sets up and builds Glyphnick, then starts it in its folder (build/glyphnick), where its
-# pictures lie beside it. That folder can be copied anywhere and run from there.
+# Sets up and builds the program alone (no tests, no benchmarks), then starts it in its folder
+# (build/glyphnick), where its pictures lie beside it. That folder can be copied anywhere and run
+# from there.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-"$root/scripts/setup.sh" "$root/build"
+SETUP_TARGETS=glyphnick "$root/scripts/setup.sh" "$root/build"
 
 folder="$root/build/glyphnick"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

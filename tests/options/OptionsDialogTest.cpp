@@ -1,7 +1,9 @@
+#include "options/EngineChoice.h"
 #include "options/OptionsDriver.h"
 #include "options/OptionsForm.h"
 #include "options/SettingsFile.h"
 #include "platform/CurrentDirectory.h"
+#include "platform/WarningColour.h"
 #include "support/GlyphnickRun.h"
 
 #include <QApplication>
@@ -69,7 +71,8 @@ TEST_F(OptionsDialog, LooksAsDesigned) {
     QDialog *window = dialog.window();
     EXPECT_EQ(window->windowTitle(), "Form2");
     EXPECT_EQ(window->pos(), QPoint(194, 25));
-    EXPECT_EQ(window->size(), QSize(325, 284));
+    // The design's size, and below it room for the folder line and the engine row.
+    EXPECT_EQ(window->size(), QSize(325, 355));
     EXPECT_NE(window->minimumSize(), window->maximumSize()) << "resizable";
     EXPECT_EQ(window->font().pixelSize(), 11);
 
@@ -78,11 +81,24 @@ TEST_F(OptionsDialog, LooksAsDesigned) {
         {"DriveComboBox1", {16, 264, 169, 19}},
         {"Ok", {200, 64, 121, 33}},
         {"Cancel", {200, 120, 121, 33}},
+        {"FolderLine", {16, 290, 305, 16}},
+        {"EngineBox", {16, 328, 305, 19}},
     };
     for (const auto &[name, geometry] : places)
       EXPECT_EQ(dialog.find<QWidget>(name)->geometry(), geometry) << name;
     EXPECT_EQ(dialog.find<QPushButton>("Ok")->text(), "Ok");
     EXPECT_EQ(dialog.find<QPushButton>("Cancel")->text(), "Cancel");
+    EXPECT_EQ(dialog.find<QLabel>("EngineLabel")->pos(), QPoint(16, 312));
+    EXPECT_EQ(dialog.find<QLabel>("EngineLabel")->text(), "&Engine:");
+    QStringList engines;
+    for (int i = 0; i < dialog.engines().count(); ++i)
+      engines << dialog.engines().itemText(i);
+    EXPECT_EQ(engines,
+              QStringList({"NetQuake (Quakespasm, Ironwail, vkQuake)", "QuakeWorld (ezQuake, FTE)", "DarkPlaces"}));
+    // Every control shows whole inside the window.
+    for (const QWidget *control : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+      EXPECT_TRUE(window->rect().contains(control->geometry())) << control->objectName().toStdString();
+    EXPECT_GE(dialog.engines().width(), dialog.engines().sizeHint().width());
 
     // The heading shows whole, as large as the design font allows, inside the window.
     const QLabel *label = dialog.find<QLabel>("Label1");
@@ -97,11 +113,12 @@ TEST_F(OptionsDialog, LooksAsDesigned) {
     auto &list = dialog.list();
     EXPECT_EQ(list.visualItemRect(list.item(0)).height(), 16);
 
-    // Focus starts on the drive selector, and Tab walks the design's order round.
+    // Focus starts on the drive selector, and Tab walks the design's order round, with the
+    // engine choice after the folder and before the buttons.
     // The window system may activate the dialog a moment after it is shown.
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }, 5000));
     EXPECT_EQ(QApplication::focusWidget(), &dialog.drives());
-    for (const char *next : {"DirectoryListBox1", "Ok", "Cancel", "DriveComboBox1"}) {
+    for (const char *next : {"DirectoryListBox1", "EngineBox", "Ok", "Cancel", "DriveComboBox1"}) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       EXPECT_EQ(QApplication::focusWidget()->objectName(), next);
     }
@@ -215,6 +232,173 @@ TEST_F(OptionsDialog, AReadOnlySettingsFileIsReportedAndOkRetries) {
   });
   EXPECT_EQ(settings(), dir.file("quake") + "\r\n");
   EXPECT_EQ(boxes.texts().size(), 1);
+}
+
+// What the folder line shows, as a player reads it.
+struct LineSeen {
+  QString text;
+  QString tip;
+  bool warning;
+};
+
+LineSeen lineOf(const OptionsDriver &dialog) {
+  const options::FolderLine &line = dialog.folderLine();
+  const QColor ink = line.palette().color(QPalette::WindowText);
+  const QPalette &window = dialog.window()->palette();
+  const bool warning = ink == platform::warningColour(window);
+  EXPECT_TRUE(warning || ink == window.color(QPalette::WindowText)) << ink.name().toStdString();
+  // Shortened when it must be, never cut off.
+  EXPECT_LE(line.fontMetrics().horizontalAdvance(line.text()), line.width()) << line.text().toStdString();
+  return {line.text(), line.toolTip(), warning};
+}
+
+// Whether `shown` is `whole`, or `whole` with a part of it replaced by one ellipsis.
+bool shortens(const QString &shown, const QString &whole) {
+  const auto parts = shown.split(QChar(0x2026));
+  if (parts.size() == 1)
+    return shown == whole;
+  return parts.size() == 2 && parts[0].size() + parts[1].size() < whole.size() && whole.startsWith(parts[0]) &&
+         whole.endsWith(parts[1]);
+}
+
+TEST_F(OptionsDialog, TheLineNamesTheFolderOkStoresAndWarnsWhenItHoldsNoId1) {
+  const std::string deep = dir.file("games/" + std::string(60, 'q') + "/quake");
+  fs::create_directories(dir.file("quake/id1"));
+  fs::create_directories(deep + "/id1");
+  fs::create_directories(dir.file("linked"));
+  fs::create_directory_symlink(dir.file("quake/id1"), dir.file("linked/id1"));
+  fs::create_directories(dir.file("notafolder"));
+  writeFile(dir.file("notafolder/id1"), "a file");
+  fs::create_directories(dir.file("ID1case/ID1"));
+  struct Case {
+    std::string folder;
+    bool hasId1;
+  };
+  const std::vector<Case> cases = {
+      {dir.file("quake"), true},      {deep, true},        {dir.file("linked"), true},
+      {dir.file("elsewhere"), false}, {dir.path(), false}, {dir.file("notafolder"), false},
+      {dir.file("ID1case"), false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.folder);
+    withOptions([&](OptionsDriver &dialog) {
+      dialog.list().setDirectory(fs::path(c.folder).parent_path().native());
+      dialog.open(c.folder);
+      const LineSeen seen = lineOf(dialog);
+      const QString whole = "Ok stores " + QString::fromStdString(c.folder) + (c.hasId1 ? "" : ": no id1 folder here");
+      EXPECT_TRUE(shortens(seen.text, whole)) << seen.text.toStdString();
+      // Only the folder is ever shortened.
+      EXPECT_TRUE(seen.text.startsWith("Ok stores /"));
+      EXPECT_EQ(seen.text.endsWith(": no id1 folder here"), !c.hasId1);
+      EXPECT_EQ(seen.tip, QString::fromStdString(c.folder));
+      EXPECT_EQ(seen.warning, !c.hasId1);
+      dialog.press("Ok");
+      EXPECT_FALSE(dialog.isOpen());
+    });
+    // The warning never stops Ok.
+    EXPECT_EQ(settings(), c.folder + "\r\n");
+  }
+  EXPECT_TRUE(boxes.texts().isEmpty());
+}
+
+TEST_F(OptionsDialog, TheListStartsAtTheStoredFolderWhileItExists) {
+  fs::create_directories(dir.file("usb/quake/id1"));
+  fs::create_directories(dir.file("gone"));
+  struct Case {
+    const char *what;
+    std::string stored;
+    std::string start;
+  };
+  const std::vector<Case> cases = {
+      {"an existing folder", dir.file("usb/quake"), dir.file("usb/quake")},
+      {"a vanished folder", dir.file("gone"), startDir},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    writeFile(dir.file("tilk.set"), c.stored + "\r\n");
+    fs::remove_all(dir.file("gone"));
+    start();
+    withOptions([&](OptionsDriver &dialog) {
+      plugIn(dialog);
+      EXPECT_EQ(dialog.list().Directory(), c.start);
+      EXPECT_EQ(dialog.list().currentItem(), itemFor(dialog.list(), c.start));
+      EXPECT_EQ(lineOf(dialog).tip, QString::fromStdString(c.start));
+      EXPECT_EQ(dialog.drives().Drive(), c.start == startDir ? "/" : dir.file("usb"));
+      dialog.press("Ok");
+    });
+    EXPECT_EQ(settings(), c.start + "\r\n");
+    expectProgramFilesFound();
+  }
+}
+
+// A single click only highlights a folder: Ok stores the folder the line shows, the open one.
+TEST_F(OptionsDialog, ASingleClickThenOkStoresTheFolderTheLineShows) {
+  fs::create_directories(dir.file("quake/id1"));
+  withOptions([&](OptionsDriver &dialog) {
+    const LineSeen before = lineOf(dialog);
+    QListWidgetItem *quake = itemFor(dialog.list(), dir.file("quake"));
+    ASSERT_NE(quake, nullptr);
+    QTest::mouseClick(dialog.list().viewport(), Qt::LeftButton, {}, dialog.list().visualItemRect(quake).center());
+    EXPECT_EQ(dialog.list().currentItem(), quake);
+    const LineSeen after = lineOf(dialog);
+    EXPECT_EQ(after.text, before.text);
+    EXPECT_EQ(after.tip, QString::fromStdString(startDir));
+    EXPECT_TRUE(after.warning);
+    dialog.press("Ok");
+  });
+  EXPECT_EQ(settings(), startDir + "\r\n");
+}
+
+TEST_F(OptionsDialog, OkStoresTheEngineAndTheNextShowingShowsIt) {
+  withOptions([&](OptionsDriver &dialog) {
+    EXPECT_EQ(dialog.engines().currentText(), "NetQuake (Quakespasm, Ironwail, vkQuake)");
+    dialog.press("Ok");
+  });
+  EXPECT_EQ(readFile(dir.file("glyphnick.ini")), "engine=netquake\r\n");
+  for (int pass = 0; pass < 2; ++pass)
+    for (std::size_t index : {2, 1, 0}) {
+      const engine::Family family = engine::kFamilies[index];
+      withOptions([&](OptionsDriver &dialog) {
+        chooseEntry(dialog.engines(), int(index));
+        dialog.press("Ok");
+      });
+      EXPECT_EQ(options::chosenFamily(), family);
+      // The engine never goes into tilk.set, which stays the game folder's one line.
+      EXPECT_EQ(settings(), startDir + "\r\n");
+      withOptions([&](OptionsDriver &dialog) {
+        EXPECT_EQ(dialog.engines().currentText().toStdString(), engine::displayName(family));
+        dialog.press("Cancel");
+      });
+    }
+}
+
+TEST_F(OptionsDialog, LeavingWithoutOkStoresNoEngine) {
+  const std::vector<std::pair<const char *, std::function<void(OptionsDriver &)>>> ways = {
+      {"Cancel", [](auto &d) { d.press("Cancel"); }},
+      {"Escape", [](auto &d) { QTest::keyClick(&d.engines(), Qt::Key_Escape); }},
+      {"close box", [](auto &d) { d.window()->close(); }},
+  };
+  for (const char *before : {"", "engine=quakeworld\r\n"}) {
+    if (*before)
+      writeFile(dir.file("glyphnick.ini"), before);
+    for (const auto &[how, leave] : ways) {
+      SCOPED_TRACE(how);
+      withOptions([&](OptionsDriver &dialog) {
+        chooseEntry(dialog.engines(), 2);
+        leave(dialog);
+      });
+      EXPECT_EQ(exists(dir.file("glyphnick.ini")), *before != '\0');
+      if (*before) {
+        EXPECT_EQ(readFile(dir.file("glyphnick.ini")), before);
+      }
+      EXPECT_FALSE(exists(dir.file("tilk.set")));
+      // What was stored is shown again, not what was left behind.
+      withOptions([&](OptionsDriver &dialog) {
+        EXPECT_EQ(dialog.engines().currentIndex(), *before ? 1 : 0);
+        dialog.press("Cancel");
+      });
+    }
+  }
 }
 
 } // namespace

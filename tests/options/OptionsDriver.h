@@ -1,5 +1,6 @@
 #pragma once
 
+#include "options/FolderLine.h"
 #include "platform/DirectoryListBox.h"
 #include "platform/DriveComboBox.h"
 
@@ -35,17 +36,20 @@ inline void openInList(platform::DirectoryListBox &list, const std::string &path
   QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, at);
 }
 
-// Picks the drive selector's entry `index` from its drop-down list, as a player does.
-inline void chooseDrive(platform::DriveComboBox &drives, int index) {
-  drives.showPopup();
-  QAbstractItemView *entries = drives.view();
+// Picks a combo box's entry `index` from its drop-down list, as a player does.
+inline void chooseEntry(QComboBox &box, int index) {
+  box.showPopup();
+  QAbstractItemView *entries = box.view();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(entries->window()));
-  const QModelIndex entry = drives.model()->index(index, 0);
+  const QModelIndex entry = box.model()->index(index, 0);
   entries->scrollTo(entry);
   QTest::mouseClick(entries->viewport(), Qt::LeftButton, {}, entries->visualRect(entry).center());
   ASSERT_FALSE(entries->isVisible());
-  ASSERT_EQ(drives.currentIndex(), index);
+  ASSERT_EQ(box.currentIndex(), index);
 }
+
+// Picks the drive selector's entry `index` from its drop-down list.
+inline void chooseDrive(platform::DriveComboBox &drives, int index) { chooseEntry(drives, index); }
 
 // Moves the drive selector one entry down with the keyboard.
 inline void nextDrive(platform::DriveComboBox &drives) { QTest::keyClick(&drives, Qt::Key_Down); }
@@ -58,6 +62,9 @@ public:
   QDialog *window() const { return qobject_cast<QDialog *>(window_); }
   platform::DirectoryListBox &list() const { return *find<platform::DirectoryListBox>("DirectoryListBox1"); }
   platform::DriveComboBox &drives() const { return *find<platform::DriveComboBox>("DriveComboBox1"); }
+  QComboBox &engines() const { return *find<QComboBox>("EngineBox"); }
+  // The line under the list that names the folder Ok stores.
+  options::FolderLine &folderLine() const { return *find<options::FolderLine>("FolderLine"); }
   void press(const char *button) const { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
   void open(const std::string &path, bool byEnter = false) const { openInList(list(), path, byEnter); }
   bool isOpen() const { return window_->isVisible(); }

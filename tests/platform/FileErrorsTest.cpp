@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <functional>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -91,14 +92,16 @@ TEST_F(FileErrors, EachCauseGivesItsMessage) {
          f.skip(11);
        },
        "Read beyond end of file"},
-      {"full disk", [](auto &) {},
-       [] {
-         auto f = BinaryFile::openExisting("/dev/full", BinaryFile::Access::ReadWrite);
-         f.write("name", 4);
-       },
-       "Disk full"},
+      {"a device, not a file", [](auto &) {},
+       [] { BinaryFile::openExisting("/dev/full", BinaryFile::Access::ReadWrite); }, "File access denied"},
+      {"a device recreated", [](auto &d) { std::filesystem::create_symlink("/dev/null", d.file("null")); },
+       [] { BinaryFile::create("null"); }, "File access denied"},
+      {"a pipe, opened without waiting for a writer", [](auto &d) { ::mkfifo(d.file("pipe").c_str(), 0666); },
+       [] { BinaryFile::openExisting("pipe", BinaryFile::Access::Read); }, "File access denied"},
       {"symlink loop", [](auto &d) { std::filesystem::create_symlink("loop", d.file("loop")); },
-       [] { BinaryFile::openExisting("loop", BinaryFile::Access::Read); }, "I/O error 40"},
+       [] { BinaryFile::openExisting("loop", BinaryFile::Access::Read); }, "Invalid filename"},
+      {"a NUL byte in the name", [](auto &d) { writeFile(d.file("a"), "x"); },
+       [] { BinaryFile::openExisting(std::string("a\0b", 3), BinaryFile::Access::Read); }, "Invalid filename"},
   };
   for (const auto &c : cases) {
     c.prepare(dir);
@@ -145,9 +148,17 @@ TEST_F(FileErrors, FirstLineEndsAtCrOrLfOrTheEnd) {
   };
   for (const auto &[content, line] : cases) {
     writeFile("tilk.set", content);
-    EXPECT_EQ(platform::readFirstLine("tilk.set"), line);
+    EXPECT_EQ(platform::readFirstLine("tilk.set", 4096), line);
   }
-  EXPECT_EQ(failureOf([] { platform::readFirstLine("absent.set"); }), "File not found");
+  EXPECT_EQ(failureOf([] { platform::readFirstLine("absent.set", 4096); }), "File not found");
+}
+
+TEST_F(FileErrors, FirstLineReadsNoFurtherThanItsLongest) {
+  writeFile("tilk.set", std::string(5000, 'd') + "\r\n");
+  EXPECT_EQ(platform::readFirstLine("tilk.set", 4096), std::string(4096, 'd'));
+  EXPECT_EQ(platform::readFirstLine("tilk.set", 700), std::string(700, 'd'));
+  writeFile("tilk.set", "/q\r\n");
+  EXPECT_EQ(platform::readFirstLine("tilk.set", 2), "/q");
 }
 
 } // namespace

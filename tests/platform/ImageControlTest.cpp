@@ -11,7 +11,7 @@ namespace {
 
 std::string loadError(platform::ImageControl &control, const std::string &path) {
   try {
-    control.loadFromFile(path);
+    control.loadFromFile(path, QSize(8, 8));
   } catch (const platform::AppError &error) {
     return error.what();
   }

@@ -3,6 +3,7 @@
 #include "support/Fixtures.h"
 
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -16,6 +17,20 @@ std::vector<std::string> folderEntries(const std::string &folder) {
     names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
+}
+
+// Runs `write` while no file may grow past `room` bytes, as on a disk that fills up.
+std::string failureOnFullDisk(rlim_t room, const std::function<void()> &write) {
+  rlimit saved{};
+  EXPECT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit tiny = saved;
+  tiny.rlim_cur = room;
+  EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &tiny), 0);
+  const std::string message = failureOf(write);
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previousHandler);
+  return message;
 }
 
 class WholeFile : public ::testing::Test {
@@ -61,16 +76,52 @@ TEST_F(WholeFile, WritesThroughLinksAndRefusesWhatCannotBeReplaced) {
   makeReadOnly("ro.cfg");
   std::filesystem::create_directory("folder.cfg");
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"full.cfg", "Disk full"},
-      {"ro.cfg", "File access denied"},
-      {"folder.cfg", "Invalid filename"},
-      {"missing-folder/x.cfg", "Invalid filename"},
+      {"full.cfg", "File access denied"},          {"ro.cfg", "File access denied"},
+      {"folder.cfg", "Invalid filename"},          {"missing-folder/x.cfg", "Invalid filename"},
       {std::string(300, 'n'), "Invalid filename"},
   };
   for (const auto &[path, message] : cases)
     EXPECT_EQ(failureOf([&] { platform::writeWholeFile(path, "name \"x\"\r\n"); }), message) << path;
   EXPECT_EQ(readFile("ro.cfg"), "keep");
   EXPECT_TRUE(std::filesystem::is_symlink("full.cfg"));
+}
+
+TEST_F(WholeFile, ANewFileThatCannotBeWrittenWholeIsRemovedAgain) {
+  EXPECT_EQ(failureOnFullDisk(8, [] { platform::writeWholeFile("fresh.cfg", "name \"a new nick\"\r\n"); }),
+            "Disk full");
+  EXPECT_TRUE(folderEntries(".").empty());
+}
+
+TEST_F(WholeFile, ALinkStaysALinkAndItsFileIsReplaced) {
+  writeFile("real.cfg", "name \"old\"\r\n");
+  std::filesystem::create_symlink("real.cfg", "link.cfg");
+  EXPECT_EQ(failureOf([] { platform::writeWholeFile("link.cfg", "name \"new\"\r\n"); }), "");
+  EXPECT_TRUE(std::filesystem::is_symlink("link.cfg"));
+  EXPECT_EQ(readFile("real.cfg"), "name \"new\"\r\n");
+}
+
+TEST_F(WholeFile, AFileWithTwoNamesIsRewrittenInPlaceAndSurvivesAFullDisk) {
+  writeFile("a.cfg", "name \"AB\"\r\n");
+  ASSERT_EQ(::link("a.cfg", "b.cfg"), 0);
+  // One byte more than the old content fits, two do not: the new tail fails before any old byte changes.
+  EXPECT_EQ(failureOnFullDisk(12, [] { platform::writeWholeFile("a.cfg", "name \"ABCD\"\r\n"); }), "Disk full");
+  EXPECT_EQ(readFile("b.cfg"), "name \"AB\"\r\n");
+  EXPECT_EQ(std::filesystem::file_size("a.cfg"), 11u);
+
+  EXPECT_EQ(failureOf([] { platform::writeWholeFile("a.cfg", "name \"X\"\r\n"); }), "");
+  EXPECT_EQ(readFile("b.cfg"), "name \"X\"\r\n");
+  EXPECT_EQ(failureOf([] { platform::writeWholeFile("a.cfg", "name \"LONGER\"\r\n"); }), "");
+  EXPECT_EQ(readFile("b.cfg"), "name \"LONGER\"\r\n");
+  EXPECT_EQ(folderEntries("."), (std::vector<std::string>{"a.cfg", "b.cfg"}));
+}
+
+TEST_F(WholeFile, PipesAndLoopsFailAtOnce) {
+  ASSERT_EQ(::mkfifo("pipe.cfg", 0666), 0);
+  std::filesystem::create_symlink("loop.cfg", "loop.cfg");
+  EXPECT_EQ(failureOf([] { platform::writeWholeFile("pipe.cfg", "x"); }), "File access denied");
+  EXPECT_EQ(failureOf([] { platform::writeWholeFile("loop.cfg", "x"); }), "Invalid filename");
+  EXPECT_EQ(failureOf([] { platform::writeWholeFile(std::string("n\0ul.cfg", 7), "x"); }), "Invalid filename");
+  EXPECT_FALSE(exists("n"));
 }
 
 } // namespace

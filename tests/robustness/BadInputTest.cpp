@@ -222,10 +222,10 @@ TEST_F(BadInput, TypedFileName) {
 TEST_F(BadInput, FullDisk) {
   start();
   pickABC();
-  // A device that is always full, behind a link in id1.
+  // A device that is always full, behind a link in id1, is no file to write.
   fs::create_symlink("/dev/full", gameDir + "/id1/full.cfg");
   EXPECT_TRUE(ui->saveAs("full.cfg"));
-  EXPECT_EQ(lastBox(), "Disk full.");
+  EXPECT_EQ(lastBox(), "File access denied.");
 
   // A disk that fills up while the script is written leaves the previous script whole.
   ASSERT_FALSE(ui->saveAs("nick.cfg"));

@@ -85,9 +85,10 @@ void installProgramFiles(const StartupDir &dir, bool withCharset) {
 }
 
 ErrorBoxes::ErrorBoxes()
-    : previous_(platform::setErrorBoxSink([this](const QString &caption, const QString &text) {
+    : previous_(platform::setErrorBoxSink([this](const QString &caption, const QString &text, const QString &path) {
         captions_ << caption;
         texts_ << text;
+        paths_ << path;
       })) {}
 
 ErrorBoxes::~ErrorBoxes() { platform::setErrorBoxSink(previous_); }

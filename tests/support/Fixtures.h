@@ -52,9 +52,12 @@ public:
   ~ErrorBoxes();
   const QStringList &texts() const { return texts_; }
   const QStringList &captions() const { return captions_; }
+  // The secondary line of each box: the full path of the file or folder concerned, or "".
+  const QStringList &paths() const { return paths_; }
 
 private:
   QStringList texts_;
+  QStringList paths_;
   QStringList captions_;
   platform::ErrorBoxSink previous_;
 };

@@ -1,0 +1,93 @@
+#include "app/NickOpening.h"
+
+#include "app/Session.h"
+#include "engine/ConfigFile.h"
+#include "engine/ConsoleText.h"
+#include "engine/NameRules.h"
+#include "options/SettingsFile.h"
+#include "picker/CellCode.h"
+#include "platform/AppError.h"
+#include "preview/PreviewStrip.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStringList>
+#include <optional>
+
+namespace app {
+
+namespace {
+
+std::optional<std::string> gameDirectory() {
+  try {
+    return options::readGameDirectory();
+  } catch (const platform::AppError &) {
+    return std::nullopt;
+  }
+}
+
+QString fileNameOf(const std::string &path) {
+  return QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).fileName();
+}
+
+QString codesWithoutGlyph(const preview::NickString &nick) {
+  QStringList codes;
+  for (int i = 0; i < nick.length(); ++i)
+    if (!picker::cellOfCode(nick[i]) && !codes.contains(QString::number(nick[i])))
+      codes << QString::number(nick[i]);
+  return codes.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+QString chooseNickFile(QWidget *parent) {
+  QFileDialog dialog(parent, QStringLiteral("Open nick"));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  if (const auto game = gameDirectory()) {
+    const QString id1 = QFile::decodeName(QByteArray::fromStdString(*game)) + QStringLiteral("/id1");
+    if (QFileInfo(id1).isDir())
+      dialog.setDirectory(id1);
+  }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return QString();
+  return dialog.selectedFiles().constFirst();
+}
+
+QString openNick(const std::string &path, engine::Family family, Session &session, preview::PreviewStrip &strip) {
+  const QString name = fileNameOf(path);
+  std::string text;
+  try {
+    text = engine::readConfigFile(path);
+  } catch (const platform::AppError &error) {
+    return QString::fromLocal8Bit(error.what());
+  }
+  const auto argument = engine::lastNameArgument(family, text);
+  if (!argument)
+    return QStringLiteral("No name command in ") + name + QStringLiteral(", nick unchanged");
+
+  const std::string bytes = engine::nameFromArgument(family, *argument);
+  preview::NickString nick;
+  for (char c : bytes)
+    nick.append(static_cast<std::uint8_t>(c));
+  strip.showNick(session.GlyphTable, nick);
+
+  QString status = QStringLiteral("Nick opened from ") + name;
+  if (bytes.size() > static_cast<std::size_t>(preview::NickString::kCapacity))
+    status += QStringLiteral(", cut from %1 to %2 bytes").arg(bytes.size()).arg(preview::NickString::kCapacity);
+  const QString missing = codesWithoutGlyph(nick);
+  if (!missing.isEmpty())
+    status += QStringLiteral(", no glyph for code %1 (checkered)").arg(missing);
+  return status;
+}
+
+QString openGameConfig(engine::Family family, Session &session, preview::PreviewStrip &strip) {
+  const auto game = gameDirectory();
+  if (!game)
+    return QStringLiteral("No game folder yet, choose it in Options");
+  return openNick(*game + "/" + std::string(engine::rulesFor(family).configFile), family, session, strip);
+}
+
+} // namespace app

@@ -1,0 +1,42 @@
+#include "engine/ConfigFile.h"
+
+#include "platform/AppError.h"
+#include "platform/BinaryFile.h"
+
+#include <cerrno>
+#include <sys/stat.h>
+
+namespace engine {
+
+namespace {
+
+std::string fileNameOf(const std::string &path) {
+  const auto slash = path.find_last_of('/');
+  return slash == std::string::npos || slash + 1 == path.size() ? path : path.substr(slash + 1);
+}
+
+} // namespace
+
+std::string readConfigFile(const std::string &path) {
+  const std::string name = fileNameOf(path);
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode))
+      throw platform::AppError("Cannot open " + name + ": it is a folder");
+    // A pipe or a device could block or never end.
+    if (!S_ISREG(st.st_mode))
+      throw platform::AppError("Cannot open " + name + ": not a regular file");
+  }
+  try {
+    auto file = platform::BinaryFile::openExisting(path, platform::BinaryFile::Access::Read);
+    std::string text(kMaxConfigBytes + 1, '\0');
+    text.resize(file.readSome(text.data(), text.size()));
+    if (text.size() > kMaxConfigBytes)
+      throw platform::AppError("Cannot open " + name + ": larger than 1 MB");
+    return text;
+  } catch (const platform::IoError &error) {
+    throw platform::AppError("Cannot open " + name + ": " + error.what());
+  }
+}
+
+} // namespace engine

@@ -1,0 +1,271 @@
+#include "engine/NameRules.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace engine {
+
+namespace {
+
+// Bytes no engine can carry inside quotes: the end of a C string, a line end, the quote itself.
+const std::string kNeverCarried("\0\n\"", 3);
+
+std::string withNeverCarried(std::string more) { return std::string(kNeverCarried) + more; }
+
+std::string range(int from, int to) {
+  std::string bytes;
+  for (int b = from; b <= to; ++b)
+    bytes.push_back(static_cast<char>(b));
+  return bytes;
+}
+
+// Fields in the order of NameRules; each line says which.
+const NameRules kNetQuake{
+    Family::NetQuake,
+    "NetQuake",
+    {},                                             // escapes
+    kNeverCarried,                                  // refused
+    false,                                          // refusesColourMarkup
+    15,                                             // keptLength: Host_Name_f's newName[15] = 0
+    "\\",                                           // renamedByServers
+    "vkQuake servers rename it \"unnamed\" for %s", // serverRename
+    "",                                             // trimmedByServers
+    "",                                             // serverTrim
+    false,                                          // crEndsCommand
+    false,                                          // crDropped
+    false,                                          // backslashEscapes
+    false,                                          // dollarEscapes
+    {},                                             // funChars
+    false,                                          // caretHighBit
+    false,                                          // colourCodes
+    "id1/config.cfg",                               // configFile
+};
+
+// ezQuake drops bytes 1 to 13 and refuses a backslash; FTE keeps them but will not send them.
+const NameRules kQuakeWorld{
+    Family::QuakeWorld,
+    "QuakeWorld",
+    {{'$', "$$"}, {'^', "$^"}},                   // escapes
+    withNeverCarried(range(1, 13) + "\\"),        // refused
+    true,                                         // refusesColourMarkup
+    63,                                           // keptLength: ezQuake refuses 64 bytes or more
+    "$#;\\\"\r\n\xDC",                            // renamedByServers
+    "mvdsv servers rename it \"unnamed\" for %s", // serverRename
+    " \xA0",                                      // trimmedByServers
+    "mvdsv servers cut the blanks at its ends",   // serverTrim
+    false,                                        // crEndsCommand
+    true,                                         // crDropped (ezQuake)
+    false,                                        // backslashEscapes
+    false,                                        // dollarEscapes
+    {{"$\\", 13}, {"$:", 10},  {"$[", 16},  {"$]", 17},  {"$G", 134}, {"$R", 135}, {"$Y", 136},
+     {"$B", 137}, {"$W", 132}, {"$(", 128}, {"$=", 129}, {"$)", 130}, {"$a", 131}, {"$<", 29},
+     {"$-", 30},  {"$>", 31},  {"$,", 28},  {"$.", 156}, {"$b", 139}, {"$c", 141}, {"$d", 141},
+     {"$0", 18},  {"$1", 19},  {"$2", 20},  {"$3", 21},  {"$4", 22},  {"$5", 23},  {"$6", 24},
+     {"$7", 25},  {"$8", 26},  {"$9", 27},  {"$$", '$'}, {"$^", '^'}}, // funChars
+    true,                                                              // caretHighBit (ezQuake)
+    false,                                                             // colourCodes
+    "ezquake/configs/config.cfg", // configFile: ezQuake's cfg_save, not in the home folder
+};
+
+// Quotes may carry \" but the client's name command refuses the quote anyway.
+const NameRules kDarkPlaces{
+    Family::DarkPlaces,
+    "DarkPlaces",
+    {{'\\', "\\\\"}, {'$', "$$"}, {'^', "^^"}}, // escapes
+    withNeverCarried("\r"),                     // refused: CR ends the command even in quotes
+    false,                                      // refusesColourMarkup
+    127,                                        // keptLength
+    "",                                         // renamedByServers
+    "",                                         // serverRename
+    "",                                         // trimmedByServers
+    "",                                         // serverTrim
+    true,                                       // crEndsCommand
+    false,                                      // crDropped
+    true,                                       // backslashEscapes
+    true,                                       // dollarEscapes
+    {},                                         // funChars
+    false,                                      // caretHighBit
+    true,                                       // colourCodes
+    "id1/config.cfg",                           // configFile
+};
+
+bool isHex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
+
+int hexValue(char c) {
+  return std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : std::tolower(static_cast<unsigned char>(c)) - 'a' + 10;
+}
+
+std::string describeByte(std::uint8_t byte) {
+  switch (byte) {
+  case '"':
+    return "Double quote";
+  case '\\':
+    return "Backslash";
+  default:
+    return "Code " + std::to_string(byte);
+  }
+}
+
+// How a byte is named inside a sentence: itself when it is a plain visible character.
+std::string shownByte(std::uint8_t byte) {
+  return byte > 32 && byte < 127 ? std::string(1, static_cast<char>(byte)) : "code " + std::to_string(byte);
+}
+
+std::optional<std::string> colourMarkupIn(std::string_view nick) {
+  for (std::size_t i = 0; i + 1 < nick.size(); ++i) {
+    if (nick[i] != '&')
+      continue;
+    if (nick[i + 1] == 'r')
+      return std::string(nick.substr(i, 2));
+    if (nick[i + 1] == 'c' && i + 4 < nick.size() && isHex(nick[i + 2]) && isHex(nick[i + 3]) && isHex(nick[i + 4]))
+      return std::string(nick.substr(i, 5));
+  }
+  return std::nullopt;
+}
+
+std::string readFunChars(const NameRules &rules, std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::string_view rest = text.substr(i);
+    if (rest.size() >= 4 && rest[0] == '$' && rest[1] == 'x' && isHex(rest[2]) && isHex(rest[3])) {
+      const int byte = hexValue(rest[2]) * 16 + hexValue(rest[3]);
+      out.push_back(static_cast<char>(byte == 0 ? ' ' : byte));
+      i += 4;
+      continue;
+    }
+    const auto fun = std::find_if(rules.funChars.begin(), rules.funChars.end(),
+                                  [&](const FunChar &f) { return rest.substr(0, f.typed.size()) == f.typed; });
+    if (fun != rules.funChars.end()) {
+      out.push_back(static_cast<char>(fun->byte));
+      i += fun->typed.size();
+      continue;
+    }
+    if (rules.caretHighBit && rest.size() >= 2 && rest[0] == '^' && rest[1] != ' ') {
+      out.push_back(static_cast<char>(static_cast<std::uint8_t>(rest[1]) | 0x80));
+      i += 2;
+      continue;
+    }
+    out.push_back(rest[0]);
+    ++i;
+  }
+  return out;
+}
+
+// ^^ shows one ^; ^0 to ^9 and ^xRGB are colours, not characters.
+std::string readColourCodes(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::string_view rest = text.substr(i);
+    if (rest.size() >= 2 && rest[0] == '^' && rest[1] == '^') {
+      out.push_back('^');
+      i += 2;
+    } else if (rest.size() >= 2 && rest[0] == '^' && std::isdigit(static_cast<unsigned char>(rest[1]))) {
+      i += 2;
+    } else if (rest.size() >= 5 && rest[0] == '^' && rest[1] == 'x' && isHex(rest[2]) && isHex(rest[3]) &&
+               isHex(rest[4])) {
+      i += 5;
+    } else {
+      out.push_back(rest[0]);
+      ++i;
+    }
+  }
+  return out;
+}
+
+} // namespace
+
+const NameRules &rulesFor(Family family) {
+  switch (family) {
+  case Family::QuakeWorld:
+    return kQuakeWorld;
+  case Family::DarkPlaces:
+    return kDarkPlaces;
+  case Family::NetQuake:
+    break;
+  }
+  return kNetQuake;
+}
+
+std::string quotedName(Family family, std::string_view nick) {
+  const NameRules &rules = rulesFor(family);
+  std::string quoted;
+  for (char c : nick) {
+    const auto escape =
+        std::find_if(rules.escapes.begin(), rules.escapes.end(), [c](const Escape &e) { return e.byte == c; });
+    if (escape != rules.escapes.end())
+      quoted += escape->written;
+    else
+      quoted.push_back(c);
+  }
+  return quoted;
+}
+
+std::optional<std::string> nickOfQuoted(Family family, std::string_view quoted) {
+  const NameRules &rules = rulesFor(family);
+  std::string nick;
+  for (std::size_t i = 0; i < quoted.size();) {
+    const std::string_view rest = quoted.substr(i);
+    const auto escape = std::find_if(rules.escapes.begin(), rules.escapes.end(),
+                                     [&](const Escape &e) { return rest.substr(0, e.written.size()) == e.written; });
+    if (escape != rules.escapes.end()) {
+      nick.push_back(escape->byte);
+      i += escape->written.size();
+      continue;
+    }
+    // A byte that would have been escaped cannot stand alone in a saved text.
+    if (std::any_of(rules.escapes.begin(), rules.escapes.end(), [&](const Escape &e) { return e.byte == rest[0]; }))
+      return std::nullopt;
+    nick.push_back(rest[0]);
+    ++i;
+  }
+  return nick;
+}
+
+std::optional<std::string> refusal(Family family, std::string_view nick) {
+  const NameRules &rules = rulesFor(family);
+  const auto refused =
+      std::find_if(nick.begin(), nick.end(), [&](char c) { return rules.refused.find(c) != std::string::npos; });
+  if (refused != nick.end()) {
+    // The message Glyphnick has always given for the quote.
+    if (family == Family::NetQuake && *refused == '"')
+      return std::string("Double quote in nick, cannot save");
+    return describeByte(static_cast<std::uint8_t>(*refused)) + " in nick, cannot save for " +
+           std::string(rules.shortName);
+  }
+  if (rules.refusesColourMarkup)
+    if (const auto markup = colourMarkupIn(nick))
+      return "\"" + *markup + "\" in nick, cannot save for " + std::string(rules.shortName);
+  if (!keepsWholeText(family, quotedName(family, nick)))
+    return "Nick too long, cannot save for " + std::string(rules.shortName);
+  return std::nullopt;
+}
+
+std::optional<std::string> serverWarning(Family family, std::string_view nick) {
+  const NameRules &rules = rulesFor(family);
+  std::string found;
+  for (char c : rules.renamedByServers)
+    if (nick.find(c) != std::string_view::npos)
+      found += (found.empty() ? "" : " ") + shownByte(static_cast<std::uint8_t>(c));
+  if (found.empty()) {
+    const auto atEnd = [&](char c) { return !nick.empty() && (nick.front() == c || nick.back() == c); };
+    if (std::any_of(rules.trimmedByServers.begin(), rules.trimmedByServers.end(), atEnd))
+      return std::string(rules.serverTrim);
+    return std::nullopt;
+  }
+  std::string message(rules.serverRename);
+  message.replace(message.find("%s"), 2, found);
+  return message;
+}
+
+bool keepsWholeText(Family family, std::string_view quoted) { return quoted.size() <= rulesFor(family).keptLength; }
+
+std::string nameFromArgument(Family family, std::string_view argument) {
+  const NameRules &rules = rulesFor(family);
+  if (!rules.funChars.empty() || rules.caretHighBit)
+    return readFunChars(rules, argument);
+  if (rules.colourCodes)
+    return readColourCodes(argument);
+  return std::string(argument);
+}
+
+} // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/Family.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// One byte of the nick written as several between the quotes, so the family reads it back.
+struct Escape {
+  char byte;
+  std::string_view written;
+};
+
+// Typed inside the name, the QuakeWorld clients turn this into one byte ("fun chars").
+struct FunChar {
+  std::string_view typed;
+  std::uint8_t byte;
+};
+
+// What one family does to `name "<text>"`, from writing it to reading it back.
+struct NameRules {
+  Family family;
+  std::string_view shortName;
+  // Saving: escapes applied byte by byte, bytes the family cannot carry, the length it keeps.
+  std::vector<Escape> escapes;
+  std::string refused;
+  bool refusesColourMarkup; // ezQuake refuses a name holding &r or &c + 3 hex digits
+  std::size_t keptLength;
+  // Servers that rename a name holding one of these bytes, and what they do.
+  std::string renamedByServers;
+  std::string_view serverRename;
+  // Bytes the servers cut from both ends of a name, and what they say then.
+  std::string trimmedByServers;
+  std::string_view serverTrim;
+  // Reading the console: CR ends a command even inside quotes, or is dropped everywhere.
+  bool crEndsCommand;
+  bool crDropped;
+  // Inside quotes: \" and \\ stand for " and \; $$ stands for $.
+  bool backslashEscapes;
+  bool dollarEscapes;
+  // What the name command makes of its text: fun chars, and ^ + character (ezQuake), or
+  // DarkPlaces' colour codes, where ^^ shows one ^.
+  std::vector<FunChar> funChars;
+  bool caretHighBit;
+  bool colourCodes;
+  // The config the family's engine writes, below the game folder.
+  std::string_view configFile;
+};
+
+const NameRules &rulesFor(Family family);
+
+// The text between the quotes that the family reads back as exactly `nick`.
+std::string quotedName(Family family, std::string_view nick);
+
+// The nick whose quotedName is `quoted`, or none when `quoted` is not such a text.
+std::optional<std::string> nickOfQuoted(Family family, std::string_view quoted);
+
+// Why the family cannot carry this nick at all, as the status line says it; none when it can.
+std::optional<std::string> refusal(Family family, std::string_view nick);
+
+// What the family's servers do to a nick that the client keeps; none when they keep it too.
+std::optional<std::string> serverWarning(Family family, std::string_view nick);
+
+// Whether the family keeps the whole saved text.
+bool keepsWholeText(Family family, std::string_view quoted);
+
+// The nick the family's name command makes of an argument that its console has parsed.
+std::string nameFromArgument(Family family, std::string_view argument);
+
+} // namespace engine

@@ -1,0 +1,43 @@
+#include "options/FolderLine.h"
+
+#include "options/GameFolder.h"
+#include "platform/WarningColour.h"
+
+#include <QFile>
+
+namespace options {
+
+namespace {
+const QString kPrefix = QStringLiteral("Ok stores ");
+const QString kNoId1 = QStringLiteral(": no id1 folder here");
+} // namespace
+
+FolderLine::FolderLine(QWidget *parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+
+void FolderLine::showFolder(const std::string &folder) {
+  folder_ = QFile::decodeName(QByteArray::fromStdString(folder));
+  warns_ = !holdsId1(folder);
+  // An empty palette inherits the dialog's again, so the line follows the theme.
+  QPalette palette;
+  if (warns_) {
+    palette = parentWidget() ? parentWidget()->palette() : this->palette();
+    palette.setColor(QPalette::WindowText, platform::warningColour(palette));
+  }
+  setPalette(palette);
+  setToolTip(folder_);
+  layOutText();
+}
+
+void FolderLine::resizeEvent(QResizeEvent *event) {
+  QLabel::resizeEvent(event);
+  layOutText();
+}
+
+void FolderLine::layOutText() {
+  const QString suffix = warns_ ? kNoId1 : QString();
+  const QFontMetrics metrics = fontMetrics();
+  const int room = width() - metrics.horizontalAdvance(kPrefix + suffix);
+  setText(kPrefix + metrics.elidedText(folder_, Qt::ElideMiddle, room) + suffix);
+}
+
+} // namespace options

@@ -1,0 +1,94 @@
+#include "options/OptionsDriver.h"
+#include "support/GlyphnickRun.h"
+
+#include <QMessageBox>
+#include <filesystem>
+
+using namespace testing_support;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Every file error box says what went wrong and, below, the full path of the file concerned.
+class FileErrorBox : public GlyphnickRun {
+protected:
+  void expectLastBox(const QString &text, const std::string &path, const char *what) {
+    ASSERT_FALSE(boxes.texts().isEmpty()) << what;
+    EXPECT_EQ(boxes.texts().last(), text) << what;
+    EXPECT_EQ(boxes.paths().last(), QString::fromStdString(path)) << what;
+  }
+};
+
+TEST_F(FileErrorBox, TheCharsetAtStartUp) {
+  writeFile(dir.file("tilk.bmp"), shippedCharset().substr(0, 2000));
+  writeFile(dir.file("tilk2.bmp"), shippedScratch());
+  program = std::make_unique<Program>();
+  expectLastBox("Read beyond end of file.", dir.file("tilk.bmp"), "short charset");
+}
+
+TEST_F(FileErrorBox, TheScratchPictureOnAPick) {
+  start();
+  const std::vector<std::pair<const char *, std::function<void()>>> breaks = {
+      {"File not found.", [] { fs::remove("tilk2.bmp"); }},
+      {"File access denied.", [] { makeReadOnly("tilk2.bmp"); }},
+      {"Read beyond end of file.", [] { writeFile("tilk2.bmp", shippedScratch().substr(0, 1100)); }},
+      {"Bitmap image is not valid.", [] { writeFile("tilk2.bmp", "XX" + shippedScratch().substr(2)); }},
+  };
+  for (const auto &[text, breakIt] : breaks) {
+    fs::remove("tilk2.bmp");
+    writeFile("tilk2.bmp", shippedScratch());
+    breakIt();
+    ui->clickCell(1, 2);
+    expectLastBox(text, dir.file("tilk2.bmp"), text);
+  }
+}
+
+TEST_F(FileErrorBox, TheSettingsFileAndTheNameScriptOnSave) {
+  start();
+  fs::create_directories(dir.file("quake/id1"));
+  ui->clickCell(1, 2);
+  fs::remove("tilk.set");
+  ui->saveAs("x");
+  expectLastBox("File not found.", dir.file("tilk.set"), "no settings file");
+
+  // For the name script, the path that was tried.
+  writeFile("tilk.set", dir.file("nowhere") + "\r\n");
+  ui->saveAs("x");
+  expectLastBox("Invalid filename.", dir.file("nowhere/id1/x"), "no id1 folder");
+  writeFile("tilk.set", "quake\r\n");
+  writeFile(dir.file("quake/id1/x"), "name \"old\"\r\n");
+  makeReadOnly(dir.file("quake/id1/x"));
+  ui->saveAs("x");
+  expectLastBox("File access denied.", dir.file("quake/id1/x"), "read-only script, game folder given relative");
+}
+
+TEST_F(FileErrorBox, TheSettingsFileOnOptionsOk) {
+  start();
+  writeFile("tilk.set", "old\r\n");
+  makeReadOnly("tilk.set");
+  whenModalShown([](QWidget *modal) {
+    OptionsDriver dialog(modal);
+    dialog.press("Ok");
+    dialog.press("Cancel");
+  });
+  ui->click("Options");
+  expectLastBox("File access denied.", dir.file("tilk.set"), "read-only settings");
+}
+
+TEST_F(FileErrorBox, TheBoxShowsThePathBelowTheMessage) {
+  const auto sink = platform::setErrorBoxSink({});
+  QString text, informative;
+  whenModalShown([&](QWidget *modal) {
+    auto *box = qobject_cast<QMessageBox *>(modal);
+    ASSERT_NE(box, nullptr);
+    text = box->text();
+    informative = box->informativeText();
+    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+  });
+  start(false);
+  platform::setErrorBoxSink(sink);
+  EXPECT_EQ(text, "File not found.");
+  EXPECT_EQ(informative, QString::fromStdString(dir.file("tilk.bmp")));
+}
+
+} // namespace

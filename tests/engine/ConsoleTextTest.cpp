@@ -1,0 +1,83 @@
+#include "engine/ConsoleText.h"
+#include "engine/NameRules.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+using engine::Family;
+
+namespace {
+
+std::optional<std::string> nameIn(Family family, const std::string &text) {
+  const auto argument = engine::lastNameArgument(family, text);
+  if (!argument)
+    return std::nullopt;
+  return engine::nameFromArgument(family, *argument);
+}
+
+// A config as players keep them: the names inside bind and alias run only when used, the one
+// after a comment never.
+const std::string kConfig = "// my settings\r\n"
+                            "bind k \"name FromBind; say hi\"\r\n"
+                            "alias nick2 \"name FromAlias\" // later\r\n"
+                            "name  \"First\" ; sensitivity 7;name Second // ; name Commented\r\n"
+                            "echo \"name Echoed\"\r\n"
+                            "bind MOUSE1 +attack\r\n";
+
+TEST(ConsoleText, TheLastNameCommandWinsAndQuotedOrCommentedNamesDoNot) {
+  for (Family family : engine::kFamilies)
+    EXPECT_EQ(nameIn(family, kConfig), "Second") << int(family);
+}
+
+TEST(ConsoleText, SplitsCommandsAtSemicolonsAndLineEndsOutsideQuotes) {
+  const auto commands = engine::consoleCommands(Family::NetQuake, kConfig);
+  std::vector<std::string> verbs;
+  for (const auto &command : commands)
+    verbs.push_back(command.args.at(0));
+  EXPECT_EQ(verbs, (std::vector<std::string>{"bind", "alias", "name", "sensitivity", "name", "echo", "bind"}));
+  EXPECT_EQ(commands[0].args, (std::vector<std::string>{"bind", "k", "name FromBind; say hi"}));
+}
+
+TEST(ConsoleText, EveryNameSettingCommandCounts) {
+  const std::vector<std::pair<std::string, std::optional<std::string>>> cases = {
+      {"name A\nNAME B\n", "B"},
+      {"name A\n_cl_name \"B C\"\n", "B C"},
+      {"name A\nsetinfo name \"B\"\n", "B"},
+      {"seta _cl_name \"B\"\n", "B"},
+      {"set name B\n", "B"},
+      {"setinfo team red\nname\nsay name X\nbind n \"name Y\"\n", std::nullopt},
+      {"", std::nullopt},
+      // More than one argument: the name is the rest of the command, as `name John Smith`.
+      {"name John  Smith \r\n", "John  Smith"},
+      // The file ends at the first NUL byte, as the engine's buffer does.
+      {std::string("name A\nname B\0name C\n", 21), "B"},
+  };
+  for (const auto &[text, name] : cases)
+    EXPECT_EQ(nameIn(Family::NetQuake, text), name) << text;
+}
+
+TEST(ConsoleText, EachFamilyUndoesItsOwnEscapes) {
+  const std::vector<std::tuple<Family, std::string, std::optional<std::string>>> cases = {
+      // DarkPlaces: \" and \\ inside quotes, $$ anywhere, ^^ shown as ^.
+      {Family::DarkPlaces, "name \"a\\\\b\\\"c$$d^^e\\x\"", "a\\b\"c$d^e\\x"},
+      {Family::NetQuake, "name \"a\\\\b$$d^^e\"", "a\\\\b$$d^^e"},
+      {Family::QuakeWorld, "name \"a\\\\b$$d$^e\"", "a\\\\b$d^e"},
+      // An escaped quote keeps DarkPlaces inside the alias; NetQuake leaves the quotes there.
+      {Family::DarkPlaces, "name Good\nalias x \"say \\\"hi; name Evil\\\"\"\n", "Good"},
+      {Family::NetQuake, "name Good\nalias x \"say \\\"hi; name Evil\\\"\"\n", "Evil\\\"\""},
+      // A CR inside quotes: kept by NetQuake, dropped by ezQuake, the end of the command for
+      // DarkPlaces.
+      {Family::NetQuake, "name \"ab\rcd\"\n", "ab\rcd"},
+      {Family::QuakeWorld, "name \"ab\rcd\"\n", "abcd"},
+      {Family::DarkPlaces, "name \"ab\rcd\"\n", "ab"},
+      // Outside quotes NetQuake reads a high byte as a blank.
+      {Family::NetQuake, "name \xC1\xC2", std::nullopt},
+      {Family::DarkPlaces, "name \xC1\xC2", "\xC1\xC2"},
+      // FTE passes over a byte order mark at the start.
+      {Family::QuakeWorld, "\xEF\xBB\xBFname A", "A"},
+  };
+  for (const auto &[family, text, name] : cases)
+    EXPECT_EQ(nameIn(family, text), name) << int(family) << " " << text;
+}
+
+} // namespace

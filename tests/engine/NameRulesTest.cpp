@@ -1,0 +1,132 @@
+#include "engine/NameRules.h"
+#include "engine/ConsoleText.h"
+#include "export/NameScript.h"
+#include "picker/CellCode.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+using engine::Family;
+
+namespace {
+
+struct SaveCase {
+  Family family;
+  std::string nick;
+  std::string quoted;
+};
+
+// Each family's rule from engines.md: QuakeWorld clients read $$ and $^ as fun chars for $ and
+// ^; DarkPlaces reads \\ in quotes, $$ anywhere and shows ^^ as ^; NetQuake keeps every byte.
+const std::vector<SaveCase> kSaveCases = {
+    {Family::NetQuake, "ABC", "ABC"},
+    {Family::NetQuake, "$name^1\\x", "$name^1\\x"},
+    {Family::NetQuake, "\xC1\x8B\x0B\x1C;#", "\xC1\x8B\x0B\x1C;#"},
+    {Family::QuakeWorld, "ABC", "ABC"},
+    {Family::QuakeWorld, "a$b", "a$$b"},
+    {Family::QuakeWorld, "^1x^", "$^1x$^"},
+    {Family::QuakeWorld, "$$G$x41", "$$$$G$$x41"},
+    {Family::QuakeWorld, "\xC1\xDC\x1C;#", "\xC1\xDC\x1C;#"},
+    {Family::DarkPlaces, "ABC", "ABC"},
+    {Family::DarkPlaces, "a\\b", "a\\\\b"},
+    {Family::DarkPlaces, "$_cl_name", "$$_cl_name"},
+    {Family::DarkPlaces, "^1^x0F0^", "^^1^^x0F0^^"},
+    {Family::DarkPlaces, "\\\\$^", "\\\\\\\\$$^^"},
+    {Family::DarkPlaces, "\xC1\xDC\x0B\x1C;", "\xC1\xDC\x0B\x1C;"},
+};
+
+TEST(NameRules, EachFamilyWritesTheNickSoThatItReadsItBack) {
+  for (const auto &c : kSaveCases) {
+    EXPECT_EQ(engine::quotedName(c.family, c.nick), c.quoted) << c.nick;
+    EXPECT_EQ(engine::nickOfQuoted(c.family, c.quoted), c.nick) << c.nick;
+    const auto argument = engine::lastNameArgument(c.family, "name \"" + c.quoted + "\"\r\n");
+    ASSERT_TRUE(argument) << c.nick;
+    EXPECT_EQ(engine::nameFromArgument(c.family, *argument), c.nick) << c.nick;
+  }
+}
+
+TEST(NameRules, EveryPickableNickRoundTripsThroughItsSavedLine) {
+  for (Family family : engine::kFamilies) {
+    std::string pickable;
+    for (int code = 0; code < 256; ++code)
+      if (picker::cellOfCode(static_cast<std::uint8_t>(code)) &&
+          !engine::refusal(family, std::string(1, static_cast<char>(code))))
+        pickable.push_back(static_cast<char>(code));
+    for (std::size_t start = 0; start < pickable.size(); start += 7) {
+      preview::NickString nick;
+      for (std::size_t i = start; i < pickable.size() && !nick.full(); ++i)
+        nick.append(static_cast<std::uint8_t>(pickable[i]));
+      ASSERT_FALSE(engine::refusal(family, nick.bytes())) << nick.bytes();
+      const std::string line = exporting::nameScriptLine(nick, family);
+      EXPECT_TRUE(exporting::isNameScript(line)) << line;
+      const auto argument = engine::lastNameArgument(family, line);
+      ASSERT_TRUE(argument);
+      EXPECT_EQ(engine::nameFromArgument(family, *argument), nick.bytes()) << int(family) << " " << line;
+    }
+  }
+}
+
+TEST(NameRules, BytesAFamilyCannotCarryAreRefusedByName) {
+  const std::vector<std::tuple<Family, std::string, std::optional<std::string>>> cases = {
+      {Family::NetQuake, "A\"B", "Double quote in nick, cannot save"},
+      {Family::NetQuake, "A\\B\x0B", std::nullopt},
+      {Family::NetQuake, std::string("A\0B", 3), "Code 0 in nick, cannot save for NetQuake"},
+      {Family::QuakeWorld, "A\"B", "Double quote in nick, cannot save for QuakeWorld"},
+      {Family::QuakeWorld, "A\\B", "Backslash in nick, cannot save for QuakeWorld"},
+      {Family::QuakeWorld, "A\x0B", "Code 11 in nick, cannot save for QuakeWorld"},
+      {Family::QuakeWorld, "x&ry", "\"&r\" in nick, cannot save for QuakeWorld"},
+      {Family::QuakeWorld, "&c0F0x", "\"&c0F0\" in nick, cannot save for QuakeWorld"},
+      {Family::QuakeWorld, "&cxyz&\x1C$;#\xDC", std::nullopt},
+      {Family::DarkPlaces, "A\"B", "Double quote in nick, cannot save for DarkPlaces"},
+      {Family::DarkPlaces, "\\$^\x0B\x1C&r", std::nullopt},
+  };
+  for (const auto &[family, nick, message] : cases)
+    EXPECT_EQ(engine::refusal(family, nick), message) << nick;
+}
+
+TEST(NameRules, ServerRenamesAreWarningsNamingTheBytes) {
+  const std::vector<std::tuple<Family, std::string, std::optional<std::string>>> cases = {
+      {Family::QuakeWorld, "plain\xC1", std::nullopt},
+      {Family::QuakeWorld, "a#b$c", "mvdsv servers rename it \"unnamed\" for $ #"},
+      {Family::QuakeWorld, "a;\xDC", "mvdsv servers rename it \"unnamed\" for ; code 220"},
+      {Family::NetQuake, "a\\b", "vkQuake servers rename it \"unnamed\" for \\"},
+      {Family::QuakeWorld, " a\xA0", "mvdsv servers cut the blanks at its ends"},
+      {Family::QuakeWorld,
+       "a b\xA0"
+       "c",
+       std::nullopt},
+      {Family::NetQuake, "$#;", std::nullopt},
+      {Family::NetQuake, " a ", std::nullopt},
+      {Family::DarkPlaces, "\\$#;\xDC", std::nullopt},
+  };
+  for (const auto &[family, nick, message] : cases)
+    EXPECT_EQ(engine::serverWarning(family, nick), message) << nick;
+}
+
+TEST(NameRules, TheKeptLengthIsCheckedAgainstTheSavedText) {
+  EXPECT_TRUE(engine::keepsWholeText(Family::NetQuake, std::string(15, 'x')));
+  EXPECT_FALSE(engine::keepsWholeText(Family::NetQuake, std::string(16, 'x')));
+  // Fifteen dollars are thirty bytes written, still well within what QuakeWorld keeps.
+  EXPECT_TRUE(engine::keepsWholeText(Family::QuakeWorld, engine::quotedName(Family::QuakeWorld, std::string(15, '$'))));
+  EXPECT_FALSE(engine::keepsWholeText(Family::QuakeWorld, std::string(64, 'x')));
+  EXPECT_FALSE(engine::keepsWholeText(Family::DarkPlaces, std::string(128, 'x')));
+}
+
+TEST(NameRules, NameCommandsRewriteAsTheirFamilyDoes) {
+  const std::vector<std::tuple<Family, std::string, std::string>> cases = {
+      {Family::NetQuake, "$G^1\\", "$G^1\\"},       {Family::QuakeWorld, "$G$R$Y$B$W", "\x86\x87\x88\x89\x84"},
+      {Family::QuakeWorld, "$x41$x00$(", "A \x80"}, {Family::QuakeWorld, "$0$9$.$z$", "\x12\x1B\x9C$z$"},
+      {Family::QuakeWorld, "^a^ ^", "\xE1^ ^"},     {Family::DarkPlaces, "^1Red^7 ^^x^xF00!^", "Red ^x!^"},
+  };
+  for (const auto &[family, argument, name] : cases)
+    EXPECT_EQ(engine::nameFromArgument(family, argument), name) << argument;
+}
+
+TEST(NameScriptLine, AScriptSavedForAnyFamilyIsReplaceableWithoutAsking) {
+  EXPECT_TRUE(exporting::isNameScript("name \"" + std::string(30, '$') + "\"\r\n"));
+  EXPECT_TRUE(exporting::isNameScript("name \"\\\\\\\\$$^^\"\r\n"));
+  EXPECT_FALSE(exporting::isNameScript("name \"" + std::string(31, '$') + "\"\r\n"));
+  EXPECT_FALSE(exporting::isNameScript("name \"" + std::string(17, '^') + "\"\r\n"));
+}
+
+} // namespace

@@ -1,0 +1,127 @@
+#include "engine/ConsoleText.h"
+#include "engine/NameRules.h"
+#include "options/EngineChoice.h"
+#include "picker/CellCode.h"
+#include "support/GlyphnickRun.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+
+using namespace testing_support;
+using engine::Family;
+
+namespace {
+
+// Nicks with everything DarkPlaces reads differently from the bytes as they stand: $, \, ^
+// (with colour codes after it), quoted ; and //, high bytes and special glyphs.
+const std::vector<std::string> kNicks = {
+    "A$B\\C^1D",     "$_cl_name", "\\\\$$^^^xF00", ";//#{}():'", "\xC1\xDE\x92\x9B\x0B\x1C\x86\x90\xA2\x80\x8D",
+    "Plain\xE1\xEE",
+};
+
+QString darkPlacesServer() {
+  QString found = QStandardPaths::findExecutable(QStringLiteral("darkplaces-server"));
+  if (found.isEmpty())
+    found = QStandardPaths::findExecutable(QStringLiteral("darkplaces-server"),
+                                           {QStringLiteral("/usr/games"), QStringLiteral("/usr/local/games")});
+  return found;
+}
+
+class DarkPlacesEngine : public GlyphnickRun {
+protected:
+  void SetUp() override {
+    server = darkPlacesServer();
+    if (server.isEmpty())
+      GTEST_SKIP() << "darkplaces-server is not installed (scripts/setup.sh installs it); the real engine was not run";
+    start();
+    gameDir = dir.file("quake");
+    std::filesystem::create_directories(gameDir + "/id1");
+    writeFile("tilk.set", gameDir + "\r\n");
+  }
+
+  void saveThroughTheDialog(Family family, const std::string &bytes, const QString &fileName) {
+    options::storeFamily(family);
+    if (!program->session.Nick.empty())
+      ui->click("Errase");
+    for (char c : bytes) {
+      const auto cell = picker::cellOfCode(static_cast<std::uint8_t>(c));
+      ASSERT_TRUE(cell);
+      ui->clickCell(cell->column, cell->row);
+    }
+    ASSERT_EQ(nick(), bytes);
+    ASSERT_FALSE(ui->saveAs(fileName));
+  }
+
+  // Runs each script in the engine and returns the name it then holds, as the engine itself
+  // prints it: raw bytes, colour codes applied (^^ shown as ^, ^1 and the like left out).
+  std::vector<std::string> namesAfter(const std::vector<std::string> &scripts) {
+    std::string probe = "sys_specialcharactertranslation 0\nsys_colortranslation 0\n";
+    for (const std::string &script : scripts)
+      probe += "exec " + script + "\n_cl_name\n";
+    probe += "quit\n";
+    writeFile(gameDir + "/id1/probe.cfg", probe);
+
+    QProcess engine;
+    engine.setProcessChannelMode(QProcess::MergedChannels);
+    engine.setWorkingDirectory(QString::fromStdString(gameDir));
+    engine.start(server, {QStringLiteral("-nohome"), QStringLiteral("-basedir"), QString::fromStdString(gameDir),
+                          QStringLiteral("+exec"), QStringLiteral("probe.cfg")});
+    EXPECT_TRUE(engine.waitForFinished(15000)) << "the engine did not quit";
+    const std::string output = engine.readAll().toStdString();
+
+    const std::string prefix = "\"_cl_name\" is \"";
+    const std::string suffix = "\" [\"player\"]";
+    std::vector<std::string> names;
+    std::size_t at = 0;
+    while ((at = output.find(prefix, at)) != std::string::npos) {
+      const std::size_t end = output.find(suffix + "\n", at);
+      if (end == std::string::npos)
+        break;
+      names.push_back(output.substr(at + prefix.size(), end - at - prefix.size()));
+      at = end;
+    }
+    EXPECT_EQ(names.size(), scripts.size()) << output;
+    return names;
+  }
+
+  QString server;
+  std::string gameDir;
+};
+
+TEST_F(DarkPlacesEngine, ReadsEveryNickSavedForItExactlyAndNetQuakesLinesDifferently) {
+  std::vector<std::string> scripts;
+  for (std::size_t i = 0; i < kNicks.size(); ++i) {
+    const std::string name = "dp" + std::to_string(i) + ".cfg";
+    saveThroughTheDialog(Family::DarkPlaces, kNicks[i], QString::fromStdString(name));
+    scripts.push_back(name);
+  }
+  for (std::size_t i = 0; i < kNicks.size(); ++i) {
+    const std::string name = "nq" + std::to_string(i) + ".cfg";
+    saveThroughTheDialog(Family::NetQuake, kNicks[i], QString::fromStdString(name));
+    scripts.push_back(name);
+  }
+  const auto names = namesAfter(scripts);
+  ASSERT_EQ(names.size(), 2 * kNicks.size());
+
+  for (std::size_t i = 0; i < kNicks.size(); ++i) {
+    const std::string &nick = kNicks[i];
+    EXPECT_EQ(names[i], nick) << "saved for DarkPlaces: " << scripts[i];
+
+    // The same nick saved as it stands: DarkPlaces reads what its own rules make of the line.
+    const std::string nqReading = names[kNicks.size() + i];
+    const std::string line = readFile(gameDir + "/id1/" + scripts[kNicks.size() + i]);
+    const bool rewritten = nick.find_first_of("$\\^") != std::string::npos;
+    if (rewritten)
+      EXPECT_NE(nqReading, nick) << "saved for NetQuake: " << line;
+    else
+      EXPECT_EQ(nqReading, nick) << "saved for NetQuake: " << line;
+    // $name becomes the cvar's value, which Glyphnick cannot know; everything else it predicts.
+    if (nick.find("$_") == std::string::npos) {
+      EXPECT_EQ(nqReading,
+                engine::nameFromArgument(Family::DarkPlaces, *engine::lastNameArgument(Family::DarkPlaces, line)))
+          << line;
+    }
+  }
+}
+
+} // namespace

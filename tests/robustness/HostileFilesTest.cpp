@@ -1,0 +1,370 @@
+#include "export/save.h"
+#include "options/OptionsDriver.h"
+#include "options/OptionsForm.h"
+#include "support/BoundedRun.h"
+#include "support/GlyphnickRun.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace testing_support;
+namespace fs = std::filesystem;
+
+namespace {
+
+// One Glyphnick with its start-up folder and a game folder, laid out afresh for each case.
+struct Scene {
+  StartupDir dir;
+  ErrorBoxes boxes;
+  std::string game = dir.file("quake");
+  std::string id1 = game + "/id1";
+  std::unique_ptr<Program> program;
+  std::unique_ptr<MainWindowDriver> ui;
+
+  Scene() {
+    installProgramFiles(dir);
+    fs::create_directories(id1);
+    writeFile("tilk.set", game + "\r\n");
+  }
+  void start() {
+    program = std::make_unique<Program>();
+    ui = std::make_unique<MainWindowDriver>(*program->Form1);
+  }
+  std::string script(const std::string &name) const { return id1 + "/" + name; }
+};
+
+// What a case does once its hostile file is in place.
+enum class Step {
+  Start,        // start Glyphnick: tilk.bmp is read and tilk2.bmp blanked
+  Click,        // click the third glyph of "ABC": tilk2.bmp is patched and loaded
+  Save,         // save "ABC" under the case's name, answering No to any question
+  PasteAndSave, // the same with the name pasted into the field
+  ChooseFolder, // open the case's folder in Options and press Ok
+};
+
+struct HostileCase {
+  const char *what;
+  Step step;
+  std::function<void(Scene &)> make;
+  QString box; // the error box expected; empty: none
+  std::function<void(const Scene &)> onDisk;
+  bool asks = false; // whether Save asks before replacing
+  bool asAnotherUser = false;
+  std::optional<long> diskRoom = std::nullopt;
+  QString name = "x";
+  std::string folder = ""; // for ChooseFolder, relative to the start-up folder
+};
+
+// What a person sees after a case's step: the error boxes, then the questions asked.
+std::string whatWasShown(Scene &scene, const QStringList &questions) {
+  return scene.boxes.texts().join('|').toStdString() + "\n" + std::to_string(questions.size());
+}
+
+void saveWithPastedName(Scene &scene, const QString &name) {
+  whenModalShown([&](QWidget *dialog) {
+    QGuiApplication::clipboard()->setText(name);
+    auto *edit = dialog->findChild<QLineEdit *>("Edit1");
+    edit->selectAll();
+    edit->paste();
+    QTest::mouseClick(dialog->findChild<QPushButton *>("Ok"), Qt::LeftButton);
+    if (dialog->isVisible())
+      dialog->close();
+  });
+  scene.ui->click("Save");
+}
+
+void chooseFolder(Scene &scene, const std::string &folder) {
+  whenModalShown([&](QWidget *modal) {
+    OptionsDriver dialog(modal);
+    dialog.open(folder);
+    dialog.press("Ok");
+    if (modal->isVisible())
+      qobject_cast<QDialog *>(modal)->done(QDialog::Rejected);
+  });
+  scene.ui->click("Options");
+}
+
+std::string runStep(Scene &scene, const HostileCase &c) {
+  QStringList questions;
+  switch (c.step) {
+  case Step::Start:
+    scene.start();
+    break;
+  case Step::Click:
+    scene.ui->clickCell(3, 2);
+    break;
+  case Step::Save:
+    scene.ui->saveAs(c.name, QMessageBox::No, &questions);
+    break;
+  case Step::PasteAndSave:
+    saveWithPastedName(scene, c.name);
+    break;
+  case Step::ChooseFolder:
+    chooseFolder(scene, scene.dir.file(c.folder));
+    break;
+  }
+  return whatWasShown(scene, questions);
+}
+
+// --- Hostile files and what stays on disk ---------------------------------------------------
+
+void makeFifo(const std::string &path) {
+  fs::remove(path);
+  ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0);
+}
+void linkTo(const std::string &path, const std::string &target) {
+  fs::remove(path);
+  fs::create_symlink(target, path);
+}
+void loop(const std::string &path) { linkTo(path, fs::path(path).filename().string()); }
+// A file of `size` bytes that starts with `start` and holds nothing on disk after it.
+void sparse(const std::string &path, const std::string &start, std::uintmax_t size) {
+  writeFile(path, start);
+  fs::resize_file(path, size);
+}
+std::string le32(std::uint32_t v) {
+  return {char(v & 0xFF), char((v >> 8) & 0xFF), char((v >> 16) & 0xFF), char((v >> 24) & 0xFF)};
+}
+// The headers of a 4000 x 4000 8-bit picture: uncompressed with its pixels following, or
+// compressed to a few bytes.
+std::string bigPicture(bool compressed) {
+  std::string bytes = shippedScratch().substr(0, 1078);
+  bytes.replace(18, 4, le32(4000));
+  bytes.replace(22, 4, le32(4000));
+  if (compressed) {
+    bytes.replace(30, 4, le32(1)); // 8-bit run lengths
+    bytes.replace(34, 4, le32(2));
+    bytes += std::string("\0\1", 2); // end of picture
+    bytes.resize(1078 + 64);         // room for the glyph a click writes
+    bytes.replace(2, 4, le32(static_cast<std::uint32_t>(bytes.size())));
+  } else {
+    bytes.replace(2, 4, le32(1078 + 4000 * 4000));
+    bytes.replace(34, 4, le32(4000 * 4000));
+  }
+  return bytes;
+}
+
+bool isFifo(const std::string &path) { return fs::is_fifo(fs::symlink_status(path)); }
+struct stat statOf(const std::string &path) {
+  struct stat st {};
+  ::lstat(path.c_str(), &st);
+  return st;
+}
+void setOwner(const std::string &path, unsigned user, unsigned mode) {
+  ASSERT_EQ(::chown(path.c_str(), user, user), 0);
+  ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+}
+void expectOwner(const std::string &path, unsigned user, unsigned mode) {
+  const struct stat st = statOf(path);
+  EXPECT_EQ(st.st_uid, user) << path;
+  EXPECT_EQ(st.st_gid, user) << path;
+  EXPECT_EQ(st.st_mode & 07777, mode) << path;
+}
+std::vector<std::string> entries(const std::string &folder) {
+  std::vector<std::string> names;
+  for (const auto &entry : fs::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+const std::string kOld = "name \"OLD\"\r\n";
+const std::string kSaved = "name \"ABC\"\r\n";
+
+// Lets another user into the start-up and game folders; `id1Mode` says whether it may add files
+// to id1.
+void openTo(Scene &s, unsigned id1Mode) {
+  for (const auto &path : {s.dir.path(), s.game})
+    fs::permissions(path, static_cast<fs::perms>(0755));
+  fs::permissions(s.id1, static_cast<fs::perms>(id1Mode));
+  fs::permissions("tilk.set", static_cast<fs::perms>(0644));
+}
+
+const std::vector<HostileCase> &hostileCases() {
+  static const std::vector<HostileCase> cases = {
+      // Pipes and devices are refused at once, never waited on or read.
+      {"tilk.bmp is a pipe", Step::Start, [](Scene &) { makeFifo("tilk.bmp"); }, "File access denied.",
+       [](const Scene &) { EXPECT_TRUE(isFifo("tilk.bmp")); }},
+      {"tilk.bmp is a device", Step::Start, [](Scene &) { linkTo("tilk.bmp", "/dev/zero"); }, "File access denied.",
+       [](const Scene &) { EXPECT_TRUE(fs::is_symlink("tilk.bmp")); }},
+      {"tilk2.bmp is a pipe", Step::Click, [](Scene &) { makeFifo("tilk2.bmp"); }, "File access denied.",
+       [](const Scene &) { EXPECT_TRUE(isFifo("tilk2.bmp")); }},
+      {"tilk2.bmp is a device", Step::Click, [](Scene &) { linkTo("tilk2.bmp", "/dev/zero"); }, "File access denied.",
+       [](const Scene &) { EXPECT_TRUE(fs::is_symlink("tilk2.bmp")); }},
+      {"tilk.set is a pipe", Step::Save, [](Scene &) { makeFifo("tilk.set"); }, "File access denied.",
+       [](const Scene &s) { EXPECT_TRUE(fs::is_empty(s.id1)); }},
+      {"tilk.set is a device", Step::Save, [](Scene &) { linkTo("tilk.set", "/dev/zero"); }, "File access denied.",
+       [](const Scene &s) { EXPECT_TRUE(fs::is_empty(s.id1)); }},
+      {"the script is a pipe", Step::Save, [](Scene &s) { makeFifo(s.script("x")); }, "File access denied.",
+       [](const Scene &s) { EXPECT_TRUE(isFifo(s.script("x"))); }},
+      {"the script is a device", Step::Save, [](Scene &s) { linkTo(s.script("x"), "/dev/full"); },
+       "File access denied.", [](const Scene &s) { EXPECT_EQ(fs::read_symlink(s.script("x")), "/dev/full"); }},
+
+      // Huge and sparse files: only what the format can hold is read.
+      {"tilk.bmp of 2 GB, mostly holes", Step::Start,
+       [](Scene &) { sparse("tilk.bmp", fixtureCharset(), std::uintmax_t(2) << 30); }, "",
+       [](const Scene &) { EXPECT_EQ(fs::file_size("tilk.bmp"), std::uintmax_t(2) << 30); }},
+      {"tilk2.bmp of 2 GB, mostly holes", Step::Click,
+       [](Scene &) { sparse("tilk2.bmp", shippedScratch(), std::uintmax_t(2) << 30); }, "Bitmap image is not valid.",
+       [](const Scene &) { EXPECT_EQ(fs::file_size("tilk2.bmp"), std::uintmax_t(2) << 30); }},
+      {"tilk2.bmp a valid 4000 x 4000 picture", Step::Click,
+       [](Scene &) { sparse("tilk2.bmp", bigPicture(false), 1078 + 4000 * 4000); }, "Bitmap image is not valid.",
+       [](const Scene &) { EXPECT_EQ(fs::file_size("tilk2.bmp"), 1078u + 4000 * 4000); }},
+      {"tilk2.bmp claims 4000 x 4000 in a few bytes", Step::Click,
+       [](Scene &) { writeFile("tilk2.bmp", bigPicture(true)); }, "Bitmap image is not valid.",
+       [](const Scene &) { EXPECT_EQ(readFile("tilk2.bmp").substr(0, 1078), bigPicture(true).substr(0, 1078)); }},
+      {"tilk.set of 512 MB without a line end", Step::Save,
+       [](Scene &) { sparse("tilk.set", std::string(65536, 'q'), std::uintmax_t(512) << 20); }, "Invalid filename.",
+       [](const Scene &) { EXPECT_EQ(fs::file_size("tilk.set"), std::uintmax_t(512) << 20); }},
+
+      // Links that lead nowhere and names the system would read short.
+      {"tilk.set is a link loop", Step::Save, [](Scene &) { loop("tilk.set"); }, "Invalid filename.",
+       [](const Scene &s) { EXPECT_TRUE(fs::is_empty(s.id1)); }},
+      {"the script is a link loop", Step::Save, [](Scene &s) { loop(s.script("x")); }, "Invalid filename.",
+       [](const Scene &s) { EXPECT_EQ(entries(s.id1), std::vector<std::string>{"x"}); }},
+      {"a pasted name with a NUL byte", Step::PasteAndSave, [](Scene &) {}, "Invalid filename.",
+       [](const Scene &s) { EXPECT_TRUE(fs::is_empty(s.id1)); }, false, false, std::nullopt,
+       QString::fromLatin1("a\0b.cfg", 7)},
+
+      // Only a script Glyphnick could have written is replaced without asking.
+      {"a script that only looks like ours", Step::Save,
+       [](Scene &s) { writeFile(s.script("autoexec.cfg"), "name \"a\" ; say \"hi\"\r\n"); }, "",
+       [](const Scene &s) { EXPECT_EQ(readFile(s.script("autoexec.cfg")), "name \"a\" ; say \"hi\"\r\n"); }, true,
+       false, std::nullopt, "autoexec.cfg"},
+
+      // A folder name the settings file cannot hold.
+      {"a line break in the folder name", Step::ChooseFolder, [](Scene &) { fs::create_directories("quake/sub\nx/id1"); },
+       "Line break in folder name, cannot store.",
+       [](const Scene &s) { EXPECT_EQ(readFile("tilk.set"), s.game + "\r\n"); }, false, false, std::nullopt, "",
+       "quake/sub\nx"},
+
+      // A full disk leaves old files whole and no new file behind.
+      {"full disk, new script", Step::Save, [](Scene &) {}, "Disk full.",
+       [](const Scene &s) { EXPECT_TRUE(fs::is_empty(s.id1)); }, false, false, 8},
+      {"full disk, first tilk.set", Step::ChooseFolder, [](Scene &) { fs::remove("tilk.set"); }, "Disk full.",
+       [](const Scene &) { EXPECT_FALSE(exists("tilk.set")); }, false, false, 8, "", "quake"},
+      {"full disk, old script", Step::Save, [](Scene &s) { writeFile(s.script("x"), kOld); }, "Disk full.",
+       [](const Scene &s) {
+         EXPECT_EQ(readFile(s.script("x")), kOld);
+         EXPECT_EQ(entries(s.id1), std::vector<std::string>{"x"});
+       },
+       false, false, 8},
+
+      // A replaced file keeps its owner, group and mode.
+      {"another user's script, replaced by root", Step::Save,
+       [](Scene &s) {
+         writeFile(s.script("x"), kOld);
+         setOwner(s.script("x"), kNobody, 0640);
+       },
+       "",
+       [](const Scene &s) {
+         EXPECT_EQ(readFile(s.script("x")), kSaved);
+         expectOwner(s.script("x"), kNobody, 0640);
+       }},
+
+      // Run as another user: the file's own permission decides, not the folder's.
+      {"unwritable script in a writable folder", Step::Save,
+       [](Scene &s) {
+         openTo(s, 0777);
+         writeFile(s.script("x"), kOld);
+         setOwner(s.script("x"), 0, 0644);
+       },
+       "File access denied.",
+       [](const Scene &s) {
+         EXPECT_EQ(readFile(s.script("x")), kOld);
+         expectOwner(s.script("x"), 0, 0644);
+         EXPECT_EQ(entries(s.id1), std::vector<std::string>{"x"});
+       },
+       false, true},
+      {"writable script in an unwritable folder", Step::Save,
+       [](Scene &s) {
+         openTo(s, 0755);
+         writeFile(s.script("x"), "name \"LONGER OLD ONE\"\r\n");
+         setOwner(s.script("x"), 0, 0666);
+       },
+       "",
+       [](const Scene &s) {
+         EXPECT_EQ(readFile(s.script("x")), kSaved);
+         expectOwner(s.script("x"), 0, 0666);
+       },
+       false, true},
+      {"writable script in an unwritable folder, full disk", Step::Save,
+       [](Scene &s) {
+         openTo(s, 0755);
+         writeFile(s.script("x"), "name \"AB\"\r\n");
+         setOwner(s.script("x"), 0, 0666);
+       },
+       "Disk full.",
+       [](const Scene &s) {
+         EXPECT_EQ(readFile(s.script("x")), "name \"AB\"\r\n");
+         expectOwner(s.script("x"), 0, 0666);
+       },
+       false, true, 11},
+      {"root's writable script in a writable folder", Step::Save,
+       [](Scene &s) {
+         openTo(s, 0777);
+         writeFile(s.script("x"), kOld);
+         setOwner(s.script("x"), 0, 0666);
+       },
+       "",
+       [](const Scene &s) {
+         EXPECT_EQ(readFile(s.script("x")), kSaved);
+         expectOwner(s.script("x"), 0, 0666);
+         EXPECT_EQ(entries(s.id1), std::vector<std::string>{"x"});
+       },
+       false, true},
+  };
+  return cases;
+}
+
+void runCase(const HostileCase &c) {
+  SCOPED_TRACE(c.what);
+  Scene scene;
+  if (c.step != Step::Start) {
+    scene.start();
+    scene.ui->clickCell(1, 2);
+    scene.ui->clickCell(2, 2);
+    if (c.step != Step::Click)
+      scene.ui->clickCell(3, 2);
+    ASSERT_TRUE(scene.boxes.texts().isEmpty());
+    // The dialogs make their controls when first shown: here, not within the case's time.
+    for (QWidget *dialog : std::initializer_list<QWidget *>{scene.program->Form2, scene.program->Form3}) {
+      dialog->setVisible(true);
+      dialog->setVisible(false);
+    }
+  }
+  c.make(scene);
+  Bounds bounds;
+  bounds.diskRoom = c.diskRoom;
+  if (c.asAnotherUser)
+    bounds.asUser = kNobody;
+  const BoundedOutcome outcome = runBounded([&] { return runStep(scene, c); }, bounds);
+  if (outcome.end == BoundedOutcome::End::CannotChangeUser)
+    GTEST_SKIP() << "this system lets no process become user " << kNobody << ", so \"" << c.what << "\" cannot run";
+  ASSERT_TRUE(outcome.finished()) << outcome.describe();
+  const auto lineEnd = outcome.report.find('\n');
+  ASSERT_NE(lineEnd, std::string::npos) << outcome.report;
+  EXPECT_EQ(outcome.report.substr(0, lineEnd), c.box.toStdString());
+  EXPECT_EQ(outcome.report.substr(lineEnd + 1), c.asks ? "1" : "0") << "questions asked";
+  c.onDisk(scene);
+}
+
+TEST(HostileFiles, NeverHangBloatOrReplaceWhatTheUserMayNotWrite) {
+  for (const auto &c : hostileCases())
+    if (!c.asAnotherUser)
+      runCase(c);
+}
+
+TEST(HostileFiles, AsAnotherUser) {
+  if (!canChangeUser())
+    GTEST_SKIP() << "these cases run as user " << kNobody << ", which only root can become";
+  for (const auto &c : hostileCases())
+    if (c.asAnotherUser)
+      runCase(c);
+}
+
+} // namespace
