@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "app/FontSwitch.h"
 #include "app/revud.h"
 #include "export/save.h"
 #include "options/OptionsForm.h"
@@ -14,6 +15,8 @@ Program::Program() {
   Form3 = new TForm3(session.Nick, Form1.get());
   QObject::connect(Form3, &TForm3::statusChanged, Form1.get(), &TForm1::setStatus);
   Form1->setDialogs(Form2, Form3);
+  // Ok in the options dialog has stored a game folder: its font may differ.
+  QObject::connect(Form2, &QDialog::accepted, &Form1->fonts(), &FontSwitch::gameFolderChanged);
 }
 
 Program::~Program() = default;

@@ -1,5 +1,6 @@
 #include "app/revud.h"
 
+#include "app/FontSwitch.h"
 #include "app/NickOpening.h"
 #include "app/Session.h"
 #include "export/NameScript.h"
@@ -68,6 +69,9 @@ TForm1::TForm1(Session &session, QWidget *parent)
   connect(ui_->strip, &preview::StripView::edited, this, &TForm1::showEditing);
   showEditing();
   connect(ui_->Varoz, &picker::CharsetPicture::cellActivated, this, &TForm1::pickCell);
+  fonts_ = new FontSwitch({session_, *strip_, [this](const QImage &picture) { ui_->Varoz->setPicture(picture); },
+                           [this](const QString &text) { setStatus(text); }, ui_->GameFont1, ui_->GlyphnickFont1},
+                          this);
 
   FormCreate();
 }
@@ -79,6 +83,7 @@ void TForm1::FormCreate() {
   platform::setLabelText(ui_->Pres, QStringLiteral("Glyphnick"));
   platform::guarded([&] {
     picker::loadGlyphTable(session_.GlyphTable);
+    fonts_->startUp();
     strip_->ClearPreview();
   });
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 struct Session;
+class FontSwitch;
 class QDialog;
 class QLabel;
 
@@ -23,6 +24,8 @@ public:
 
   // The dialogs are created after this window; they are shown modally from here.
   void setDialogs(QDialog *options, QDialog *save);
+  // The View menu's choice of font, which a new game folder also reaches.
+  FontSwitch &fonts() { return *fonts_; }
   // Replaces the whole text of the status line, and its tooltip.
   void setStatus(const QString &text, const QString &toolTip = QString());
 
@@ -53,6 +56,7 @@ private:
   std::unique_ptr<Ui::TForm1> ui_;
   Session &session_;
   std::unique_ptr<preview::PreviewStrip> strip_;
+  FontSwitch *fonts_ = nullptr;
   QDialog *optionsDialog_ = nullptr;
   QDialog *saveDialog_ = nullptr;
 };

@@ -42,6 +42,9 @@ BareWindow::BareWindow(QWidget *parent) : QMainWindow(parent) {
   name->addAction(QStringLiteral("Redo"));
   name->addSeparator();
   name->addAction(QStringLiteral("Brown-red typing"))->setCheckable(true);
+  QMenu *view = menuBar()->addMenu(QStringLiteral("View"));
+  view->addAction(QStringLiteral("Game font"));
+  view->addAction(QStringLiteral("Glyphnick font"));
 
   auto *client = new QWidget(this);
   setCentralWidget(client);

@@ -6,12 +6,14 @@
 #   REPETITIONS=15  repetitions of each benchmark, whose median is reported
 #   MIN_TIME=0.1    seconds each repetition runs at least
 #   MEMORY_RUNS=5   runs of each program for the peak memory; 0 leaves memory out
+#   STARTUP_ROUNDS=21  rounds of whole-process start-up under Xvfb (bench/startup.sh); 0 leaves it out
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$root/build}"
 repetitions="${REPETITIONS:-15}"
 memory_runs="${MEMORY_RUNS:-5}"
+startup_rounds="${STARTUP_ROUNDS:-21}"
 min_time="${MIN_TIME:-0.1}"
 
 # Benchmarks are built only when asked for; a new build folder is made as Release.
@@ -73,6 +75,17 @@ if [ "$memory_runs" -gt 0 ]; then
     awk '/^glyphnick_kb / { g = $2 } /^bare_window_kb / { b = $2 } END { print "Memory", g, b, g / b }' >>"$work/medians"
 fi
 
+if [ "$startup_rounds" -gt 0 ]; then
+  echo "Timing whole-process start-up under Xvfb, $startup_rounds rounds..." >&2
+  "$root/bench/startup.sh" "$build" "$startup_rounds" | awk '
+    /^Startup-bare /    { b = $2 }
+    /^Startup-shipped / { s = $2 }
+    /^Startup-game /    { g = $2 }
+    /^Ratio game\/shipped / { gs = $3 }
+    /^Ratio shipped\/bare / { sb = $3 }
+    END { print "ProcessGame", g, s, gs; print "ProcessShipped", s, b, sb }' >>"$work/medians"
+fi
+
 echo
 echo "Glyphnick benchmarks: medians of $repetitions repetitions; build $build_type;"
 echo "load average $load_before before, $load_after after; $(nproc) cores."
@@ -93,6 +106,9 @@ awk '
     row("BackSpace (15th character)", "BM_BackSpace", "scratch file patch + 8x8 BMP decode", "us")
     row("Errase of a 15-character nick", "BM_Errase", "scratch file patch + 8x8 BMP decode", "us")
     row("Start-up to first paint", "BM_Startup", "bare main window, same widget count", "us", 1.3, "ratio")
+    row("Game font from a 20 MB pak", "BM_GameFont", "reading only the pak directory", "us")
     row("Peak memory, start to Quit", "Memory", "bench/bare_window, same way", "kB", 1.2, "ratio")
+    row("Process start, game font", "ProcessGame", "same, Glyphnick font", "ms", 1.1, "ratio")
+    row("Process start, Glyphnick font", "ProcessShipped", "bench/bare_window, same way", "ms")
   }
 ' "$work/medians"

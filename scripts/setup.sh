@@ -10,7 +10,7 @@ shift || true
 
 # The build, the tests (with the desktop-entry and AppStream validators, and a real DarkPlaces
 # server), the benchmarks, and what the Debian package's dependencies are worked out with.
-packages=(cmake make g++ ccache qt6-base-dev libgl-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev
+packages=(cmake make g++ ccache qt6-base-dev libgl-dev libx11-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils appstream dpkg-dev file darkplaces-server)
 missing=()
 for p in "${packages[@]}"; do

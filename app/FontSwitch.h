@@ -1,0 +1,63 @@
+#pragma once
+
+#include "picker/GlyphTable.h"
+#include "preview/ScratchPalette.h"
+
+#include <QImage>
+#include <QObject>
+#include <functional>
+#include <optional>
+
+struct Session;
+class QAction;
+
+namespace preview {
+class PreviewStrip;
+}
+
+// Shows the character set in the font the player chose in the View menu: the game's own, read
+// from its files, or Glyphnick's, which tilk.bmp holds. The font in use is the picture shown,
+// the glyph table that clicks copy from, and the palette of the scratch picture.
+class FontSwitch : public QObject {
+  Q_OBJECT
+
+public:
+  struct Parts {
+    Session &session;
+    preview::PreviewStrip &strip;
+    std::function<void(const QImage &)> showPicture;
+    std::function<void(const QString &)> setStatus;
+    QAction *gameFont;
+    QAction *glyphnickFont;
+  };
+
+  FontSwitch(Parts parts, QObject *parent);
+
+  // At start-up, once tilk.bmp is in the glyph table and before the strip is blanked. A game
+  // without a font says nothing here; a bad game file says what is wrong.
+  void startUp();
+  // Options' Ok stored a game folder: with the game font chosen, it now comes from there.
+  void gameFolderChanged();
+
+private:
+  struct Face {
+    picker::GlyphPixels table;
+    QImage picture;
+    preview::RgbPalette palette;
+  };
+
+  void choose(bool game);
+  // Shows the game's font when it can be had, else Glyphnick's with the reason in the status line.
+  void showGameFont(bool quietWhenAbsent);
+  void show(const Face &face, bool game);
+  void showShipped();
+  void redrawStrip();
+  Face shippedFace();
+
+  Parts parts_;
+  picker::GlyphPixels shippedTable_;
+  QImage shippedPicture_;
+  bool redrawOnChange_ = true;
+  // The window starts with Glyphnick's font in the picture and the glyph table.
+  bool gameShown_ = false;
+};

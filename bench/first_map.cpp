@@ -1,0 +1,65 @@
+// Starts a program and prints the milliseconds from its start to the first map of a top-level
+// window at least 100 pixels wide on the X display, as a user waits for a window to appear;
+// then ends the program. Usage: first_map <program> [arguments...]
+
+#include <X11/Xlib.h>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+// A window may be gone by the time it is asked about; that is no reason to stop.
+int ignoreErrors(Display *, XErrorEvent *) { return 0; }
+} // namespace
+
+int main(int argc, char **argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: first_map <program> [arguments...]\n");
+    return 2;
+  }
+  Display *display = XOpenDisplay(nullptr);
+  if (!display) {
+    std::fprintf(stderr, "first_map: no X display\n");
+    return 1;
+  }
+  XSetErrorHandler(ignoreErrors);
+  XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+  XSync(display, False);
+
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  const pid_t child = fork();
+  if (child == 0) {
+    execv(argv[1], argv + 1);
+    _exit(127);
+  }
+  double elapsed = -1;
+  const auto deadline = start + std::chrono::seconds(30);
+  while (elapsed < 0 && Clock::now() < deadline) {
+    while (elapsed < 0 && XPending(display)) {
+      XEvent event;
+      XNextEvent(display, &event);
+      XWindowAttributes attributes;
+      if (event.type == MapNotify && XGetWindowAttributes(display, event.xmap.window, &attributes) &&
+          attributes.width >= 100)
+        elapsed = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    }
+    if (elapsed < 0) {
+      pollfd connection{ConnectionNumber(display), POLLIN, 0};
+      poll(&connection, 1, 20);
+    }
+  }
+  kill(child, SIGTERM);
+  int status = 0;
+  waitpid(child, &status, 0);
+  XCloseDisplay(display);
+  if (elapsed < 0) {
+    std::fprintf(stderr, "first_map: %s showed no window\n", argv[1]);
+    return 1;
+  }
+  std::printf("%.2f\n", elapsed);
+  return 0;
+}

@@ -1,0 +1,134 @@
+#include "gamefont/GameFont.h"
+
+#include "gamefont/FontError.h"
+#include "gamefont/Pak.h"
+#include "gamefont/Wad.h"
+#include "platform/AppError.h"
+#include "platform/BinaryFile.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace gamefont {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::uint8_t kConcharsType = 68; // 'D'
+
+// One game file, open for reading, named as messages call it.
+struct GameFile {
+  platform::BinaryFile file;
+  std::uint64_t size;
+  std::string name;
+
+  Region whole() { return Region{&file, 0, size, name}; }
+};
+
+// Opens a game file; none when it does not exist, which ends the pak search without a fault.
+std::optional<GameFile> openGameFile(const std::string &gameDirectory, const std::string &name) {
+  const std::string path = gameDirectory + "/" + name;
+  try {
+    auto file = platform::BinaryFile::openExisting(path, platform::BinaryFile::Access::Read);
+    const std::uint64_t size = file.size();
+    return GameFile{std::move(file), size, name};
+  } catch (const platform::AppError &error) {
+    std::error_code ec;
+    const auto status = fs::status(path, ec);
+    if (status.type() == fs::file_type::not_found)
+      return std::nullopt;
+    if (status.type() == fs::file_type::directory)
+      throw FontError(name, "a folder, not a file");
+    throw FontError(name, error.what());
+  }
+}
+
+// Where a file was found: an entry of a pak, or loose in id1.
+struct Location {
+  std::string file;
+  std::optional<PakEntry> entry;
+};
+
+struct Found {
+  std::optional<Location> wad;
+  std::optional<Location> palette;
+};
+
+Found search(const std::string &gameDirectory) {
+  Found found;
+  for (int i = 0;; ++i) {
+    const std::string name = "id1/pak" + std::to_string(i) + ".pak";
+    auto pak = openGameFile(gameDirectory, name);
+    if (!pak)
+      break;
+    const auto entries = readPakDirectory(pak->whole());
+    // A higher number overrides a lower one.
+    if (const PakEntry *entry = findPakEntry(entries, "gfx.wad"))
+      found.wad = Location{name, *entry};
+    if (const PakEntry *entry = findPakEntry(entries, "gfx/palette.lmp"))
+      found.palette = Location{name, *entry};
+  }
+  for (auto [location, loose] :
+       {std::pair{&found.wad, "id1/gfx.wad"}, std::pair{&found.palette, "id1/gfx/palette.lmp"}})
+    if (!*location) {
+      std::error_code ec;
+      if (fs::exists(gameDirectory + "/" + loose, ec))
+        *location = Location{loose, std::nullopt};
+    }
+  return found;
+}
+
+// Opens the file a location names and gives the stretch that holds the found file.
+Region open(const std::string &gameDirectory, const Location &location, std::optional<GameFile> &holder) {
+  holder.reset();
+  auto opened = openGameFile(gameDirectory, location.file);
+  if (!opened)
+    throw FontError(location.file, "vanished while being read");
+  holder.emplace(std::move(*opened));
+  return location.entry ? entryRegion(holder->whole(), *location.entry) : holder->whole();
+}
+
+Conchars readConchars(const Region &wad) {
+  const auto lump = findWadLump(wad, "CONCHARS");
+  if (!lump)
+    throw FontError(wad.name, "holds no CONCHARS lump");
+  if (lump->compression != 0)
+    throw FontError(wad.name, "CONCHARS is compressed");
+  if (lump->type != kConcharsType)
+    throw FontError(wad.name, "CONCHARS is of type " + std::to_string(lump->type) + ", not 68");
+  if (lump->size != kConcharsSize || lump->diskSize < kConcharsSize)
+    throw FontError(wad.name,
+                    "CONCHARS holds " + std::to_string(std::min(lump->size, lump->diskSize)) + " bytes, not 16384");
+  Conchars conchars{};
+  readRegion(wad, lump->offset, conchars.data(), conchars.size());
+  return conchars;
+}
+
+Palette readPalette(const Region &lump) {
+  if (lump.length < kPaletteSize)
+    throw FontError(lump.name, std::to_string(lump.length) + " bytes, a palette needs 768");
+  Palette palette{};
+  readRegion(lump, 0, palette.data(), palette.size());
+  return palette;
+}
+
+} // namespace
+
+std::optional<GameFont> loadGameFont(const std::string &gameDirectory) {
+  if (gameDirectory.empty())
+    return std::nullopt;
+  const Found found = search(gameDirectory);
+  if (!found.wad)
+    return std::nullopt;
+
+  GameFont font;
+  std::optional<GameFile> holder;
+  font.conchars = readConchars(open(gameDirectory, *found.wad, holder));
+  font.source = found.wad->file;
+  if (found.palette)
+    font.palette = readPalette(open(gameDirectory, *found.palette, holder));
+  return font;
+}
+
+} // namespace gamefont

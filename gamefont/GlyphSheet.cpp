@@ -1,0 +1,26 @@
+#include "gamefont/GlyphSheet.h"
+
+#include "picker/CellCode.h"
+
+namespace gamefont {
+
+picker::GlyphPixels composeGlyphTable(const Conchars &conchars) {
+  using picker::kCellSize;
+  picker::GlyphPixels table;
+  for (int row = 0; row < picker::kRows; ++row)
+    for (int column = 0; column < picker::kColumns; ++column) {
+      const auto code = picker::CellCode(column, row);
+      if (!code)
+        continue;
+      // Code n's glyph starts at row n / 16, column n % 16 of the 16 x 16 grid.
+      const std::size_t origin =
+          std::size_t(*code >> 4) * kCellSize * kConcharsWidth + std::size_t(*code & 15) * kCellSize;
+      for (int y = 0; y < kCellSize; ++y)
+        for (int x = 0; x < kCellSize; ++x)
+          table.set(kCellSize * column + x, kCellSize * row + y,
+                    conchars[origin + std::size_t(y) * kConcharsWidth + std::size_t(x)]);
+    }
+  return table;
+}
+
+} // namespace gamefont

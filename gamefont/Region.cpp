@@ -1,0 +1,39 @@
+#include "gamefont/Region.h"
+
+#include "gamefont/FontError.h"
+#include "platform/AppError.h"
+#include "platform/BinaryFile.h"
+
+#include <cstring>
+
+namespace gamefont {
+
+void readRegion(const Region &region, std::uint64_t at, void *buffer, std::size_t size) {
+  if (at > region.length || size > region.length - at)
+    throw FontError(region.name, "ends before the data it claims");
+  try {
+    region.file->seek(static_cast<long long>(region.offset + at));
+    region.file->read(buffer, size);
+  } catch (const platform::AppError &error) {
+    // The file changed under us, or the disk failed.
+    throw FontError(region.name, error.what());
+  }
+}
+
+std::int32_t int32At(const std::uint8_t *bytes) {
+  const std::uint32_t value = std::uint32_t(bytes[0]) | std::uint32_t(bytes[1]) << 8 | std::uint32_t(bytes[2]) << 16 |
+                              std::uint32_t(bytes[3]) << 24;
+  std::int32_t result;
+  std::memcpy(&result, &value, sizeof result);
+  return result;
+}
+
+bool nameField(const std::uint8_t *bytes, std::size_t size, std::string &name) {
+  const void *nul = std::memchr(bytes, 0, size);
+  if (!nul)
+    return false;
+  name.assign(reinterpret_cast<const char *>(bytes), static_cast<const std::uint8_t *>(nul) - bytes);
+  return true;
+}
+
+} // namespace gamefont
