@@ -158,22 +158,7 @@ TEST_F(Editing, MenuItemsCarryTheirKeys) {
 }
 
 TEST_F(Editing, ABrokenScratchPictureKeepsNickCursorAndStripInStep) {
-  struct Case {
-    const char *what;
-    std::function<void()> breakIt;
-    QString message;
-  };
-  const std::vector<Case> cases = {
-      {"missing", [] { std::filesystem::remove("tilk2.bmp"); }, "File not found."},
-      {"read-only", [] { makeReadOnly("tilk2.bmp"); }, "File access denied."},
-      {"not a bitmap",
-       [] {
-         std::string broken = shippedScratch();
-         broken.replace(0, 2, "XX");
-         writeFile("tilk2.bmp", broken);
-       },
-       "Bitmap image is not valid."},
-  };
+  const auto cases = brokenScratchPictures();
   const std::vector<std::pair<const char *, Step>> commands = {
       {"typed insert", [this] { type("C"); }},
       {"picked insert", [this] { ui->clickCell(3, 2); }},

@@ -113,22 +113,7 @@ TEST_F(Picking, ErraseEmptiesTheNickAndTheStrip) {
 }
 
 TEST_F(Picking, ABrokenScratchPictureChangesNothing) {
-  struct Case {
-    const char *what;
-    std::function<void()> breakIt;
-    QString message;
-  };
-  const std::vector<Case> cases = {
-      {"missing", [] { std::filesystem::remove("tilk2.bmp"); }, "File not found."},
-      {"read-only", [] { makeReadOnly("tilk2.bmp"); }, "File access denied."},
-      {"not a bitmap",
-       [] {
-         std::string broken = shippedScratch();
-         broken.replace(0, 2, "XX");
-         writeFile("tilk2.bmp", broken);
-       },
-       "Bitmap image is not valid."},
-  };
+  const auto cases = brokenScratchPictures();
   for (const auto &c : cases) {
     writeFile("tilk2.bmp", shippedScratch());
     ui->click("Errase");

@@ -112,4 +112,18 @@ void whenModalShown(std::function<void(QWidget *)> act, const QWidget *current) 
   poll->start(5);
 }
 
+std::vector<BrokenScratch> brokenScratchPictures() {
+  return {
+      {"missing", [] { std::filesystem::remove("tilk2.bmp"); }, "File not found."},
+      {"read-only", [] { makeReadOnly("tilk2.bmp"); }, "File access denied."},
+      {"not a bitmap",
+       [] {
+         std::string broken = shippedScratch();
+         broken.replace(0, 2, "XX");
+         writeFile("tilk2.bmp", broken);
+       },
+       "Bitmap image is not valid."},
+  };
+}
+
 } // namespace testing_support

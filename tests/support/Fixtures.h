@@ -9,6 +9,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -44,6 +45,14 @@ std::uint8_t fixturePixel(int x, int y);
 std::string fixtureCharset();
 // The start-up folder as it ships: fixture charset (or the shipped one) and the blank scratch picture.
 void installProgramFiles(const StartupDir &dir, bool withCharset = true);
+
+// The ways tilk2.bmp breaks under a running Glyphnick, each with the box it must give.
+struct BrokenScratch {
+  const char *what;
+  std::function<void()> breakIt;
+  QString message;
+};
+std::vector<BrokenScratch> brokenScratchPictures();
 
 // Collects the error boxes shown while it lives, instead of blocking on them.
 class ErrorBoxes {
