@@ -10,43 +10,15 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$(cd "${1:-$root/build}" && pwd)"
 runs="${2:-5}"
 
-missing=()
-command -v Xvfb >/dev/null || missing+=(xvfb)
-command -v xdotool >/dev/null || missing+=(xdotool)
-[ -x /usr/bin/time ] || missing+=(time)
-if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}" >&2
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
-fi
-
 for program in "$build/glyphnick/glyphnick" "$build/bench/bare_window"; do
   [ -x "$program" ] || { echo "no $program: build first (bench/run.sh does)" >&2; exit 1; }
 done
 
-work="$(mktemp -d)"
-xvfb_pid=""
-cleanup() {
-  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=bench/xvfb.sh
+source "$root/bench/xvfb.sh"
+need_commands xdotool:xdotool /usr/bin/time:time
 cp "$build/glyphnick/tilk.bmp" "$build/glyphnick/tilk2.bmp" "$work/"
-mkdir -m 700 "$work/runtime"
-export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$work/runtime}"
-
-# A display of our own: Xvfb picks a free number and writes it once it takes clients.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+start_xvfb 1024x768x24
 
 # One run of a program whose main window is titled $2; prints its peak resident set in kB.
 peak_kb() {

@@ -11,16 +11,6 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$(cd "${1:-$root/build}" && pwd)"
 rounds="${2:-21}"
 
-missing=()
-command -v Xvfb >/dev/null || missing+=(xvfb)
-if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}" >&2
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
-fi
-
 glyphnick="$build/glyphnick/glyphnick"
 bare="$build/bench/bare_window"
 first_map="$build/bench/first_map"
@@ -28,13 +18,8 @@ for program in "$glyphnick" "$bare" "$first_map" "$build/bench/make_game_pak"; d
   [ -x "$program" ] || { echo "no $program: configure with -DGLYPHNICK_BUILD_BENCH=ON and build" >&2; exit 1; }
 done
 
-work="$(mktemp -d)"
-xvfb_pid=""
-cleanup() {
-  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=bench/xvfb.sh
+source "$root/bench/xvfb.sh"
 
 "$build/bench/make_game_pak" "$work/quake"
 # Both Glyphnick folders name the game; glyphnick.ini chooses the font.
@@ -44,15 +29,8 @@ for font in glyphnick game; do
   printf '%s\r\n' "$work/quake" >"$work/$font/tilk.set"
   printf 'font=%s\r\n' "$font" >"$work/$font/glyphnick.ini"
 done
-mkdir "$work/bare" -m 700 "$work/runtime"
-export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$work/runtime}"
-
-# A display of our own: Xvfb picks a free number and writes it once it takes clients.
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-read -r display <"$work/display"
-export DISPLAY=":$display"
+mkdir "$work/bare"
+start_xvfb 800x600x24
 
 start() { # variant -> milliseconds to the first window
   case "$1" in
@@ -62,7 +40,7 @@ start() { # variant -> milliseconds to the first window
 }
 
 load_before="$(cut -d' ' -f1 /proc/loadavg)"
-echo "Starting each program $rounds times under Xvfb display :$display..." >&2
+echo "Starting each program $rounds times under Xvfb display $DISPLAY..." >&2
 for variant in bare glyphnick game; do start "$variant" >/dev/null; done # caches warm
 for ((round = 1; round <= rounds; round++)); do
   for variant in $(printf 'bare\nglyphnick\ngame\n' | shuf); do

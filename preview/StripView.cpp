@@ -16,12 +16,30 @@
 namespace preview {
 
 namespace {
-// Room around the cells for the frame and for the cursor before the first cell.
-constexpr int kMargin = 3;
-constexpr int kBarWidth = 2;
+// Room between the cells and the frame around them.
+constexpr int kFrameMargin = 3;
+// The cursor's mark above the frame: a triangle pointing down at the boundary between two cells,
+// its rows 8, 6, 4 and 2 pixels wide, a pixel clear of the frame. Nothing of it covers a cell.
+constexpr int kCaretRows = 4;
+constexpr int kCaretWidth = 2 * kCaretRows;
+constexpr int kCaretGap = 1;
+constexpr int kAboveFrame = kCaretRows + kCaretGap;
+// The mark is wider than the frame's margin: at either end it reaches past the frame's side.
+constexpr int kSideMargin = kCaretWidth / 2;
 
-// A space is blank like the cells beyond the nick, so it gets a mark of its own.
-bool isSpace(const nick::NickString &nick, int i) { return i < nick.length() && (nick[i] & 0x7F) == ' '; }
+// A glyph without ink shows only the colour of palette index 0, as a blank cell does.
+bool isBlankGlyph(const QImage &glyph) {
+  if (glyph.format() != QImage::Format_Indexed8 || glyph.colorCount() == 0)
+    return false;
+  const QList<QRgb> colours = glyph.colorTable();
+  for (int y = 0; y < glyph.height(); ++y) {
+    const uchar *line = glyph.constScanLine(y);
+    for (int x = 0; x < glyph.width(); ++x)
+      if (line[x] >= colours.size() || colours[line[x]] != colours[0])
+        return false;
+  }
+  return true;
+}
 } // namespace
 
 StripView::StripView(QWidget *parent) : QWidget(parent) {
@@ -36,11 +54,10 @@ void StripView::setStrip(PreviewStrip *strip) {
   QRect cells;
   for (const widgets::ImageControl *cell : strip_->cells())
     cells |= cell->geometry();
-  setGeometry(cells.adjusted(-kMargin, -kMargin, kMargin, kMargin));
+  setGeometry(cells.adjusted(-kSideMargin, -kFrameMargin - kAboveFrame, kSideMargin, kFrameMargin));
   raise();
   strip_->setOnChange([this] { followStrip(); });
   announcedText_ = text();
-  paintedNick_ = strip_->editor().nick();
   paintedCursor_ = strip_->editor().cursor();
 }
 
@@ -75,21 +92,25 @@ int StripView::positionAt(QPoint point) const {
   return std::clamp(nearest, 0, strip_->editor().nick().length());
 }
 
-QRect StripView::barRect(int cursor) const {
-  const int x = cursor < nick::NickString::kCapacity ? cellRect(cursor).left() : cellRect(cursor - 1).right() + 1;
-  return QRect(x - kBarWidth, 1, kBarWidth, height() - 2);
+QRect StripView::cellsRect() const { return cellRect(0) | cellRect(nick::NickString::kCapacity - 1); }
+
+QRect StripView::frameRect() const {
+  return cellsRect().adjusted(-kFrameMargin, -kFrameMargin, kFrameMargin, kFrameMargin);
+}
+
+QRect StripView::caretRect(int cursor) const {
+  const QRect cells = cellsRect();
+  const int boundary = cursor < nick::NickString::kCapacity ? cellRect(cursor).left() : cells.right() + 1;
+  return QRect(boundary - kCaretWidth / 2, frameRect().top() - kAboveFrame, kCaretWidth, kCaretRows);
 }
 
 void StripView::followStrip() {
-  // Only where the bar was and is, and the marks of spaces that come or go: the cells below
-  // repaint with whatever is repainted here. One rectangle keeps the repaint cheap.
-  const nick::NickEditor &editor = strip_->editor();
-  update(barRect(paintedCursor_) | barRect(editor.cursor()));
-  for (int i = 0; i < nick::NickString::kCapacity; ++i)
-    if (isSpace(paintedNick_, i) != isSpace(editor.nick(), i))
-      update(spaceMark(i));
-  paintedNick_ = editor.nick();
-  paintedCursor_ = editor.cursor();
+  // Only the cursor's mark, above the cells: the cells that change repaint themselves, and with
+  // them whatever this control draws over them.
+  const int cursor = strip_->editor().cursor();
+  if (cursor != paintedCursor_)
+    update(caretRect(paintedCursor_) | caretRect(cursor));
+  paintedCursor_ = cursor;
 
   const QString now = text();
   if (QAccessible::isActive()) {
@@ -104,40 +125,49 @@ void StripView::followStrip() {
   emit edited();
 }
 
-QRect StripView::spaceMark(int i) const {
+// A dot on the baseline tells a blank character, such as a space, from an empty cell.
+QRect StripView::blankMark(int i) const {
   const QRect cell = cellRect(i);
   const int pixel = cell.width() / 8;
   return QRect(cell.left() + 3 * pixel, cell.top() + 6 * pixel, pixel, pixel);
 }
 
+bool StripView::marksBlank(int i) const {
+  return i < strip_->editor().nick().length() && isBlankGlyph(strip_->cells()[static_cast<std::size_t>(i)]->picture());
+}
+
 void StripView::paintEvent(QPaintEvent *event) {
   // Every cell that repaints repaints this control above it: draw only what the repainted area
   // reaches, and nothing at all where it reaches nothing of ours.
+  if (!strip_)
+    return;
   const QRect area = event->rect();
-  const bool frame = !rect().adjusted(1, 1, -1, -1).contains(area);
-  const QRect bar = strip_ ? barRect(cursorPosition()) : QRect();
-  const nick::NickString nick = strip_ ? strip_->editor().nick() : nick::NickString();
+  const QRect frame = frameRect();
+  const bool drawFrame = area.intersects(frame) && !frame.adjusted(1, 1, -1, -1).contains(area);
+  const QRect caret = caretRect(cursorPosition());
+  const bool drawCaret = area.intersects(caret);
   std::array<QRect, nick::NickString::kCapacity> marks;
   std::size_t markCount = 0;
-  for (int i = 0; i < nick.length(); ++i)
-    if (isSpace(nick, i) && area.intersects(spaceMark(i)))
-      marks[markCount++] = spaceMark(i);
-  if (!frame && !area.intersects(bar) && markCount == 0)
+  for (int i = 0; i < nick::NickString::kCapacity; ++i)
+    if (area.intersects(blankMark(i)) && marksBlank(i))
+      marks[markCount++] = blankMark(i);
+  if (!drawFrame && !drawCaret && markCount == 0)
     return;
 
   QPainter painter(this);
-  if (frame) {
+  if (drawFrame) {
     painter.setPen(palette().color(hasFocus() ? QPalette::Highlight : QPalette::Mid));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.drawRect(frame.adjusted(0, 0, -1, -1));
   }
-  // A dot on the baseline tells a space from an empty cell.
   QColor faint = palette().color(QPalette::Mid);
   faint.setAlpha(128);
   for (std::size_t i = 0; i < markCount; ++i)
     painter.fillRect(marks[i], faint);
-  // The bar sits over the blank eighth column of the glyph before it, so it hides no ink.
-  if (area.intersects(bar))
-    painter.fillRect(bar, palette().color(QPalette::Highlight));
+  if (drawCaret) {
+    const QColor highlight = palette().color(QPalette::Highlight);
+    for (int row = 0; row < kCaretRows; ++row)
+      painter.fillRect(caret.adjusted(row, row, -row, row - kCaretRows + 1), highlight);
+  }
 }
 
 void StripView::mousePressEvent(QMouseEvent *event) {

@@ -9,9 +9,10 @@ namespace preview {
 
 class PreviewStrip;
 
-// The preview strip as one control laid over its 15 cells: a frame, the cursor as a bar between
-// cells, a faint dot in each cell that holds a space, and the cursor keys. It shows, and its
-// accessible text reads, what the strip holds; the cells themselves show the glyphs.
+// The preview strip as one control laid over its 15 cells: a frame, the cursor as a mark above the
+// frame pointing between two cells, a faint dot in each cell of the nick whose glyph is blank, and
+// the cursor keys. It draws nothing over a glyph's ink, so the cells show every glyph exactly; its
+// accessible text reads what the strip holds.
 class StripView : public QWidget {
   Q_OBJECT
 
@@ -44,12 +45,15 @@ protected:
 
 private:
   void followStrip();
-  QRect barRect(int cursor) const;
-  QRect spaceMark(int i) const;
+  // The cells' area, and the frame around it, within this control.
+  QRect cellsRect() const;
+  QRect frameRect() const;
+  QRect caretRect(int cursor) const;
+  QRect blankMark(int i) const;
+  bool marksBlank(int i) const;
 
   PreviewStrip *strip_ = nullptr;
   QString announcedText_;
-  nick::NickString paintedNick_;
   int paintedCursor_ = 0;
 };
 

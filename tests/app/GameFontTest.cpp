@@ -1,7 +1,7 @@
 #include "app/FontSwitch.h"
 #include "charset/CellCode.h"
 #include "options/OptionsDriver.h"
-#include "support/GameFiles.h"
+#include "gamefiles/GameFiles.h"
 #include "support/GlyphnickRun.h"
 
 #include <filesystem>

@@ -53,10 +53,11 @@ TEST_F(MainWindow, ControlsSitWhereTheDesignPutsThem) {
   EXPECT_EQ(program->Form1->minimumSize(), program->Form1->maximumSize());
 
   // Tab walks the buttons in the design's order.
+  ASSERT_NE(settledFocus(program->Form1.get()), nullptr);
   ui->button("Save")->setFocus();
   for (const char *next : {"Options", "Quit", "Help", "Errase", "BackSpace"}) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), next);
+    keyIntoFocus(Qt::Key_Tab);
+    EXPECT_EQ(focusName(), next);
   }
 }
 

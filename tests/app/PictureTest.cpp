@@ -19,6 +19,8 @@ protected:
     start();
     charset = qobject_cast<picker::CharsetPicture *>(ui->picture());
     ASSERT_NE(charset, nullptr);
+    // Keys go to the focus widget, which the window has only once it is active.
+    ASSERT_NE(settledFocus(program->Form1.get()), nullptr);
   }
   QPoint centre(Cell cell) const { return charset->cellRect(cell).center(); }
 
@@ -34,7 +36,7 @@ protected:
   // Keys as the player presses them, into whatever has the focus.
   void press(const std::vector<Qt::Key> &keys) {
     for (Qt::Key key : keys)
-      QTest::keyClick(QApplication::focusWidget(), key);
+      keyIntoFocus(key);
   }
 
   picker::CharsetPicture *charset = nullptr;
@@ -121,10 +123,10 @@ TEST_F(Picture, ComesFirstInTheTabOrder) {
       << "the picture has the focus at start-up";
   QTest::keyClick(charset, Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), program->Form1->findChild<QWidget *>("strip"));
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  keyIntoFocus(Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), ui->button("Save"));
   ui->button("BackSpace")->setFocus();
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  keyIntoFocus(Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), charset);
 }
 

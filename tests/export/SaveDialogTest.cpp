@@ -160,11 +160,13 @@ TEST_F(SaveDialog, KeepsTheTypedNameAndItsLayout) {
       EXPECT_EQ(dialog->findChild<QWidget *>(name)->geometry(), rect) << name;
     EXPECT_EQ(dialog->findChild<QLabel *>("SaveName")->text(), "Save nick");
     EXPECT_EQ(dialog->findChild<QLabel *>("SaveName")->pos(), QPoint(40, 16));
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), "Edit1");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), "Ok");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), "Cancel");
+    // The dialog is shown before the window system activates it and gives it the focus.
+    EXPECT_NE(settledFocus(dialog), nullptr) << "the dialog became active with a focus widget";
+    EXPECT_EQ(focusName(), "Edit1");
+    keyIntoFocus(Qt::Key_Tab);
+    EXPECT_EQ(focusName(), "Ok");
+    keyIntoFocus(Qt::Key_Tab);
+    EXPECT_EQ(focusName(), "Cancel");
     dialog->close();
   });
   ui->click("Save");

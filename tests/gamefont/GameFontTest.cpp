@@ -3,7 +3,7 @@
 #include "gamefont/FontError.h"
 #include "gamefont/GlyphSheet.h"
 #include "support/Fixtures.h"
-#include "support/GameFiles.h"
+#include "gamefiles/GameFiles.h"
 
 #include <filesystem>
 #include <map>

@@ -116,11 +116,10 @@ TEST_F(OptionsDialog, LooksAsDesigned) {
     // Focus starts on the drive selector, and Tab walks the design's order round, with the
     // engine choice after the folder and before the buttons.
     // The window system may activate the dialog a moment after it is shown.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }, 5000));
-    EXPECT_EQ(QApplication::focusWidget(), &dialog.drives());
+    EXPECT_EQ(settledFocus(window), &dialog.drives());
     for (const char *next : {"DirectoryListBox1", "EngineBox", "Ok", "Cancel", "DriveComboBox1"}) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      EXPECT_EQ(QApplication::focusWidget()->objectName(), next);
+      keyIntoFocus(Qt::Key_Tab);
+      EXPECT_EQ(focusName(), next);
     }
     dialog.press("Cancel");
   });

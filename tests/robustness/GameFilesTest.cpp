@@ -1,4 +1,4 @@
-#include "support/GameFiles.h"
+#include "gamefiles/GameFiles.h"
 #include "support/GlyphnickRun.h"
 
 #include <filesystem>

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTest>
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
@@ -110,6 +111,28 @@ void whenModalShown(std::function<void(QWidget *)> act, const QWidget *current) 
       act(modal);
   });
   poll->start(5);
+}
+
+QWidget *settledFocus(QWidget *window) {
+  const auto settled = [window] {
+    const QWidget *focus = QApplication::focusWidget();
+    return QApplication::activeWindow() == window && focus && (focus == window || window->isAncestorOf(focus));
+  };
+  if (!QTest::qWaitForWindowActive(window) || !QTest::qWaitFor(settled, 5000))
+    return nullptr;
+  return QApplication::focusWidget();
+}
+
+QString focusName() {
+  const QWidget *focus = QApplication::focusWidget();
+  return focus ? focus->objectName() : QStringLiteral("(no focus)");
+}
+
+void keyIntoFocus(Qt::Key key) {
+  if (QWidget *focus = QApplication::focusWidget())
+    QTest::keyClick(focus, key);
+  else
+    ADD_FAILURE() << "no widget has the focus for key " << key;
 }
 
 std::vector<BrokenScratch> brokenScratchPictures() {

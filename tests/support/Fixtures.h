@@ -75,4 +75,14 @@ private:
 // so a test never blocks on it. Gives up after a few seconds.
 void whenModalShown(std::function<void(QWidget *)> act, const QWidget *current = nullptr);
 
+// The widget with the keyboard focus once `window` is the active window and the focus is inside
+// it; null when that takes more than five seconds. A window system may activate a window a moment
+// after it is shown, and only then does a widget of it get the focus.
+QWidget *settledFocus(QWidget *window);
+// The object name of the widget with the keyboard focus, or "(no focus)".
+QString focusName();
+// A key pressed where a person's key goes, into the widget with the focus; without one, a failed
+// test rather than a crash.
+void keyIntoFocus(Qt::Key key);
+
 } // namespace testing_support

@@ -1,4 +1,4 @@
-#include "support/GameFiles.h"
+#include "gamefiles/GameFiles.h"
 
 namespace testing_support {
 
