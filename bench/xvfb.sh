@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by bench/startup.sh and bench/memory.sh: installs the Debian packages they lack, makes a
 # throw-away work folder ($work) and starts an Xvfb display of their own; all of it goes when the
 # script exits.
@@ -36,6 +37,7 @@ start_xvfb() {
     sleep 0.1
   done
   [ -s "$work/display" ] || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-  export DISPLAY=":$(cat "$work/display")"
+  DISPLAY=":$(cat "$work/display")"
+  export DISPLAY
   unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 }
