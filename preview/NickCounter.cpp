@@ -6,11 +6,18 @@
 
 namespace preview {
 
-NickCounter::NickCounter(QWidget *parent) : QLabel(parent) {
-  setCount(0);
-  // A fixed size also spares each new count a layout request to the window.
-  setFixedSize(sizeHint());
+NickCounter::NickCounter(QWidget *parent) : QLabel(parent) { setCount(0); }
+
+bool NickCounter::event(QEvent *event) {
+  // Measured once the window has set its fonts, just before the first show: measuring the text
+  // in the default font at construction would load a font nothing else shows.
+  if (event->type() == QEvent::Polish)
+    fixSize();
+  return QLabel::event(event);
 }
+
+// A fixed size also spares each new count a layout request to the window.
+void NickCounter::fixSize() { setFixedSize(sizeHint()); }
 
 QString NickCounter::textOf(int count) { return QStringLiteral("%1/%2").arg(count).arg(nick::NickString::kCapacity); }
 
@@ -46,7 +53,8 @@ void NickCounter::changeEvent(QEvent *event) {
   QLabel::changeEvent(event);
   if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) {
     drawn_.fill(QPixmap());
-    setFixedSize(sizeHint());
+    if (testAttribute(Qt::WA_WState_Polished))
+      fixSize();
   }
 }
 

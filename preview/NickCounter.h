@@ -22,11 +22,13 @@ public:
   QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
+  bool event(QEvent *event) override;
   void paintEvent(QPaintEvent *event) override;
   void changeEvent(QEvent *event) override;
 
 private:
   static QString textOf(int count);
+  void fixSize();
 
   std::array<QPixmap, nick::NickString::kCapacity + 1> drawn_;
   int count_ = -1;

@@ -137,13 +137,19 @@ bool StripView::marksBlank(int i) const {
 }
 
 void StripView::paintEvent(QPaintEvent *event) {
-  // Every cell that repaints repaints this control above it: draw only what the repainted area
-  // reaches, and nothing at all where it reaches nothing of ours.
+  // Every cell that repaints repaints this control above it: draw only what the repainted region
+  // reaches, and nothing at all where it reaches nothing of ours. The region, not its bounding
+  // rectangle: a cell and the cursor's mark repaint together without the frame between them.
   if (!strip_)
     return;
-  const QRect area = event->rect();
+  const QRegion &area = event->region();
   const QRect frame = frameRect();
-  const bool drawFrame = area.intersects(frame) && !frame.adjusted(1, 1, -1, -1).contains(area);
+  const QRect edges[] = {{frame.left(), frame.top(), frame.width(), 1},
+                         {frame.left(), frame.bottom(), frame.width(), 1},
+                         {frame.left(), frame.top(), 1, frame.height()},
+                         {frame.right(), frame.top(), 1, frame.height()}};
+  const bool drawFrame =
+      std::any_of(std::begin(edges), std::end(edges), [&](const QRect &edge) { return area.intersects(edge); });
   const QRect caret = caretRect(cursorPosition());
   const bool drawCaret = area.intersects(caret);
   std::array<QRect, nick::NickString::kCapacity> marks;

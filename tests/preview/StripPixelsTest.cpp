@@ -16,7 +16,7 @@ namespace {
 
 // The shipped palette, which the scratch picture and so every cell shows its indices in.
 QRgb paletteColour(int index) {
-  const std::string scratch = shippedScratch();
+  static const std::string scratch = shippedScratch();
   const auto byte = [&](int i) { return static_cast<std::uint8_t>(scratch[std::size_t(54 + 4 * index + i)]); };
   return qRgb(byte(2), byte(1), byte(0));
 }
