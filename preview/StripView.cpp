@@ -125,6 +125,21 @@ void StripView::followStrip() {
   emit edited();
 }
 
+// The mark is drawn once for each colour and then copied: a click repaints it every time.
+const QPixmap &StripView::caretPicture() {
+  const QColor highlight = palette().color(QPalette::Highlight);
+  if (caretPicture_.isNull() || caretColour_ != highlight) {
+    QImage picture(kCaretWidth, kCaretRows, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    for (int row = 0; row < kCaretRows; ++row)
+      for (int x = row; x < kCaretWidth - row; ++x)
+        picture.setPixelColor(x, row, highlight);
+    caretPicture_ = QPixmap::fromImage(picture);
+    caretColour_ = highlight;
+  }
+  return caretPicture_;
+}
+
 // A dot on the baseline tells a blank character, such as a space, from an empty cell.
 QRect StripView::blankMark(int i) const {
   const QRect cell = cellRect(i);
@@ -169,11 +184,8 @@ void StripView::paintEvent(QPaintEvent *event) {
   faint.setAlpha(128);
   for (std::size_t i = 0; i < markCount; ++i)
     painter.fillRect(marks[i], faint);
-  if (drawCaret) {
-    const QColor highlight = palette().color(QPalette::Highlight);
-    for (int row = 0; row < kCaretRows; ++row)
-      painter.fillRect(caret.adjusted(row, row, -row, row - kCaretRows + 1), highlight);
-  }
+  if (drawCaret)
+    painter.drawPixmap(caret.topLeft(), caretPicture());
 }
 
 void StripView::mousePressEvent(QMouseEvent *event) {

@@ -2,6 +2,8 @@
 
 #include "nick/NickString.h"
 
+#include <QColor>
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -49,12 +51,15 @@ private:
   QRect cellsRect() const;
   QRect frameRect() const;
   QRect caretRect(int cursor) const;
+  const QPixmap &caretPicture();
   QRect blankMark(int i) const;
   bool marksBlank(int i) const;
 
   PreviewStrip *strip_ = nullptr;
   QString announcedText_;
   int paintedCursor_ = 0;
+  QPixmap caretPicture_;
+  QColor caretColour_;
 };
 
 } // namespace preview
