@@ -102,7 +102,7 @@ awk '
   END {
     printf "| %-31s | %12s | %-37s | %12s | %5s | %-22s |\n", "Measure", "Median", "Baseline", "Its median", "Ratio", "Target"
     printf "|%s|%s|%s|%s|%s|%s|\n", "---------------------------------", "-------------:", "---------------------------------------", "-------------:", "------:", "------------------------"
-    row("Click on the picture", "BM_Click", "scratch file patch + 8x8 BMP decode", "us", 100, "abs")
+    row("Click on the picture", "BM_Click", "scratch file patch + 8x8 BMP decode", "us", 3.5, "ratio")
     row("BackSpace (15th character)", "BM_BackSpace", "scratch file patch + 8x8 BMP decode", "us")
     row("Errase of a 15-character nick", "BM_Errase", "scratch file patch + 8x8 BMP decode", "us")
     row("Start-up to first paint", "BM_Startup", "bare main window, same widget count", "us", 1.3, "ratio")
