@@ -240,6 +240,12 @@ std::optional<std::string> refusal(Family family, std::string_view nick) {
   return std::nullopt;
 }
 
+std::string glyphWarning(Family family, std::uint8_t code) {
+  if (!refusal(family, std::string(1, static_cast<char>(code))))
+    return "";
+  return "A nick holding it cannot be saved for " + std::string(rulesFor(family).shortName) + ".";
+}
+
 std::optional<std::string> serverWarning(Family family, std::string_view nick) {
   const NameRules &rules = rulesFor(family);
   std::string found;

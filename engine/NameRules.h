@@ -63,6 +63,10 @@ std::optional<std::string> nickOfQuoted(Family family, std::string_view quoted);
 // Why the family cannot carry this nick at all, as the status line says it; none when it can.
 std::optional<std::string> refusal(Family family, std::string_view nick);
 
+// What a glyph's tooltip warns of: a nick holding `code` cannot be saved for the family; "" when
+// it can.
+std::string glyphWarning(Family family, std::uint8_t code);
+
 // What the family's servers do to a nick that the client keeps; none when they keep it too.
 std::optional<std::string> serverWarning(Family family, std::string_view nick);
 

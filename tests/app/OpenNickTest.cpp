@@ -15,9 +15,7 @@ class OpenNick : public GlyphnickRun {
 protected:
   void SetUp() override {
     start();
-    gameDir = dir.file("quake");
-    std::filesystem::create_directories(gameDir + "/id1");
-    writeFile("tilk.set", gameDir + "\r\n");
+    makeGameFolder();
   }
   void pickNick(const std::string &bytes) {
     for (char c : bytes) {
@@ -57,7 +55,6 @@ protected:
   }
   std::string id1(const std::string &name) const { return gameDir + "/id1/" + name; }
 
-  std::string gameDir;
   QString startedIn;
 };
 
@@ -122,7 +119,7 @@ TEST_F(OpenNick, AStripThatCannotShowTheNickLeavesTheNickAsItWas) {
   open(id1("other.cfg"));
   EXPECT_EQ(boxes.texts(), QStringList{"File not found."});
   EXPECT_EQ(nick(), "AB");
-  EXPECT_EQ(program->session.ShownNick.bytes(), "AB");
+  EXPECT_EQ(program->Form1->strip().shownNick().bytes(), "AB");
 }
 
 TEST_F(OpenNick, CancellingTheFileDialogChangesNothing) {

@@ -4,6 +4,7 @@
 #include "export/NameScript.h"
 
 #include <gtest/gtest.h>
+#include <set>
 #include <vector>
 
 using engine::Family;
@@ -82,6 +83,23 @@ TEST(NameRules, BytesAFamilyCannotCarryAreRefusedByName) {
   };
   for (const auto &[family, nick, message] : cases)
     EXPECT_EQ(engine::refusal(family, nick), message) << nick;
+}
+
+TEST(NameRules, AGlyphWarnsOfExactlyWhatItsFamilyRefuses) {
+  // The pickable glyphs each family refuses on their own; the tooltip warns of these and no other.
+  const std::pair<Family, std::set<int>> cases[] = {
+      {Family::NetQuake, {'"'}},
+      {Family::QuakeWorld, {'"', '\\', 11}},
+      {Family::DarkPlaces, {'"'}},
+  };
+  for (const auto &[family, refused] : cases)
+    for (int code = 0; code < 256; ++code) {
+      if (!charset::cellOfCode(static_cast<std::uint8_t>(code)))
+        continue;
+      const std::string warning = engine::glyphWarning(family, static_cast<std::uint8_t>(code));
+      EXPECT_EQ(!warning.empty(), refused.count(code) == 1) << engine::storageKey(family) << " code " << code;
+    }
+  EXPECT_EQ(engine::glyphWarning(Family::QuakeWorld, '\\'), "A nick holding it cannot be saved for QuakeWorld.");
 }
 
 TEST(NameRules, ServerRenamesAreWarningsNamingTheBytes) {
