@@ -1,5 +1,6 @@
 #include "engine/ConsoleText.h"
 
+#include "engine/CommandBuffer.h"
 #include "engine/NameRules.h"
 
 #include <algorithm>
@@ -9,60 +10,8 @@ namespace engine {
 
 namespace {
 
-bool isCommentStart(std::string_view text, std::size_t i) {
-  return text[i] == '/' && i + 1 < text.size() && text[i + 1] == '/';
-}
-
-// The command lines of the text: split at line ends and at `;` outside quotes, comments cut.
-std::vector<std::string> commandLines(const NameRules &rules, std::string_view text) {
-  std::vector<std::string> lines(1);
-  bool quoted = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '\n' || (c == '\r' && rules.crEndsCommand)) {
-      quoted = false;
-      lines.emplace_back();
-      continue;
-    }
-    if (c == '\r' && rules.crDropped)
-      continue;
-    if (quoted && rules.backslashEscapes && c == '\\' && i + 1 < text.size() &&
-        (text[i + 1] == '"' || text[i + 1] == '\\')) {
-      lines.back() += text.substr(i, 2);
-      ++i;
-      continue;
-    }
-    if (c == '"')
-      quoted = !quoted;
-    if (!quoted && c == ';') {
-      lines.emplace_back();
-      continue;
-    }
-    if (!quoted && isCommentStart(text, i)) {
-      while (i + 1 < text.size() && text[i + 1] != '\n' && !(text[i + 1] == '\r' && rules.crEndsCommand))
-        ++i;
-      continue;
-    }
-    lines.back().push_back(c);
-  }
-  return lines;
-}
-
-// NetQuake reads bytes through a signed char: outside quotes a high byte is a blank.
-bool isBlank(const NameRules &rules, char c) {
-  const auto byte = static_cast<std::uint8_t>(c);
-  return byte <= ' ' || (rules.family == Family::NetQuake && byte >= 128);
-}
-
-// NetQuake's tokenizer makes a token of each of these on its own.
-bool isSingleCharToken(const NameRules &rules, char c) {
-  return rules.family == Family::NetQuake && std::string_view("{})(':").find(c) != std::string_view::npos;
-}
-
-// DarkPlaces reads $$ as $ anywhere in the command, before it splits it into arguments.
-std::string expandDollars(const NameRules &rules, std::string_view line) {
-  if (!rules.dollarEscapes)
-    return std::string(line);
+// DarkPlaces' Cmd_PreprocessString reads $$ as $ anywhere in the command, before the tokenizer.
+std::string expandDollars(std::string_view line) {
   std::string out;
   for (std::size_t i = 0; i < line.size(); ++i) {
     out.push_back(line[i]);
@@ -70,40 +19,6 @@ std::string expandDollars(const NameRules &rules, std::string_view line) {
       ++i;
   }
   return out;
-}
-
-ConsoleCommand tokenize(const NameRules &rules, std::string_view line) {
-  ConsoleCommand command;
-  std::size_t i = 0;
-  while (true) {
-    while (i < line.size() && isBlank(rules, line[i]))
-      ++i;
-    if (i >= line.size())
-      break;
-    if (command.args.size() == 1) {
-      std::string_view rest = line.substr(i);
-      while (!rest.empty() && static_cast<std::uint8_t>(rest.back()) <= ' ')
-        rest.remove_suffix(1);
-      command.rest = std::string(rest);
-    }
-    std::string token;
-    if (line[i] == '"') {
-      for (++i; i < line.size() && line[i] != '"'; ++i) {
-        if (rules.backslashEscapes && line[i] == '\\' && i + 1 < line.size() &&
-            (line[i + 1] == '"' || line[i + 1] == '\\'))
-          ++i;
-        token.push_back(line[i]);
-      }
-      ++i;
-    } else if (isSingleCharToken(rules, line[i])) {
-      token.push_back(line[i++]);
-    } else {
-      while (i < line.size() && !isBlank(rules, line[i]) && !isSingleCharToken(rules, line[i]))
-        token.push_back(line[i++]);
-    }
-    command.args.push_back(std::move(token));
-  }
-  return command;
 }
 
 bool sameWord(std::string_view a, std::string_view b) {
@@ -131,14 +46,10 @@ std::optional<std::string> nameArgumentOf(const ConsoleCommand &command) {
 } // namespace
 
 std::vector<ConsoleCommand> consoleCommands(Family family, std::string_view text) {
-  const NameRules &rules = rulesFor(family);
-  text = text.substr(0, text.find('\0'));
-  // FTE skips a UTF-8 byte order mark at the start of a config.
-  if (family == Family::QuakeWorld && text.substr(0, 3) == "\xEF\xBB\xBF")
-    text.remove_prefix(3);
   std::vector<ConsoleCommand> commands;
-  for (const std::string &line : commandLines(rules, text)) {
-    ConsoleCommand command = tokenize(rules, expandDollars(rules, line));
+  for (const std::string &line : bufferedCommands(family, text)) {
+    ConsoleCommand command =
+        tokenizeCommand(family, family == Family::DarkPlaces ? expandDollars(line) : std::string_view(line));
     if (!command.args.empty())
       commands.push_back(std::move(command));
   }
@@ -151,6 +62,19 @@ std::optional<std::string> lastNameArgument(Family family, std::string_view text
     if (auto argument = nameArgumentOf(command))
       found = std::move(argument);
   return found;
+}
+
+std::optional<std::string> nameAfter(Family family, std::string_view text) {
+  const auto argument = lastNameArgument(family, text);
+  if (!argument)
+    return std::nullopt;
+  return nameFromArgument(family, *argument);
+}
+
+bool familiesReadItDifferently(std::string_view text) {
+  const auto first = nameAfter(kFamilies.front(), text);
+  return std::any_of(kFamilies.begin() + 1, kFamilies.end(),
+                     [&](Family family) { return nameAfter(family, text) != first; });
 }
 
 } // namespace engine
