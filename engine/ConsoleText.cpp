@@ -28,13 +28,23 @@ bool sameWord(std::string_view a, std::string_view b) {
 }
 
 // The text a command gives the name, if it sets one.
-std::optional<std::string> nameArgumentOf(const ConsoleCommand &command) {
+std::optional<std::string> nameArgumentOf(Family family, const ConsoleCommand &command) {
   const auto &args = command.args;
   if (args.empty())
     return std::nullopt;
   const std::string &verb = args[0];
-  if (sameWord(verb, "name") && args.size() >= 2)
-    return args.size() == 2 ? args[1] : command.rest;
+  if (sameWord(verb, "name") && args.size() >= 2) {
+    if (args.size() == 2)
+      return args[1];
+    // ezQuake's name is a cvar: Cvar_Command joins the arguments with single spaces. The others'
+    // name commands take the rest of the command as it stands (Host_Name_f's Cmd_Args).
+    if (family != Family::QuakeWorld)
+      return command.rest;
+    std::string joined = args[1];
+    for (std::size_t i = 2; i < args.size(); ++i)
+      joined += " " + args[i];
+    return joined;
+  }
   if (sameWord(verb, "_cl_name") && args.size() >= 2)
     return args[1];
   if ((sameWord(verb, "setinfo") || sameWord(verb, "set") || sameWord(verb, "seta")) && args.size() >= 3 &&
@@ -59,7 +69,7 @@ std::vector<ConsoleCommand> consoleCommands(Family family, std::string_view text
 std::optional<std::string> lastNameArgument(Family family, std::string_view text) {
   std::optional<std::string> found;
   for (const ConsoleCommand &command : consoleCommands(family, text))
-    if (auto argument = nameArgumentOf(command))
+    if (auto argument = nameArgumentOf(family, command))
       found = std::move(argument);
   return found;
 }

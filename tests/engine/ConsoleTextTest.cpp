@@ -63,6 +63,8 @@ TEST(ConsoleText, CommentsAndSeparatorsFollowEachEngine) {
       {"name :b\n", ":b", ":b", ":b"},
       {"name {ab}\n", "{ab}", "{ab}", "{ab}"},
       {"name a{b\n", "a{b", "a{b", "a{b"},
+      // Several arguments: the rest as it stands, but ezQuake joins them with single spaces.
+      {"name a  b\t\n", "a  b\t", "a b", "a  b\t"},
       // Bytes below the space other than tab and line ends are blanks for Quakespasm alone.
       {"name \x01x\n", "x", "\x01x", "\x01x"},
       // \" outside quotes still opens a quote for the command buffers: the `;` stays inside.

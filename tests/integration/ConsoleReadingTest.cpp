@@ -29,6 +29,7 @@ const std::vector<std::string> kConfigs = {
     "name \"ab\nname c\n",
     "name \"a b\n",
     "name \"a;b\" c // d\n",
+    "name a  b\t\n",
     "name \"First\" ; sensitivity 7;name Second // ; name Commented\r\n",
     "name \"x\"\r\nname \"y\r\n",
     "name \"q\xC1\" \xC2\n",
@@ -100,8 +101,9 @@ TEST_F(EngineConsole, QuakespasmEndsWithWhatOpenReadsForNetQuake) {
     const auto commands = engine::consoleCommands(Family::NetQuake, kConfigs[n]);
     const bool oneArgument = std::none_of(commands.begin(), commands.end(),
                                           [](const auto &c) { return c.args[0] == "name" && c.args.size() > 2; });
-    if (oneArgument)
+    if (oneArgument) {
       EXPECT_EQ(engine::nameAfter(Family::NetQuake, kConfigs[n]).value_or("unset"), values[n]) << kConfigs[n];
+    }
   }
 }
 

@@ -76,7 +76,7 @@ std::vector<std::string> valuesAfterMarkers(const std::string &output, const std
   const std::string prefix = "\"" + cvar + "\" is \"";
   std::vector<std::string> values;
   for (std::size_t n = 0; n < cases; ++n) {
-    const std::size_t marker = output.find("==" + std::to_string(n) + "==\n");
+    const std::size_t marker = output.find("==" + std::to_string(n) + "==");
     if (marker == std::string::npos)
       break;
     const std::size_t start = output.find(prefix, marker);
