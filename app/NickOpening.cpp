@@ -75,8 +75,9 @@ QString openNick(const std::string &path, engine::Family family, preview::Previe
 
   QString status = QStringLiteral("Nick opened from ") + name;
   if (engine::familiesReadItDifferently(text))
-    status += QStringLiteral(", read as %1 reads it").arg(QString::fromUtf8(engine::rulesFor(family).shortName.data(),
-                                                                             static_cast<int>(engine::rulesFor(family).shortName.size())));
+    status += QStringLiteral(", read as %1 reads it")
+                  .arg(QString::fromUtf8(engine::rulesFor(family).shortName.data(),
+                                         static_cast<int>(engine::rulesFor(family).shortName.size())));
   if (bytes.size() > static_cast<std::size_t>(preview::NickString::kCapacity))
     status += QStringLiteral(", cut from %1 to %2 bytes").arg(bytes.size()).arg(preview::NickString::kCapacity);
   const QString missing = codesWithoutGlyph(nick);

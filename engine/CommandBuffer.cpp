@@ -49,8 +49,7 @@ std::vector<std::string> darkPlacesCommands(std::string_view text) {
           if (i + 1 < text.size() && text[i] == '\\' && (text[i + 1] == '"' || text[i + 1] == '\\'))
             ++i;
         } else {
-          if (text[i] == '/' && i + 1 < text.size() && text[i + 1] == '/' &&
-              (i == 0 || isDarkPlacesBlank(text[i - 1])))
+          if (text[i] == '/' && i + 1 < text.size() && text[i + 1] == '/' && (i == 0 || isDarkPlacesBlank(text[i - 1])))
             comment = i;
           if (text[i] == ';')
             break;

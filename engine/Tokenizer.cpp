@@ -127,7 +127,8 @@ ConsoleCommand tokenizeCommand(Family family, std::string_view text) {
       while (i < text.size() && isNetQuakeBlank(text[i]))
         ++i;
     else
-      while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || (family == Family::QuakeWorld && text[i] == '\r')))
+      while (i < text.size() &&
+             (text[i] == ' ' || text[i] == '\t' || (family == Family::QuakeWorld && text[i] == '\r')))
         ++i;
     if (i >= text.size() || (family == Family::DarkPlaces && (text[i] == '\r' || text[i] == '\n')))
       break;

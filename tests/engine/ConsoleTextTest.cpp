@@ -42,7 +42,7 @@ TEST(ConsoleText, SplitsCommandsAtSemicolonsAndLineEndsOutsideQuotes) {
 
 // Where each engine's comments start and what they swallow, read from its sources and checked
 // against the real Quakespasm and DarkPlaces servers in the integration tests
-// (docs/engines.md, "Reading a config").
+// (docs/engines.md: each family's command buffer and tokenizer).
 TEST(ConsoleText, CommentsAndSeparatorsFollowEachEngine) {
   struct Case {
     std::string text;

@@ -96,8 +96,9 @@ TEST(NameRules, ServerRenamesAreWarningsNamingTheBytes) {
        "c",
        std::nullopt},
       // mvdsv deletes code 255 wherever it stands, and refuses to connect a name with &c or &r.
-      {Family::QuakeWorld, "a\xFF"
-                           "b\xFF",
+      {Family::QuakeWorld,
+       "a\xFF"
+       "b\xFF",
        "mvdsv servers delete code 255 from it"},
       {Family::QuakeWorld, " a\xFF", "mvdsv servers delete code 255 from it; mvdsv servers cut the blanks at its ends"},
       {Family::QuakeWorld, "&cxyz", "mvdsv servers refuse to connect it for &c"},

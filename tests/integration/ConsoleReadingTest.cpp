@@ -13,7 +13,7 @@ namespace {
 
 // Config lines where the engines' console readings part: comments inside and after words, `;`
 // before and inside comments, quotes left open or escaped, tokens Quakespasm alone splits off,
-// bytes only some engines count as blanks (docs/engines.md, "Reading a config").
+// bytes only some engines count as blanks (docs/engines.md: each family's command buffer and tokenizer).
 const std::vector<std::string> kConfigs = {
     "name a//b\n",
     "// x; name y\n",

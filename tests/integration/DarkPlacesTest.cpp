@@ -5,7 +5,6 @@
 #include "picker/CellCode.h"
 #include "support/GlyphnickRun.h"
 
-
 using namespace testing_support;
 using engine::Family;
 
