@@ -63,18 +63,18 @@ QString openNick(const std::string &path, engine::Family family, preview::Previe
   } catch (const platform::AppError &error) {
     return QString::fromLocal8Bit(error.what());
   }
-  const auto read = engine::nameAfter(family, text);
-  if (!read)
+  const engine::NameReading read = engine::readName(family, text);
+  if (!read.name)
     return QStringLiteral("No name command in ") + name + QStringLiteral(", nick unchanged");
 
-  const std::string &bytes = *read;
+  const std::string &bytes = *read.name;
   preview::NickString nick;
   for (char c : bytes)
     nick.append(static_cast<std::uint8_t>(c));
   strip.showNick(nick);
 
   QString status = QStringLiteral("Nick opened from ") + name;
-  if (engine::familiesReadItDifferently(text))
+  if (read.familiesDisagree)
     status += QStringLiteral(", read as %1 reads it")
                   .arg(QString::fromUtf8(engine::rulesFor(family).shortName.data(),
                                          static_cast<int>(engine::rulesFor(family).shortName.size())));

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 
 namespace engine {
 
@@ -53,24 +54,32 @@ std::optional<std::string> nameArgumentOf(Family family, const ConsoleCommand &c
   return std::nullopt;
 }
 
+// Runs `visit` on each command of the text that has a word, as the family's console splits it.
+void forEachCommand(Family family, std::string_view text, const std::function<void(ConsoleCommand)> &visit) {
+  forEachBufferedCommand(family, text, [&](std::string_view line) {
+    if (line.empty())
+      return;
+    const bool preprocess = family == Family::DarkPlaces && line.find('$') != std::string_view::npos;
+    ConsoleCommand command = tokenizeCommand(family, preprocess ? expandDollars(line) : line);
+    if (!command.args.empty())
+      visit(std::move(command));
+  });
+}
+
 } // namespace
 
 std::vector<ConsoleCommand> consoleCommands(Family family, std::string_view text) {
   std::vector<ConsoleCommand> commands;
-  for (const std::string &line : bufferedCommands(family, text)) {
-    ConsoleCommand command =
-        tokenizeCommand(family, family == Family::DarkPlaces ? expandDollars(line) : std::string_view(line));
-    if (!command.args.empty())
-      commands.push_back(std::move(command));
-  }
+  forEachCommand(family, text, [&](ConsoleCommand command) { commands.push_back(std::move(command)); });
   return commands;
 }
 
 std::optional<std::string> lastNameArgument(Family family, std::string_view text) {
   std::optional<std::string> found;
-  for (const ConsoleCommand &command : consoleCommands(family, text))
+  forEachCommand(family, text, [&](const ConsoleCommand &command) {
     if (auto argument = nameArgumentOf(family, command))
       found = std::move(argument);
+  });
   return found;
 }
 
@@ -81,10 +90,13 @@ std::optional<std::string> nameAfter(Family family, std::string_view text) {
   return nameFromArgument(family, *argument);
 }
 
-bool familiesReadItDifferently(std::string_view text) {
-  const auto first = nameAfter(kFamilies.front(), text);
-  return std::any_of(kFamilies.begin() + 1, kFamilies.end(),
-                     [&](Family family) { return nameAfter(family, text) != first; });
+NameReading readName(Family family, std::string_view text) {
+  NameReading reading;
+  reading.name = nameAfter(family, text);
+  for (Family other : kFamilies)
+    if (other != family && nameAfter(other, text) != reading.name)
+      reading.familiesDisagree = true;
+  return reading;
 }
 
 } // namespace engine

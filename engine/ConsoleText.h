@@ -22,8 +22,11 @@ std::optional<std::string> lastNameArgument(Family family, std::string_view text
 // that argument (fun chars, colour codes); none when the text sets no name. What Open shows.
 std::optional<std::string> nameAfter(Family family, std::string_view text);
 
-// Whether another family's console would end with a different name, or none, after this text:
-// then the name Open shows depends on the family chosen, and the status line says which.
-bool familiesReadItDifferently(std::string_view text);
+// What Open makes of a text for the chosen family.
+struct NameReading {
+  std::optional<std::string> name; // as nameAfter gives it
+  bool familiesDisagree = false;   // another family would end with another name, or none
+};
+NameReading readName(Family family, std::string_view text);
 
 } // namespace engine

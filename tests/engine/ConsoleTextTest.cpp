@@ -88,6 +88,28 @@ TEST(ConsoleText, OverlongTokensEndTheCommandWhereTheEngineDoes) {
   EXPECT_EQ(nameIn(Family::DarkPlaces, "name " + longWord + "\n"), longWord.substr(0, 1023));
 }
 
+// A config of a megabyte (what Open reads at most) made of nothing but separators, quotes or
+// comments, with a name at its end.
+TEST(ConsoleText, AMegabyteOfSeparatorsStillEndsWithTheLastName) {
+  const std::size_t size = 1024 * 1024 - 16;
+  const std::vector<std::pair<std::string, std::vector<std::optional<std::string>>>> cases = {
+      {std::string(size, ';'), {"x", "x", "x"}},
+      {std::string(size, '\n'), {"x", "x", "x"}},
+      // ezQuake keeps the first 1023 bytes of a line, counted before it drops the CRs: nothing.
+      {std::string(size, '\r'), {"x", std::nullopt, "x"}},
+      // An even number of quotes: NetQuake and ezQuake split the last line as usual; DarkPlaces
+      // reads the quotes as escaped and empty words.
+      {std::string(size, '"') + "\n", {"x", "x", "x"}},
+      // A line of comments: the name after it on the next line still runs.
+      {std::string(size, '/') + "\n", {"x", "x", "x"}},
+  };
+  for (const auto &[filler, names] : cases) {
+    const std::string text = filler + "name x\n";
+    for (std::size_t f = 0; f < engine::kFamilies.size(); ++f)
+      EXPECT_EQ(nameIn(engine::kFamilies[f], text), names[f]) << filler.substr(0, 1) << " " << f;
+  }
+}
+
 TEST(ConsoleText, EveryNameSettingCommandCounts) {
   const std::vector<std::pair<std::string, std::optional<std::string>>> cases = {
       {"name A\nNAME B\n", "B"},
