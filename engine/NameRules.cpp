@@ -254,21 +254,29 @@ std::optional<std::string> refusal(Family family, std::string_view nick) {
 
 std::optional<std::string> serverWarning(Family family, std::string_view nick) {
   const NameRules &rules = rulesFor(family);
+  // mvdsv deletes its bytes first and looks at what is left (checked with mvdsv 0.35).
+  std::string kept;
+  for (char c : nick)
+    if (rules.deletedByServers.find(c) == std::string::npos)
+      kept.push_back(c);
   // A refused connection or a new name makes every smaller change moot.
   if (!rules.serverMarkupRefusal.empty()) {
     std::string found;
     for (std::string_view markup : {"&c", "&r"})
-      if (nick.find(markup) != std::string_view::npos)
+      if (kept.find(markup) != std::string::npos)
         found += (found.empty() ? "" : " ") + std::string(markup);
+    // Nothing left is no name at all.
+    if (kept.empty() && !nick.empty())
+      found = bytesIn(nick, rules.deletedByServers);
     if (!found.empty())
       return withBytes(rules.serverMarkupRefusal, found);
   }
-  if (const std::string renamed = bytesIn(nick, rules.renamedByServers); !renamed.empty())
+  if (const std::string renamed = bytesIn(kept, rules.renamedByServers); !renamed.empty())
     return withBytes(rules.serverRename, renamed);
   std::vector<std::string> changes;
-  if (const std::string deleted = bytesIn(nick, rules.deletedByServers); !deleted.empty())
-    changes.push_back(withBytes(rules.serverDelete, deleted));
-  const auto atEnd = [&](char c) { return !nick.empty() && (nick.front() == c || nick.back() == c); };
+  if (kept.size() != nick.size())
+    changes.push_back(withBytes(rules.serverDelete, bytesIn(nick, rules.deletedByServers)));
+  const auto atEnd = [&](char c) { return !kept.empty() && (kept.front() == c || kept.back() == c); };
   if (std::any_of(rules.trimmedByServers.begin(), rules.trimmedByServers.end(), atEnd))
     changes.emplace_back(rules.serverTrim);
   if (changes.empty())

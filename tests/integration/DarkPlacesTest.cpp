@@ -1,9 +1,7 @@
 #include "engine/ConsoleText.h"
 #include "engine/NameRules.h"
 #include "integration/EngineServers.h"
-#include "options/EngineChoice.h"
-#include "picker/CellCode.h"
-#include "support/GlyphnickRun.h"
+#include "integration/SavingRun.h"
 
 using namespace testing_support;
 using engine::Family;
@@ -17,29 +15,13 @@ const std::vector<std::string> kNicks = {
     "Plain\xE1\xEE",
 };
 
-class DarkPlacesEngine : public GlyphnickRun {
+class DarkPlacesEngine : public SavingRun {
 protected:
   void SetUp() override {
     server = findGameServer(QStringLiteral("darkplaces-server"));
     if (server.isEmpty())
       GTEST_SKIP() << "darkplaces-server is not installed (scripts/setup.sh installs it); the real engine was not run";
-    start();
-    gameDir = dir.file("quake");
-    std::filesystem::create_directories(gameDir + "/id1");
-    writeFile("tilk.set", gameDir + "\r\n");
-  }
-
-  void saveThroughTheDialog(Family family, const std::string &bytes, const QString &fileName) {
-    options::storeFamily(family);
-    if (!program->session.Nick.empty())
-      ui->click("Errase");
-    for (char c : bytes) {
-      const auto cell = picker::cellOfCode(static_cast<std::uint8_t>(c));
-      ASSERT_TRUE(cell);
-      ui->clickCell(cell->column, cell->row);
-    }
-    ASSERT_EQ(nick(), bytes);
-    ASSERT_FALSE(ui->saveAs(fileName));
+    startWithGameFolder();
   }
 
   // Runs each script in the engine and returns the name it then holds, as the engine itself
@@ -74,7 +56,6 @@ protected:
   }
 
   QString server;
-  std::string gameDir;
 };
 
 TEST_F(DarkPlacesEngine, ReadsEveryNickSavedForItExactlyAndNetQuakesLinesDifferently) {
