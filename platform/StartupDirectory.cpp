@@ -1,4 +1,5 @@
 #include "platform/StartupDirectory.h"
+#include "platform/Paths.h"
 
 #include "platform/AppError.h"
 #include "platform/BinaryFile.h"
@@ -16,13 +17,9 @@ namespace {
 constexpr const char *kCharset = "tilk.bmp";
 constexpr const char *kScratch = "tilk2.bmp";
 
-std::string inFolder(const std::string &folder, const std::string &name) {
-  return folder == "/" ? "/" + name : folder + "/" + name;
-}
-
 bool holds(const std::string &folder, const char *name) {
   struct stat st {};
-  return !folder.empty() && ::stat(inFolder(folder, name).c_str(), &st) == 0;
+  return !folder.empty() && ::stat(joinPath(folder, name).c_str(), &st) == 0;
 }
 
 // Permission bits count even for root, as they do for every file Glyphnick writes.
@@ -104,7 +101,7 @@ StartupChoice enterStartupDirectory(const StartupPlaces &places) {
     makeFolders(places.userFolder);
     enter(places.userFolder);
     for (const char *name : {kCharset, kScratch})
-      copyIfMissing(inFolder(places.shippedFolder, name), inFolder(places.userFolder, name));
+      copyIfMissing(joinPath(places.shippedFolder, name), joinPath(places.userFolder, name));
     return StartupChoice::UserFolder;
   }
   return StartupChoice::Unchanged;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "charset/CellCode.h"
 #include "options/EngineChoice.h"
-#include "picker/CellCode.h"
 #include "support/GlyphnickRun.h"
 
 #include <filesystem>
@@ -24,7 +24,7 @@ protected:
     if (!program->session.Nick.empty())
       ui->click("Errase");
     for (char c : bytes) {
-      const auto cell = picker::cellOfCode(static_cast<std::uint8_t>(c));
+      const auto cell = charset::cellOfCode(static_cast<std::uint8_t>(c));
       ASSERT_TRUE(cell) << "no glyph for code " << int(static_cast<std::uint8_t>(c));
       ui->clickCell(cell->column, cell->row);
     }
