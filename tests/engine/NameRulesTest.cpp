@@ -106,11 +106,13 @@ TEST(NameRules, ServerRenamesAreWarningsNamingTheBytes) {
       {Family::QuakeWorld, "#&c1\xFF", "mvdsv servers refuse to connect it for &c"},
       {Family::QuakeWorld, "&C&x&", std::nullopt},
       // mvdsv deletes code 255 before it looks: what is left decides.
-      {Family::QuakeWorld, "&\xFF"
-                           "c",
+      {Family::QuakeWorld,
+       "&\xFF"
+       "c",
        "mvdsv servers refuse to connect it for &c"},
       {Family::QuakeWorld, "\xFF\xFF", "mvdsv servers refuse to connect it for code 255"},
-      {Family::QuakeWorld, "\xFF a\xFF", "mvdsv servers delete code 255 from it; mvdsv servers cut the blanks at its ends"},
+      {Family::QuakeWorld, "\xFF a\xFF",
+       "mvdsv servers delete code 255 from it; mvdsv servers cut the blanks at its ends"},
       {Family::NetQuake, "a\xFF&c", std::nullopt},
       {Family::DarkPlaces, "a\xFF&c", std::nullopt},
       {Family::NetQuake, "$#;", std::nullopt},
