@@ -1,6 +1,6 @@
 #include "integration/EngineServers.h"
 
-#include "support/GameFiles.h"
+#include "gamefiles/GameFiles.h"
 
 #include <QFileInfo>
 #include <QProcess>
