@@ -23,6 +23,9 @@ public:
 
   // Opens a file that must exist; never creates or truncates it.
   static BinaryFile openExisting(const std::string &path, Access access);
+  // Opens one of Glyphnick's own files as openExisting does, but never through a link: a link
+  // in its place is refused with "File access denied", whatever it leads to.
+  static BinaryFile openOwnFileNoFollow(const std::string &path, Access access);
   // Creates the file, or truncates an existing one, for writing.
   static BinaryFile create(const std::string &path);
   // Creates a file that must not exist yet, for writing.
