@@ -84,7 +84,8 @@ void FontSwitch::choose(bool game) {
       showShipped();
       parts_.setStatus(QStringLiteral("Showing Glyphnick's font"));
     }
-    options::Preferences().setValue(kFontKey, game ? kGameFont : kGlyphnickFont);
+    if (const auto note = options::Preferences().setValue(kFontKey, game ? kGameFont : kGlyphnickFont))
+      parts_.setStatus(QString::fromLocal8Bit(note->c_str()));
   });
 }
 

@@ -81,11 +81,20 @@ TForm1::~TForm1() = default;
 void TForm1::FormCreate() {
   setWindowTitle(QStringLiteral("Glyphnick"));
   platform::setLabelText(ui_->Pres, QStringLiteral("Glyphnick"));
+  // The box about the missing folder has said it all; no more boxes about files never had.
+  if (!session_.startup.ownFilesAvailable)
+    return;
   platform::guarded([&] {
     picker::loadGlyphTable(session_.GlyphTable);
     fonts_->startUp();
     strip_->ClearPreview();
   });
+  if (!session_.startup.repaired.empty()) {
+    QStringList names;
+    for (const auto &name : session_.startup.repaired)
+      names << QString::fromStdString(name);
+    setStatus(names.join(QStringLiteral(" and ")) + QStringLiteral(" damaged: replaced by the shipped copy"));
+  }
 }
 
 void TForm1::setDialogs(QDialog *options, QDialog *save) {

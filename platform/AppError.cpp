@@ -38,6 +38,8 @@ std::string ioMessage(int code) {
     return "Disk full";
   case kInvalidNumericInput:
     return "Invalid numeric input";
+  case kTooManyLinks:
+    return "Too many levels of links";
   default:
     return "I/O error " + std::to_string(code);
   }
@@ -68,9 +70,10 @@ IoError IoError::fromErrno(int err, const std::string &path) {
   case ENOTDIR:
   case EISDIR:
   case ENAMETOOLONG:
-  case ELOOP:
   case EINVAL:
     return IoError(kInvalidFilename, path);
+  case ELOOP:
+    return IoError(kTooManyLinks, path);
   case EACCES:
   case EPERM:
   case EROFS:

@@ -30,9 +30,6 @@ public:
   static BinaryFile create(const std::string &path);
   // Creates a file that must not exist yet, for writing.
   static BinaryFile createNew(const std::string &path);
-  // Creates a new file with a unique name in the folder of `path`, to be renamed over it once
-  // written. Failures are reported as failures on `path`.
-  static BinaryFile createBeside(const std::string &path, std::string &tempPath);
 
   BinaryFile(BinaryFile &&other) noexcept;
   BinaryFile &operator=(BinaryFile &&other) = delete;

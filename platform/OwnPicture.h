@@ -11,6 +11,9 @@ namespace platform {
 inline constexpr std::size_t kOwnPictureHeaders = 54;
 inline constexpr std::size_t kOwnPicturePixelOffset = 1078;
 
+// What the error box says of a file that is not such a picture, as of any broken picture.
+inline constexpr char kNotAValidPicture[] = "Bitmap image is not valid";
+
 struct OwnPictureSize {
   int width;
   int height;
