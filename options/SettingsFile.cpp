@@ -19,7 +19,9 @@ std::optional<std::string> writeGameDirectory(const std::string &directory) {
     throw platform::AppError("Line break in folder name, cannot store");
   const platform::SettingsLock lock(kSettingsFile);
   const auto bytes = readOwnSettings(kSettingsFile);
-  if (!bytes)
+  // Ours starts with the folder stored, a full path, or with an empty line: never a file put there by
+  // mistake or malice, such as a link to the system's password list.
+  if (!bytes || !(bytes->empty() || bytes->front() == '/' || bytes->front() == '\r' || bytes->front() == '\n'))
     return notOursNote(kSettingsFile);
   // The first line is the folder; whatever follows is kept for whoever wrote it.
   auto lines = settingsLines(*bytes);
