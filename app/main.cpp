@@ -1,8 +1,8 @@
 #include "app/Program.h"
 #include "app/revud.h"
 #include "platform/CurrentDirectory.h"
-#include "platform/ErrorBox.h"
 #include "platform/StartupDirectory.h"
+#include "widgets/ErrorBox.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,7 +17,7 @@ std::string localPath(const QString &path) { return QFile::encodeName(path).toSt
 StartupReport enterStartupDirectory() {
   StartupReport report;
   report.ownFilesAvailable = false;
-  platform::guarded([&] {
+  widgets::guarded([&] {
     const QString programFolder = QCoreApplication::applicationDirPath();
     platform::enterStartupDirectory(
         {

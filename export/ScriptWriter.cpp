@@ -55,7 +55,7 @@ std::optional<std::string> fileNameRefusal(const std::string &fileName) {
   return std::string(kFileNameOnly);
 }
 
-std::optional<std::string> writeNameScript(const preview::NickString &nick, const std::string &fileName,
+std::optional<std::string> writeNameScript(const nick::NickString &nick, const std::string &fileName,
                                            const ConfirmReplace &confirm, engine::Family family) {
   if (const auto refusal = fileNameRefusal(fileName))
     throw platform::AppError(*refusal);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Family.h"
-#include "preview/NickString.h"
+#include "nick/NickString.h"
 
 #include <functional>
 #include <optional>
@@ -29,7 +29,7 @@ std::optional<std::string> fileNameRefusal(const std::string &fileName);
 // reading the game directory from the settings file. Returns the path written, or none when the
 // player declined to replace a file; failures throw, and a failure before the file is created
 // writes nothing. A name with a folder in it is refused (see fileNameRefusal) before anything.
-std::optional<std::string> writeNameScript(const preview::NickString &nick, const std::string &fileName,
+std::optional<std::string> writeNameScript(const nick::NickString &nick, const std::string &fileName,
                                            const ConfirmReplace &confirm,
                                            engine::Family family = engine::Family::NetQuake);
 

@@ -3,15 +3,15 @@
 #include "engine/NameRules.h"
 #include "export/ScriptWriter.h"
 #include "options/EngineChoice.h"
-#include "platform/DesignFont.h"
-#include "platform/DesignPlacement.h"
-#include "platform/ErrorBox.h"
-#include "platform/QuestionBox.h"
 #include "ui_save.h"
+#include "widgets/DesignFont.h"
+#include "widgets/DesignPlacement.h"
+#include "widgets/ErrorBox.h"
+#include "widgets/QuestionBox.h"
 
 #include <QFile>
 
-TForm3::TForm3(const preview::NickString &nick, QWidget *parent) : DeferredDialog(parent), nick_(nick) {
+TForm3::TForm3(const nick::NickString &nick, QWidget *parent) : DeferredDialog(parent), nick_(nick) {
   setObjectName(QStringLiteral("Form3"));
   setWindowTitle(QStringLiteral("Save"));
 }
@@ -19,9 +19,9 @@ TForm3::TForm3(const preview::NickString &nick, QWidget *parent) : DeferredDialo
 void TForm3::buildControls() {
   ui_ = std::make_unique<Ui::TForm3>();
   ui_->setupUi(this);
-  setFont(platform::designFont(11));
-  platform::fitLabelsToText(this);
-  platform::placeAsDesigned(*this, QPoint(277, 125), platform::Frame::Resizable);
+  setFont(widgets::designFont(11));
+  widgets::fitLabelsToText(this);
+  widgets::placeAsDesigned(*this, QPoint(277, 125), widgets::Frame::Resizable);
   connect(ui_->Ok, &QPushButton::clicked, this, &TForm3::OkClick);
   connect(ui_->Cancel, &QPushButton::clicked, this, &TForm3::CancelClick);
 }
@@ -36,7 +36,7 @@ void TForm3::showEvent(QShowEvent *event) {
 }
 
 void TForm3::OkClick() {
-  platform::guarded([&] {
+  widgets::guarded([&] {
     const QString name = ui_->Edit1->text();
     const std::string fileName = QFile::encodeName(name).toStdString();
     if (const auto refusal = exporting::fileNameRefusal(fileName)) {
@@ -48,7 +48,7 @@ void TForm3::OkClick() {
       const QString text = question.throughLink
                                ? QStringLiteral("%1 is a link out of id1, to %2.\nReplace %2?").arg(name, file)
                                : QStringLiteral("%1 already exists and is not a name script.\nReplace it?").arg(file);
-      return platform::askYesNo(this, text);
+      return widgets::askYesNo(this, text);
     };
     const engine::Family family = options::chosenFamily();
     const auto path = exporting::writeNameScript(nick_, fileName, confirm, family);

@@ -5,6 +5,7 @@
 #include "gamefont/Wad.h"
 #include "platform/AppError.h"
 #include "platform/BinaryFile.h"
+#include "platform/Paths.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -28,7 +29,7 @@ struct GameFile {
 
 // Opens a game file; none when it does not exist, which ends the pak search without a fault.
 std::optional<GameFile> openGameFile(const std::string &gameDirectory, const std::string &name) {
-  const std::string path = gameDirectory + "/" + name;
+  const std::string path = platform::joinPath(gameDirectory, name);
   try {
     auto file = platform::BinaryFile::openExisting(path, platform::BinaryFile::Access::Read);
     const std::uint64_t size = file.size();
@@ -73,7 +74,7 @@ Found search(const std::string &gameDirectory) {
        {std::pair{&found.wad, "id1/gfx.wad"}, std::pair{&found.palette, "id1/gfx/palette.lmp"}})
     if (!*location) {
       std::error_code ec;
-      if (fs::exists(gameDirectory + "/" + loose, ec))
+      if (fs::exists(platform::joinPath(gameDirectory, loose), ec))
         *location = Location{loose, std::nullopt};
     }
   return found;

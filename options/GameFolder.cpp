@@ -3,6 +3,7 @@
 #include "options/SettingsFile.h"
 #include "platform/AppError.h"
 #include "platform/DirectoryTree.h"
+#include "platform/Paths.h"
 
 #include <filesystem>
 #include <system_error>
@@ -18,7 +19,7 @@ bool isFolder(const std::string &path) {
 
 } // namespace
 
-bool holdsId1(const std::string &folder) { return !folder.empty() && isFolder(platform::childPath(folder, "id1")); }
+bool holdsId1(const std::string &folder) { return !folder.empty() && isFolder(platform::joinPath(folder, "id1")); }
 
 std::string startingFolder(const std::string &fallback) {
   std::string stored;

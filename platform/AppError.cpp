@@ -1,6 +1,7 @@
 #include "platform/AppError.h"
 
 #include "platform/CurrentDirectory.h"
+#include "platform/Paths.h"
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -10,8 +11,7 @@ namespace platform {
 std::string fullPath(const std::string &path) {
   if (path.empty() || path.front() == '/')
     return path;
-  const std::string current = currentDirectory();
-  return current == "/" ? "/" + path : current + "/" + path;
+  return joinPath(currentDirectory(), path);
 }
 
 AppError::AppError(const std::string &message, const std::string &path)

@@ -1,4 +1,5 @@
 #include "platform/DirectoryTree.h"
+#include "platform/Paths.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -20,17 +21,11 @@ std::vector<PathLevel> pathLevels(const std::string &directory) {
       end = directory.size();
     if (end > start) {
       const std::string name = directory.substr(start, end - start);
-      levels.push_back({childPath(levels.back().path, name), name});
+      levels.push_back({joinPath(levels.back().path, name), name});
     }
     start = end + 1;
   }
   return levels;
-}
-
-std::string childPath(const std::string &directory, const std::string &name) {
-  if (!directory.empty() && directory.back() == '/')
-    return directory + name;
-  return directory + '/' + name;
 }
 
 namespace {

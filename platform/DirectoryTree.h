@@ -16,9 +16,6 @@ struct PathLevel {
 // system gives them; nothing is decoded.
 std::vector<PathLevel> pathLevels(const std::string &directory);
 
-// The path of `name` inside `directory`, with no doubled separator after the root.
-std::string childPath(const std::string &directory, const std::string &name);
-
 // The subdirectories of `directory`, hidden ones included, sorted by name without regard to
 // ASCII case. Whatever cannot be read is left out; this never throws.
 std::vector<std::string> subdirectoryNames(const std::string &directory);

@@ -1,4 +1,5 @@
 #include "platform/StartupDirectory.h"
+#include "platform/Paths.h"
 
 #include "platform/AppError.h"
 #include "platform/BinaryFile.h"
@@ -19,13 +20,9 @@ namespace {
 constexpr const char *kCharset = "tilk.bmp";
 constexpr const char *kScratch = "tilk2.bmp";
 
-std::string inFolder(const std::string &folder, const std::string &name) {
-  return folder == "/" ? "/" + name : folder + "/" + name;
-}
-
 bool holds(const std::string &folder, const char *name) {
   struct stat st {};
-  return !folder.empty() && ::stat(inFolder(folder, name).c_str(), &st) == 0;
+  return !folder.empty() && ::stat(joinPath(folder, name).c_str(), &st) == 0;
 }
 
 // Permission bits count even for root, as they do for every file Glyphnick writes.
@@ -94,7 +91,7 @@ void enter(const std::string &folder) {
 std::string perUserFolder(const char *xdgDataHome, const char *home) {
   // The base directory rules: a relative path is invalid and ignored.
   if (xdgDataHome && xdgDataHome[0] == '/')
-    return inFolder(xdgDataHome, "glyphnick");
+    return joinPath(xdgDataHome, "glyphnick");
   std::string base = home ? home : "";
   while (base.size() > 1 && base.back() == '/')
     base.pop_back();
@@ -116,7 +113,7 @@ StartupChoice enterStartupDirectory(const StartupPlaces &places, std::vector<std
     makeFolders(places.userFolder);
     enter(places.userFolder);
     for (const OwnPicture &picture : kPictures)
-      if (providePicture(inFolder(places.shippedFolder, picture.name), inFolder(places.userFolder, picture.name),
+      if (providePicture(joinPath(places.shippedFolder, picture.name), joinPath(places.userFolder, picture.name),
                          picture.size) &&
           repaired)
         repaired->push_back(picture.name);

@@ -2,6 +2,7 @@
 
 #include "platform/AppError.h"
 #include "platform/BinaryFile.h"
+#include "platform/Paths.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -32,10 +33,6 @@ std::string folderOf(const std::string &path) {
   if (slash == std::string::npos)
     return ".";
   return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string inFolder(const std::string &folder, const std::string &name) {
-  return folder == "/" ? "/" + name : folder + "/" + name;
 }
 
 bool processGone(long pid) { return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH; }
@@ -73,7 +70,7 @@ void removeStaleTemporaries(const std::string &folder) {
 
 std::string temporaryName(const std::string &folder) {
   static std::mt19937 random{std::random_device{}()};
-  return inFolder(folder, kTempPrefix + std::to_string(::getpid()) + "-" + std::to_string(random() % 1000000000u));
+  return joinPath(folder, kTempPrefix + std::to_string(::getpid()) + "-" + std::to_string(random() % 1000000000u));
 }
 
 bool refusedByFolder(int err) { return err == EACCES || err == EPERM || err == EROFS; }

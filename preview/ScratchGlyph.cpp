@@ -5,9 +5,9 @@
 
 namespace preview {
 
-using picker::kCellSize;
+using charset::kCellSize;
 
-GlyphBytes glyphBytes(const picker::GlyphPixels &table, int column, int row) {
+GlyphBytes glyphBytes(const charset::GlyphPixels &table, int column, int row) {
   GlyphBytes bytes{};
   std::size_t i = 0;
   for (int gy = kCellSize - 1; gy >= 0; --gy)
@@ -43,12 +43,12 @@ platform::BinaryFile openScratchPicture(const std::string &path, platform::Binar
 void patchScratchPixels(const GlyphBytes &pixels, const std::string &path) {
   std::string bytes;
   auto file = openScratchPicture(path, platform::BinaryFile::Access::ReadWrite, bytes);
-  file.seek(static_cast<long long>(picker::kPixelDataOffset));
+  file.seek(static_cast<long long>(charset::kPixelDataOffset));
   file.write(pixels.data(), pixels.size());
   file.close();
 }
 
-void WriteScratchGlyph(const picker::GlyphPixels &table, int column, int row, const std::string &path) {
+void WriteScratchGlyph(const charset::GlyphPixels &table, int column, int row, const std::string &path) {
   patchScratchPixels(glyphBytes(table, column, row), path);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "picker/GlyphTable.h"
+#include "charset/GlyphTable.h"
 #include "platform/BinaryFile.h"
 #include "platform/OwnPicture.h"
 
@@ -16,7 +16,7 @@ inline constexpr platform::OwnPictureSize kScratchPicture{8, 8};
 // An 8 x 8 glyph as the bitmap stores it: bottom row first, each row left to right.
 using GlyphBytes = std::array<std::uint8_t, 64>;
 
-GlyphBytes glyphBytes(const picker::GlyphPixels &table, int column, int row);
+GlyphBytes glyphBytes(const charset::GlyphPixels &table, int column, int row);
 
 // Stands in for a code that has no cell on the picture: a checkerboard in the palette's
 // light grey, which no glyph of the font looks like.
@@ -31,7 +31,7 @@ platform::BinaryFile openScratchPicture(const std::string &path, platform::Binar
 // is never created, truncated or extended; its headers and palette stay as shipped.
 void patchScratchPixels(const GlyphBytes &pixels, const std::string &path = kScratchFile);
 
-void WriteScratchGlyph(const picker::GlyphPixels &table, int column, int row, const std::string &path = kScratchFile);
+void WriteScratchGlyph(const charset::GlyphPixels &table, int column, int row, const std::string &path = kScratchFile);
 void BlankScratchGlyph(const std::string &path = kScratchFile);
 
 } // namespace preview

@@ -3,8 +3,8 @@
 #include "options/OptionsForm.h"
 #include "options/SettingsFile.h"
 #include "platform/CurrentDirectory.h"
-#include "platform/WarningColour.h"
 #include "support/GlyphnickRun.h"
+#include "widgets/WarningColour.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -214,7 +214,7 @@ TEST_F(OptionsDialog, LeavingWithoutOkTouchesNothingAndKeepsTheBrowsedDirectory)
 }
 
 TEST_F(OptionsDialog, AReadOnlySettingsFileIsReportedAndOkRetries) {
-  writeFile(dir.file("tilk.set"), "old\r\n");
+  writeFile(dir.file("tilk.set"), "/old\r\n");
   makeReadOnly(dir.file("tilk.set"));
   fs::create_directory(dir.file("quake"));
   withOptions([&](OptionsDriver &dialog) {
@@ -223,7 +223,7 @@ TEST_F(OptionsDialog, AReadOnlySettingsFileIsReportedAndOkRetries) {
     dialog.press("Ok");
     EXPECT_EQ(boxes.texts(), QStringList{"File access denied."});
     EXPECT_TRUE(dialog.isOpen());
-    EXPECT_EQ(settings(), "old\r\n");
+    EXPECT_EQ(settings(), "/old\r\n");
     EXPECT_EQ(platform::currentDirectory(), startDir);
 
     fs::permissions(dir.file("tilk.set"), fs::perms::owner_write, fs::perm_options::add);
@@ -245,7 +245,7 @@ LineSeen lineOf(const OptionsDriver &dialog) {
   const options::FolderLine &line = dialog.folderLine();
   const QColor ink = line.palette().color(QPalette::WindowText);
   const QPalette &window = dialog.window()->palette();
-  const bool warning = ink == platform::warningColour(window);
+  const bool warning = ink == widgets::warningColour(window);
   EXPECT_TRUE(warning || ink == window.color(QPalette::WindowText)) << ink.name().toStdString();
   // Shortened when it must be, never cut off.
   EXPECT_LE(line.fontMetrics().horizontalAdvance(line.text()), line.width()) << line.text().toStdString();

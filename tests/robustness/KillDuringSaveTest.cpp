@@ -13,8 +13,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-preview::NickString nickOf(const std::string &bytes) {
-  preview::NickString nick;
+nick::NickString nickOf(const std::string &bytes) {
+  nick::NickString nick;
   for (char c : bytes)
     nick.append(static_cast<std::uint8_t>(c));
   return nick;

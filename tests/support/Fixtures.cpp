@@ -1,6 +1,6 @@
 #include "support/Fixtures.h"
 
-#include "picker/GlyphTable.h"
+#include "charset/GlyphTable.h"
 #include "platform/CurrentDirectory.h"
 
 #include <QApplication>
@@ -70,7 +70,7 @@ std::uint8_t fixturePixel(int x, int y) {
 }
 
 std::string fixtureCharset() {
-  using namespace picker;
+  using namespace charset;
   std::string bytes = shippedCharset().substr(0, kPixelDataOffset);
   for (int fileRow = 0; fileRow < kPictureHeight; ++fileRow)
     for (int x = 0; x < kPictureWidth; ++x)
@@ -85,13 +85,13 @@ void installProgramFiles(const StartupDir &dir, bool withCharset) {
 }
 
 ErrorBoxes::ErrorBoxes()
-    : previous_(platform::setErrorBoxSink([this](const QString &caption, const QString &text, const QString &path) {
+    : previous_(widgets::setErrorBoxSink([this](const QString &caption, const QString &text, const QString &path) {
         captions_ << caption;
         texts_ << text;
         paths_ << path;
       })) {}
 
-ErrorBoxes::~ErrorBoxes() { platform::setErrorBoxSink(previous_); }
+ErrorBoxes::~ErrorBoxes() { widgets::setErrorBoxSink(previous_); }
 
 void whenModalShown(std::function<void(QWidget *)> act, const QWidget *current) {
   auto *poll = new QTimer;

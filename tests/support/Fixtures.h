@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ErrorBox.h"
+#include "widgets/ErrorBox.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -68,7 +68,7 @@ private:
   QStringList texts_;
   QStringList paths_;
   QStringList captions_;
-  platform::ErrorBoxSink previous_;
+  widgets::ErrorBoxSink previous_;
 };
 
 // Calls `act` on the next modal window other than `current`, from inside its own event loop,

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// `name` inside `folder`, with one separator between them whether or not the folder ends in one
+// (the root "/" does).
+std::string joinPath(const std::string &folder, const std::string &name);
+
+// Whether two names are the same but for ASCII letter case, as the game compares its file and
+// command names.
+bool equalsIgnoringCase(std::string_view a, std::string_view b);
+
+} // namespace platform

@@ -1,0 +1,31 @@
+#include "platform/Paths.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Paths, JoinPutsOneSeparatorBetweenFolderAndName) {
+  const struct {
+    const char *folder, *name, *joined;
+  } cases[] = {
+      {"/", "id1", "/id1"},
+      {"/games", "id1", "/games/id1"},
+      {"/games/", "id1", "/games/id1"},
+      {"/games/quake", "id1/config.cfg", "/games/quake/id1/config.cfg"},
+      {"relative", "tilk.set", "relative/tilk.set"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(platform::joinPath(c.folder, c.name), c.joined) << c.folder << " + " << c.name;
+}
+
+TEST(Paths, CaseIsIgnoredForAsciiLettersOnly) {
+  EXPECT_TRUE(platform::equalsIgnoringCase("CONCHARS", "conchars"));
+  EXPECT_TRUE(platform::equalsIgnoringCase("Name", "nAME"));
+  EXPECT_FALSE(platform::equalsIgnoringCase("name", "names"));
+  EXPECT_FALSE(platform::equalsIgnoringCase("name", "nam"));
+  // Bytes of the second colour are not letters: 0xC1 is not 'A' + 128 folded to 'a'.
+  EXPECT_FALSE(platform::equalsIgnoringCase("\xC1", "\xE1"));
+  EXPECT_FALSE(platform::equalsIgnoringCase("\xC1", "A"));
+}
+
+} // namespace
