@@ -195,8 +195,9 @@ TEST_F(Installed, ThePerUserFolderIsNeverBelowTheStartFolderNorAtTheRoot) {
       EXPECT_EQ(started.out.count("box: "), 1) << started.both();
       EXPECT_TRUE(started.out.contains("box: No home folder to keep Glyphnick's files in.")) << started.both();
     }
-    if (!rootHadOne)
+    if (!rootHadOne) {
       EXPECT_FALSE(fs::exists(atRoot));
+    }
   }
 }
 

@@ -564,8 +564,9 @@ void runCase(const HostileCase &c) {
   ASSERT_NE(secondEnd, std::string::npos) << outcome.report;
   EXPECT_EQ(outcome.report.substr(0, lineEnd), c.box.toStdString());
   EXPECT_EQ(outcome.report.substr(lineEnd + 1, secondEnd - lineEnd - 1), c.asks ? "1" : "0") << "questions asked";
-  if (!c.status.isEmpty())
+  if (!c.status.isEmpty()) {
     EXPECT_EQ(outcome.report.substr(secondEnd + 1), c.status.toStdString());
+  }
   c.onDisk(scene);
   std::vector<std::string> changes = c.changes;
   changes.insert(changes.end(), scene.alsoChanges.begin(), scene.alsoChanges.end());
