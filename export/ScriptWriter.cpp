@@ -64,7 +64,9 @@ std::optional<std::string> writeNameScript(const nick::NickString &nick, const s
   // Refused before the question: the system would look at a shorter name than the one typed.
   platform::checkPathBytes(path);
   const std::string real = platform::realFileOf(path);
-  const bool leavesId1 = isLink(path) && leadsOutOf(path, id1);
+  // Only a file the write would really change is asked about; a link to anything else fails
+  // at the write, as it would in id1.
+  const bool leavesId1 = isLink(path) && platform::isRegularFile(path) && leadsOutOf(path, id1);
   if ((leavesId1 || !replaceableWithoutAsking(path)) && !confirm({leavesId1 ? real : path, leavesId1}))
     return std::nullopt;
   platform::replaceWholeFile(path, nameScriptLine(nick, family));
