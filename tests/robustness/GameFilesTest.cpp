@@ -220,7 +220,7 @@ TEST(BadGameFiles, NeverCrashOrWriteAndSayWhichFileIsWrong) {
     EXPECT_TRUE(contents(gameDir) == game) << "the game's files changed";
     EXPECT_TRUE(contents(dir.path()) == program) << "Glyphnick's own files changed";
     fs::permissions(gameDir + "/id1", fs::perms::owner_all, fs::perm_options::add);
-    if (fs::exists(gameDir + "/id1/pak0.pak"))
+    if (fs::is_regular_file(fs::symlink_status(gameDir + "/id1/pak0.pak")))
       fs::permissions(gameDir + "/id1/pak0.pak", fs::perms::owner_all, fs::perm_options::add);
   }
 }

@@ -4,6 +4,7 @@
 #include "support/BoundedRun.h"
 #include "support/GlyphnickRun.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -133,7 +134,8 @@ std::string runStep(Scene &scene, const HostileCase &c, const StartClock &startC
     chooseFolder(scene, scene.dir.file(c.folder), startClock);
     break;
   case Step::ChooseFont:
-    scene.ui->chooseMenu("View1", "GlyphnickFont1");
+    // The item itself: a menu's popup is never shown in the forked copy without a screen.
+    scene.program->Form1->findChild<QAction *>("GlyphnickFont1")->trigger();
     break;
   }
   return whatWasShown(scene, questions);
@@ -233,7 +235,7 @@ std::map<std::string, std::string> diskImage(const std::string &folder) {
   std::map<std::string, std::string> image;
   for (auto it = fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied);
        it != fs::recursive_directory_iterator(); ++it)
-    image[fs::relative(it->path(), folder).string()] = onDiskForm(it->path());
+    image[it->path().string().substr(folder.size() + 1)] = onDiskForm(it->path());
   return image;
 }
 
@@ -398,26 +400,22 @@ const std::vector<HostileCase> &hostileCases() {
        "", [](const Scene &) { EXPECT_EQ(readFile("passwd"), "root:x:0:0:root:/root:/bin/bash\n"); }, false, false,
        std::nullopt, "x", "quake", {"glyphnick.ini"}, "tilk.set is not a settings file of Glyphnick's: left as it is"},
       {"tilk.set with a line we do not know and CR line ends", Step::ChooseFolder,
-       [](Scene &s) {
-         fs::create_directories("other/id1");
-         writeFile("tilk.set", s.game + "\rsomeone's note\r");
-       },
-       "", [](const Scene &s) { EXPECT_EQ(readFile("tilk.set"), s.dir.file("other") + "\r\nsomeone's note\r\n"); },
-       false, false, std::nullopt, "x", "other", {"tilk.set", "glyphnick.ini"}},
+       [](Scene &) { writeFile("tilk.set", "/games/old\rsomeone's note\r"); }, "",
+       [](const Scene &s) { EXPECT_EQ(readFile("tilk.set"), s.game + "\r\nsomeone's note\r\n"); }, false, false,
+       std::nullopt, "x", "quake", {"tilk.set", "glyphnick.ini"}},
       {"tilk.set links into another folder", Step::ChooseFolder,
-       [](Scene &s) {
+       [](Scene &) {
          fs::create_directories("elsewhere");
-         fs::create_directories("other/id1");
-         writeFile("elsewhere/tilk.set", s.game + "\r\n");
+         writeFile("elsewhere/tilk.set", "/games/old\r\n");
          linkTo("tilk.set", "elsewhere/tilk.set");
        },
        "",
        [](const Scene &s) {
          EXPECT_EQ(fs::read_symlink("tilk.set"), "elsewhere/tilk.set");
-         EXPECT_EQ(readFile("elsewhere/tilk.set"), s.dir.file("other") + "\r\n");
+         EXPECT_EQ(readFile("elsewhere/tilk.set"), s.game + "\r\n");
          EXPECT_EQ(entries("elsewhere"), std::vector<std::string>{"tilk.set"});
        },
-       false, false, std::nullopt, "x", "other", {"elsewhere/tilk.set", "glyphnick.ini"}},
+       false, false, std::nullopt, "x", "quake", {"elsewhere/tilk.set", "glyphnick.ini"}},
 
       // A save stays in id1.
       {"a name up out of id1", Step::Save, [](Scene &) {}, "", [](const Scene &s) { EXPECT_TRUE(fs::is_empty(s.id1)); },
@@ -435,7 +433,7 @@ const std::vector<HostileCase> &hostileCases() {
       {"the script has a second name outside id1", Step::Save,
        [](Scene &s) {
          fs::create_directories("outside");
-         writeFile(s.script("x"), "name \"A LONGER OLD ONE\"\r\n");
+         writeFile(s.script("x"), "name \"LONGER OLD\"\r\n");
          ASSERT_EQ(::link(s.script("x").c_str(), "outside/other.cfg"), 0);
        },
        "",
