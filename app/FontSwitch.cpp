@@ -85,7 +85,7 @@ void FontSwitch::choose(bool game) {
       emit statusChanged(QStringLiteral("Showing Glyphnick's font"));
     }
     if (const auto note = options::Preferences().setValue(kFontKey, game ? kGameFont : kGlyphnickFont))
-      parts_.setStatus(QString::fromLocal8Bit(note->c_str()));
+      emit statusChanged(QString::fromLocal8Bit(note->c_str()));
   });
 }
 
