@@ -84,7 +84,8 @@ void FontSwitch::choose(bool game) {
       showShipped();
       emit statusChanged(QStringLiteral("Showing Glyphnick's font"));
     }
-    options::Preferences().setValue(kFontKey, game ? kGameFont : kGlyphnickFont);
+    if (const auto note = options::Preferences().setValue(kFontKey, game ? kGameFont : kGlyphnickFont))
+      emit statusChanged(QString::fromLocal8Bit(note->c_str()));
   });
 }
 

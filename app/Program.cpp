@@ -8,12 +8,14 @@
 #include <QApplication>
 #include <QIcon>
 
-Program::Program() {
+Program::Program(const StartupReport &startup) {
+  session.startup = startup;
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.bmp")));
   Form1 = std::make_unique<TForm1>(session);
   Form2 = new TForm2(Form1.get());
   Form3 = new TForm3(session.Nick, Form1.get());
   QObject::connect(Form3, &TForm3::statusChanged, Form1.get(), &TForm1::setStatus);
+  QObject::connect(Form2, &TForm2::statusChanged, Form1.get(), &TForm1::setStatus);
   Form1->setDialogs(Form2, Form3);
   // Ok in the options dialog has stored a game folder: its font may differ.
   QObject::connect(Form2, &QDialog::accepted, &Form1->fonts(), &FontSwitch::gameFolderChanged);

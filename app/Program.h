@@ -11,7 +11,7 @@ class TForm3;
 // The three windows, created in their fixed order, with the state they share.
 class Program {
 public:
-  Program();
+  explicit Program(const StartupReport &startup = {});
   ~Program();
 
   Session session;

@@ -4,9 +4,20 @@
 #include "nick/NickString.h"
 
 #include <string>
+#include <vector>
+
+// How the start-up folder was found and made ready.
+struct StartupReport {
+  // False once an error box has told why Glyphnick's own files have no folder: nothing more is
+  // said about the files in it.
+  bool ownFilesAvailable = true;
+  // Per-user pictures that were broken and are the shipped ones again.
+  std::vector<std::string> repaired;
+};
 
 // The state that the windows share for the life of the process.
 struct Session {
   nick::NickString Nick;
   charset::GlyphPixels GlyphTable;
+  StartupReport startup;
 };

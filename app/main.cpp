@@ -7,23 +7,29 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
+#include <cstdlib>
 
 namespace {
 
 std::string localPath(const QString &path) { return QFile::encodeName(path).toStdString(); }
 
 // Glyphnick's own files are opened by bare name, so their folder is made current first.
-void enterStartupDirectory() {
-  widgets::guarded([] {
+StartupReport enterStartupDirectory() {
+  StartupReport report;
+  report.ownFilesAvailable = false;
+  widgets::guarded([&] {
     const QString programFolder = QCoreApplication::applicationDirPath();
-    platform::enterStartupDirectory({
-        platform::currentDirectory(),
-        localPath(programFolder),
-        localPath(QDir::cleanPath(programFolder + QStringLiteral("/" GLYPHNICK_SHIPPED_FROM_PROGRAM))),
-        localPath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/glyphnick")),
-    });
+    platform::enterStartupDirectory(
+        {
+            platform::currentDirectory(),
+            localPath(programFolder),
+            localPath(QDir::cleanPath(programFolder + QStringLiteral("/" GLYPHNICK_SHIPPED_FROM_PROGRAM))),
+            platform::perUserFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")),
+        },
+        &report.repaired);
+    report.ownFilesAvailable = true;
   });
+  return report;
 }
 
 } // namespace
@@ -32,8 +38,7 @@ int main(int argc, char *argv[]) {
   QApplication app(argc, argv);
   // Lets the desktop match the windows to the installed entry and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(GLYPHNICK_APP_ID));
-  enterStartupDirectory();
-  Program program;
+  Program program(enterStartupDirectory());
   program.Form1->show();
   return QApplication::exec();
 }

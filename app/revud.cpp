@@ -81,11 +81,26 @@ void TForm1::FormCreate() {
   setWindowTitle(QStringLiteral("Glyphnick"));
   ui_->Varoz->setFamily(options::chosenFamily());
   widgets::setLabelText(ui_->Pres, QStringLiteral("Glyphnick"));
+  // The box about the missing folder has said it all: nothing that would open the files it
+  // should hold is offered, so no more boxes follow about files the user never had.
+  if (!session_.startup.ownFilesAvailable) {
+    for (QWidget *control : std::initializer_list<QWidget *>{ui_->Varoz, ui_->strip, ui_->BackSpace})
+      control->setEnabled(false);
+    for (QAction *item : {ui_->BackSpace1, ui_->Delete1})
+      item->setEnabled(false);
+    return;
+  }
   widgets::guarded([&] {
     charset::loadGlyphTable(session_.GlyphTable);
     fonts_->startUp();
     strip_->ClearPreview();
   });
+  if (!session_.startup.repaired.empty()) {
+    QStringList names;
+    for (const auto &name : session_.startup.repaired)
+      names << QString::fromStdString(name);
+    setStatus(names.join(QStringLiteral(" and ")) + QStringLiteral(" damaged: replaced by the shipped copy"));
+  }
 }
 
 void TForm1::setDialogs(QDialog *options, QDialog *save) {
@@ -172,6 +187,8 @@ void TForm1::VarozClick(QPoint position) {
 }
 
 void TForm1::pickCell(int column, int row) {
+  if (!session_.startup.ownFilesAvailable)
+    return;
   setStatus(QString());
   widgets::guarded([&] {
     const auto picked = strip_->appendGlyph(session_.GlyphTable, column, row, charset::CellCode(column, row));

@@ -9,7 +9,7 @@ namespace charset {
 
 void loadGlyphTable(GlyphPixels &table, const std::string &path) {
   using platform::BinaryFile;
-  auto file = BinaryFile::openExisting(path, BinaryFile::Access::Read);
+  auto file = BinaryFile::openOwnFileNoFollow(path, BinaryFile::Access::Read);
   file.skip(kPixelDataOffset);
 
   std::vector<std::uint8_t> rows(kPictureWidth * kPictureHeight);

@@ -27,7 +27,9 @@ std::size_t nameScriptProbeSize() {
 }
 
 bool isNameScript(const std::string &content) {
-  const std::string_view text(content);
+  std::string_view text(content);
+  // Blanks after the line are what an interrupted rewrite in place may leave: still ours.
+  text = text.substr(0, text.find_last_not_of(' ') + 1);
   if (text.size() < kPrefix.size() + kSuffix.size() || text.substr(0, kPrefix.size()) != kPrefix ||
       text.substr(text.size() - kSuffix.size()) != kSuffix)
     return false;

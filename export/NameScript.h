@@ -15,6 +15,7 @@ std::string nameScriptLine(const nick::NickString &nick, engine::Family family);
 // Whether a file holds exactly one name script line as Glyphnick writes it for any family, and
 // nothing else: only such a file is replaced without asking. Glyphnick never writes a quote
 // inside the name, so a line such as `name "a" ; say "hi"` is someone else's.
+// Blanks after the line, which an interrupted rewrite in place may leave, do not count.
 bool isNameScript(const std::string &content);
 // Longer than any name script line, so a read of this many bytes tells one from anything bigger.
 std::size_t nameScriptProbeSize();

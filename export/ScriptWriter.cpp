@@ -5,7 +5,10 @@
 #include "platform/AppError.h"
 #include "platform/BinaryFile.h"
 #include "platform/FileKind.h"
-#include "platform/TextFile.h"
+#include "platform/WholeFile.h"
+
+#include <filesystem>
+#include <sys/stat.h>
 
 namespace exporting {
 
@@ -26,16 +29,47 @@ bool replaceableWithoutAsking(const std::string &path) {
   }
 }
 
+bool isLink(const std::string &path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+// Whether the link at `path` leads to a file outside the folder `id1`, both taken as the system
+// resolves them.
+bool leadsOutOf(const std::string &path, const std::string &id1) {
+  namespace fs = std::filesystem;
+  std::error_code targetError;
+  std::error_code folderError;
+  const fs::path target = fs::weakly_canonical(path, targetError);
+  const fs::path folder = fs::weakly_canonical(fs::path(id1).parent_path(), folderError);
+  // A link that leads nowhere is left to the write to report.
+  return !targetError && !folderError && target.parent_path() != folder;
+}
+
 } // namespace
+
+std::optional<std::string> fileNameRefusal(const std::string &fileName) {
+  // An empty name is left to the system, which finds no file to write there.
+  if (fileName.empty() || platform::isPlainFileName(fileName))
+    return std::nullopt;
+  return std::string(kFileNameOnly);
+}
 
 std::optional<std::string> writeNameScript(const nick::NickString &nick, const std::string &fileName,
                                            const ConfirmReplace &confirm, engine::Family family) {
-  const std::string path = nameScriptPath(options::readGameDirectory(), fileName);
+  if (const auto refusal = fileNameRefusal(fileName))
+    throw platform::AppError(*refusal);
+  const std::string id1 = nameScriptPath(options::readGameDirectory(), "");
+  const std::string path = id1 + fileName;
   // Refused before the question: the system would look at a shorter name than the one typed.
   platform::checkPathBytes(path);
-  if (!replaceableWithoutAsking(path) && !confirm(path))
+  const std::string real = platform::realFileOf(path);
+  // Only a file the write would really change is asked about; a link to anything else fails
+  // at the write, as it would in id1.
+  const bool leavesId1 = isLink(path) && platform::isRegularFile(path) && leadsOutOf(path, id1);
+  if ((leavesId1 || !replaceableWithoutAsking(path)) && !confirm({leavesId1 ? real : path, leavesId1}))
     return std::nullopt;
-  platform::writeWholeFile(path, nameScriptLine(nick, family));
+  platform::replaceWholeFile(path, nameScriptLine(nick, family));
   return path;
 }
 

@@ -9,13 +9,26 @@
 
 namespace exporting {
 
-// Asked before a file that is not a name script is replaced; true means replace it.
-using ConfirmReplace = std::function<bool(const std::string &path)>;
+// What the player is asked before a file is replaced: `file` is the one that would really
+// change, the script's own path, or where its link leads when that is outside id1.
+struct ReplaceQuestion {
+  std::string file;
+  bool throughLink = false;
+};
+// Asked before a file that is not a name script, or a link leading out of id1, is replaced;
+// true means replace it.
+using ConfirmReplace = std::function<bool(const ReplaceQuestion &question)>;
+
+// What the status line says of a save name with a folder in it.
+inline constexpr char kFileNameOnly[] = "File name only: no folders";
+
+// Why `fileName` cannot name a script in id1: it holds a folder separator or is "." or "..".
+std::optional<std::string> fileNameRefusal(const std::string &fileName);
 
 // Writes the nick's name script for the family into the game's id1 folder under `fileName`,
 // reading the game directory from the settings file. Returns the path written, or none when the
 // player declined to replace a file; failures throw, and a failure before the file is created
-// writes nothing.
+// writes nothing. A name with a folder in it is refused (see fileNameRefusal) before anything.
 std::optional<std::string> writeNameScript(const nick::NickString &nick, const std::string &fileName,
                                            const ConfirmReplace &confirm,
                                            engine::Family family = engine::Family::NetQuake);

@@ -38,12 +38,20 @@ void TForm3::showEvent(QShowEvent *event) {
 void TForm3::OkClick() {
   widgets::guarded([&] {
     const QString name = ui_->Edit1->text();
-    const auto confirm = [&](const std::string &path) {
-      return widgets::askYesNo(this, QStringLiteral("%1 already exists and is not a name script.\nReplace it?")
-                                         .arg(QFile::decodeName(QByteArray::fromStdString(path))));
+    const std::string fileName = QFile::encodeName(name).toStdString();
+    if (const auto refusal = exporting::fileNameRefusal(fileName)) {
+      emit statusChanged(QString::fromStdString(*refusal));
+      return;
+    }
+    const auto confirm = [&](const exporting::ReplaceQuestion &question) {
+      const QString file = QFile::decodeName(QByteArray::fromStdString(question.file));
+      const QString text = question.throughLink
+                               ? QStringLiteral("%1 is a link out of id1, to %2.\nReplace %2?").arg(name, file)
+                               : QStringLiteral("%1 already exists and is not a name script.\nReplace it?").arg(file);
+      return widgets::askYesNo(this, text);
     };
     const engine::Family family = options::chosenFamily();
-    const auto path = exporting::writeNameScript(nick_, QFile::encodeName(name).toStdString(), confirm, family);
+    const auto path = exporting::writeNameScript(nick_, fileName, confirm, family);
     if (!path)
       return;
     QString status = QStringLiteral("Nick saved at ") + name;

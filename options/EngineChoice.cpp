@@ -13,8 +13,8 @@ engine::Family chosenFamily(const Preferences &preferences) {
   return engine::familyFromKey(key).value_or(engine::Family::NetQuake);
 }
 
-void storeFamily(engine::Family family, Preferences preferences) {
-  preferences.setValue(kKey, std::string(engine::storageKey(family)));
+std::optional<std::string> storeFamily(engine::Family family, Preferences preferences) {
+  return preferences.setValue(kKey, std::string(engine::storageKey(family)));
 }
 
 } // namespace options

@@ -3,10 +3,14 @@
 #include "engine/Family.h"
 #include "options/Preferences.h"
 
+#include <optional>
+#include <string>
+
 namespace options {
 
 // The engine family the player chose; NetQuake, which writes the nick as it stands, until then.
 engine::Family chosenFamily(const Preferences &preferences = Preferences());
-void storeFamily(engine::Family family, Preferences preferences = Preferences());
+// A note for the status line when the preferences file is not ours and was left alone.
+std::optional<std::string> storeFamily(engine::Family family, Preferences preferences = Preferences());
 
 } // namespace options

@@ -67,9 +67,13 @@ void TForm2::OkClick() {
     // Browsing never leaves another directory current, but the program's files must be found
     // in the start-up directory whatever happened; a failure here goes unreported.
     platform::setCurrentDirectory(StartDir);
-    options::writeGameDirectory(directory);
-    options::storeFamily(chosenEngine());
+    // A settings file that is not ours is left alone, and the status line says so.
+    const auto folderNote = options::writeGameDirectory(directory);
+    const auto engineNote = options::storeFamily(chosenEngine());
     accept();
+    // After the font of the new folder has had its say.
+    if (const auto note = folderNote ? folderNote : engineNote)
+      emit statusChanged(QString::fromLocal8Bit(note->c_str()));
   });
 }
 

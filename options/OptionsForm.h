@@ -27,6 +27,10 @@ public:
   // The close box and Escape leave the dialog as Cancel does.
   void reject() override;
 
+signals:
+  // What the main window's status line should say about the settings stored.
+  void statusChanged(const QString &text, const QString &toolTip = QString());
+
 protected:
   void buildControls() override;
   void showEvent(QShowEvent *event) override;

@@ -1,56 +1,64 @@
 #include "options/Preferences.h"
 
-#include "platform/AppError.h"
-#include "platform/BinaryFile.h"
-#include "platform/TextFile.h"
+#include "options/SettingsText.h"
+#include "platform/SettingsLock.h"
+#include "platform/WholeFile.h"
 
-#include <sstream>
+#include <utility>
 
 namespace options {
 
 namespace {
-// Far more than the few choices need; a larger file is not ours and is left unread.
-constexpr std::size_t kMaxSize = 64 * 1024;
+
+std::optional<std::string> keyOf(const std::string &line) {
+  const auto equals = line.find('=');
+  if (equals == std::string::npos || equals == 0)
+    return std::nullopt;
+  return line.substr(0, equals);
+}
+
 } // namespace
 
 Preferences::Preferences(std::string path) : path_(std::move(path)) {}
 
-std::map<std::string, std::string> Preferences::read() const {
-  std::map<std::string, std::string> values;
-  std::string content(kMaxSize + 1, '\0');
-  try {
-    auto file = platform::BinaryFile::openExisting(path_, platform::BinaryFile::Access::Read);
-    content.resize(file.readSome(content.data(), content.size()));
-  } catch (const platform::AppError &) {
-    return values;
-  }
-  if (content.size() > kMaxSize)
-    return values;
-  std::istringstream lines(content);
-  std::string line;
-  while (std::getline(lines, line)) {
-    if (!line.empty() && line.back() == '\r')
-      line.pop_back();
-    const auto equals = line.find('=');
-    if (equals != std::string::npos && equals > 0)
-      values[line.substr(0, equals)] = line.substr(equals + 1);
-  }
-  return values;
+std::optional<std::vector<std::string>> Preferences::lines() const {
+  const auto bytes = readOwnSettings(path_);
+  if (!bytes)
+    return std::nullopt;
+  auto lines = settingsLines(*bytes);
+  for (const auto &line : lines)
+    if (!keyOf(line))
+      return std::nullopt;
+  return lines;
 }
 
 std::string Preferences::value(const std::string &key, const std::string &fallback) const {
-  const auto values = read();
-  const auto found = values.find(key);
-  return found == values.end() ? fallback : found->second;
+  std::string found = fallback;
+  if (const auto all = lines())
+    for (const auto &line : *all)
+      if (keyOf(line) == key)
+        found = line.substr(key.size() + 1);
+  return found;
 }
 
-void Preferences::setValue(const std::string &key, const std::string &value) {
-  auto values = read();
-  values[key] = value;
+std::optional<std::string> Preferences::setValue(const std::string &key, const std::string &value) {
+  // Another copy of Glyphnick changing another choice at the same moment keeps its change.
+  const platform::SettingsLock lock(path_);
+  const auto all = lines();
+  if (!all)
+    return notOursNote(path_);
   std::string content;
-  for (const auto &[k, v] : values)
-    content += k + '=' + v + "\r\n";
-  platform::writeWholeFile(path_, content);
+  bool stored = false;
+  for (const auto &line : *all) {
+    if (keyOf(line) != key)
+      content += line + "\r\n";
+    else if (!std::exchange(stored, true))
+      content += key + '=' + value + "\r\n";
+  }
+  if (!stored)
+    content += key + '=' + value + "\r\n";
+  platform::replaceWholeFile(path_, content);
+  return std::nullopt;
 }
 
 } // namespace options

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace options {
 
@@ -9,17 +10,21 @@ namespace options {
 inline constexpr char kPreferencesFile[] = "glyphnick.ini";
 
 // Plain `key=value` lines. A missing, unreadable or garbled file never stops the program: what
-// cannot be read gives the caller's default.
+// cannot be read gives the caller's default. A file that is not such lines is not ours, and is
+// never replaced.
 class Preferences {
 public:
   explicit Preferences(std::string path = kPreferencesFile);
 
   std::string value(const std::string &key, const std::string &fallback) const;
-  // Stores one choice and rewrites the file; a failure throws and leaves the old file whole.
-  void setValue(const std::string &key, const std::string &value);
+  // Stores one choice and writes the file back whole, keeping the lines it does not know, in
+  // their order. A file not read as ours is left as it is and the returned note says so; a
+  // failure to write throws and leaves the old file whole.
+  std::optional<std::string> setValue(const std::string &key, const std::string &value);
 
 private:
-  std::map<std::string, std::string> read() const;
+  // Every line, when the file reads as ours.
+  std::optional<std::vector<std::string>> lines() const;
 
   std::string path_;
 };

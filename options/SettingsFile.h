@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace options {
@@ -13,8 +14,9 @@ std::string readGameDirectory();
 // Whether the settings file's one line can hold `directory`: a CR or LF in it would end the line.
 bool isStorableDirectory(const std::string &directory);
 
-// Rewrites the settings file in the current directory whole: the directory and CR LF, one line.
-// A directory the line cannot hold is refused before anything is written.
-void writeGameDirectory(const std::string &directory);
+// Rewrites the settings file in the current directory whole: the directory and CR LF as its
+// first line, the lines after it kept. A directory the line cannot hold is refused before
+// anything is written; a file not read as ours is left as it is and the returned note says so.
+[[nodiscard]] std::optional<std::string> writeGameDirectory(const std::string &directory);
 
 } // namespace options

@@ -36,6 +36,8 @@ std::string ioMessage(int code) {
     return "Read beyond end of file";
   case kDiskFull:
     return "Disk full";
+  case kTooManyLinks:
+    return "Too many levels of links";
   default:
     return "I/O error " + std::to_string(code);
   }
@@ -66,9 +68,10 @@ IoError IoError::fromErrno(int err, const std::string &path) {
   case ENOTDIR:
   case EISDIR:
   case ENAMETOOLONG:
-  case ELOOP:
   case EINVAL:
     return IoError(kInvalidFilename, path);
+  case ELOOP:
+    return IoError(kTooManyLinks, path);
   case EACCES:
   case EPERM:
   case EROFS:

@@ -41,6 +41,9 @@ enum IoCode {
   kAccessDenied = 5,
   kReadBeyondEnd = 100,
   kDiskFull = 101,
+  // A link that leads back to itself, or through too many others (Windows'
+  // ERROR_CANT_RESOLVE_FILENAME); the classic run-time would have said "Invalid filename".
+  kTooManyLinks = 1921,
 };
 
 std::string ioMessage(int code);

@@ -92,6 +92,20 @@ BinaryFile BinaryFile::openExisting(const std::string &path, Access access) {
   return BinaryFile(fd, path);
 }
 
+BinaryFile BinaryFile::openOwnFileNoFollow(const std::string &path, Access access) {
+  checkPathBytes(path);
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+    throw IoError::fromErrno(EACCES, path);
+  checkExistingType(path);
+  const int fd = ::open(path.c_str(), openFlags(access) | kOpenFlags | O_NOFOLLOW);
+  if (fd < 0)
+    // A link put in its place since it was looked at is refused as one found there.
+    failOpen(fd, errno == ELOOP ? EACCES : errno, path);
+  checkOpened(fd, path, access != Access::Read);
+  return BinaryFile(fd, path);
+}
+
 BinaryFile BinaryFile::create(const std::string &path) {
   checkPathBytes(path);
   checkExistingType(path);
@@ -112,16 +126,6 @@ BinaryFile BinaryFile::createNew(const std::string &path) {
   if (fd < 0)
     failOpen(fd, errno, path);
   checkOpened(fd, path, true);
-  return BinaryFile(fd, path);
-}
-
-BinaryFile BinaryFile::createBeside(const std::string &path, std::string &tempPath) {
-  const auto slash = path.find_last_of('/');
-  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
-  tempPath = folder + "/.glyphnick-XXXXXX";
-  const int fd = ::mkostemp(tempPath.data(), O_CLOEXEC);
-  if (fd < 0)
-    failOpen(fd, errno, path);
   return BinaryFile(fd, path);
 }
 

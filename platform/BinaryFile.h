@@ -23,13 +23,13 @@ public:
 
   // Opens a file that must exist; never creates or truncates it.
   static BinaryFile openExisting(const std::string &path, Access access);
+  // Opens one of Glyphnick's own files as openExisting does, but never through a link: a link
+  // in its place is refused with "File access denied", whatever it leads to.
+  static BinaryFile openOwnFileNoFollow(const std::string &path, Access access);
   // Creates the file, or truncates an existing one, for writing.
   static BinaryFile create(const std::string &path);
   // Creates a file that must not exist yet, for writing.
   static BinaryFile createNew(const std::string &path);
-  // Creates a new file with a unique name in the folder of `path`, to be renamed over it once
-  // written. Failures are reported as failures on `path`.
-  static BinaryFile createBeside(const std::string &path, std::string &tempPath);
 
   BinaryFile(BinaryFile &&other) noexcept;
   BinaryFile &operator=(BinaryFile &&other) = delete;

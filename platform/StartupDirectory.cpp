@@ -4,11 +4,14 @@
 #include "platform/AppError.h"
 #include "platform/BinaryFile.h"
 #include "platform/CurrentDirectory.h"
+#include "platform/OwnPicture.h"
+#include "platform/TextFile.h"
+#include "platform/WholeFile.h"
 
 #include <cerrno>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace platform {
 
@@ -44,43 +47,38 @@ void makeFolders(const std::string &folder) {
     throw IoError::fromErrno(ENOTDIR, folder);
 }
 
-std::string readAll(const std::string &path) {
-  auto file = BinaryFile::openExisting(path, BinaryFile::Access::Read);
-  std::string bytes;
-  char chunk[4096];
-  for (std::size_t n; (n = file.readSome(chunk, sizeof chunk)) > 0;)
-    bytes.append(chunk, n);
-  file.close();
-  return bytes;
+struct OwnPicture {
+  const char *name;
+  OwnPictureSize size;
+};
+constexpr OwnPicture kPictures[] = {{kCharset, {128, 120}}, {kScratch, {8, 8}}};
+
+// Whether the per-user copy is to be left as it is: one of our pictures, the shipped one or the
+// user's own drawing, or something that is not a plain file (its fault shows where it is used).
+bool keepAsItIs(const std::string &path, OwnPictureSize size) {
+  try {
+    auto file = BinaryFile::openOwnFileNoFollow(path, BinaryFile::Access::Read);
+    std::string headers(kOwnPictureHeaders, '\0');
+    headers.resize(file.readSome(headers.data(), headers.size()));
+    return isOwnPicture(headers, file.size(), size);
+  } catch (const IoError &) {
+    return true;
+  }
 }
 
-// Copies `from` to `to` unless `to` exists in any form; a failed copy leaves no part behind.
-void copyIfMissing(const std::string &from, const std::string &to) {
+// Gives the per-user folder the shipped picture where it has none, or where a start cut off
+// half-way (or anything else) left one that is not a picture. Returns whether it was repaired.
+bool providePicture(const std::string &shipped, const std::string &own, OwnPictureSize size) {
   struct stat st {};
-  if (::lstat(to.c_str(), &st) == 0)
-    return;
-  const std::string bytes = readAll(from);
-  const int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    if (errno == EEXIST)
-      return;
-    throw IoError::fromErrno(errno, to);
-  }
-  std::size_t done = 0;
-  int err = 0;
-  while (done < bytes.size() && err == 0) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n >= 0)
-      done += static_cast<std::size_t>(n);
-    else if (errno != EINTR)
-      err = errno;
-  }
-  if (::close(fd) != 0 && err == 0 && errno != EINTR)
-    err = errno;
-  if (err != 0) {
-    ::unlink(to.c_str());
-    throw IoError::fromErrno(err, to);
-  }
+  const bool present = ::lstat(own.c_str(), &st) == 0;
+  if (!present && errno != ENOENT)
+    throw IoError::fromErrno(errno, own);
+  if (present && (!S_ISREG(st.st_mode) || keepAsItIs(own, size)))
+    return false;
+  const std::string bytes = readUpTo(shipped, static_cast<std::size_t>(size.fileSize()));
+  // Copied whole or not at all: a kill during the first start leaves no part of a picture.
+  replaceWholeFile(own, bytes);
+  return present;
 }
 
 void enter(const std::string &folder) {
@@ -90,7 +88,19 @@ void enter(const std::string &folder) {
 
 } // namespace
 
-StartupChoice enterStartupDirectory(const StartupPlaces &places) {
+std::string perUserFolder(const char *xdgDataHome, const char *home) {
+  // The base directory rules: a relative path is invalid and ignored.
+  if (xdgDataHome && xdgDataHome[0] == '/')
+    return joinPath(xdgDataHome, "glyphnick");
+  std::string base = home ? home : "";
+  while (base.size() > 1 && base.back() == '/')
+    base.pop_back();
+  if (base.empty() || base.front() != '/' || base == "/")
+    return {};
+  return base + "/.local/share/glyphnick";
+}
+
+StartupChoice enterStartupDirectory(const StartupPlaces &places, std::vector<std::string> *repaired) {
   if (holds(places.current, kCharset))
     return StartupChoice::CurrentDirectory;
   if (holds(places.programFolder, kCharset) && writableFolder(places.programFolder)) {
@@ -98,10 +108,15 @@ StartupChoice enterStartupDirectory(const StartupPlaces &places) {
     return StartupChoice::ProgramFolder;
   }
   if (holds(places.shippedFolder, kCharset)) {
+    if (places.userFolder.empty())
+      throw AppError(kNoHomeFolder);
     makeFolders(places.userFolder);
     enter(places.userFolder);
-    for (const char *name : {kCharset, kScratch})
-      copyIfMissing(joinPath(places.shippedFolder, name), joinPath(places.userFolder, name));
+    for (const OwnPicture &picture : kPictures)
+      if (providePicture(joinPath(places.shippedFolder, picture.name), joinPath(places.userFolder, picture.name),
+                         picture.size) &&
+          repaired)
+        repaired->push_back(picture.name);
     return StartupChoice::UserFolder;
   }
   return StartupChoice::Unchanged;

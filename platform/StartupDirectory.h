@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -9,8 +10,17 @@ struct StartupPlaces {
   std::string current;       // the current directory as the process started
   std::string programFolder; // the folder of the executable
   std::string shippedFolder; // where an installed copy keeps its shipped pictures
-  std::string userFolder;    // the per-user folder an installed copy works in
+  std::string userFolder;    // the per-user folder an installed copy works in; "" when there is none
 };
+
+// What the error box says when an installed copy finds no home for its per-user folder.
+inline constexpr char kNoHomeFolder[] = "No home folder to keep Glyphnick's files in";
+
+// The per-user folder of an installed copy, from the environment's XDG_DATA_HOME and HOME (each
+// null when unset): $XDG_DATA_HOME/glyphnick where that is an absolute path (a relative one is
+// ignored), else $HOME/.local/share/glyphnick; "" where HOME is unset, relative or the root,
+// so that no folder is ever made at the root of the file system.
+std::string perUserFolder(const char *xdgDataHome, const char *home);
 
 enum class StartupChoice {
   CurrentDirectory, // it holds tilk.bmp: a portable copy started from its own folder
@@ -20,9 +30,12 @@ enum class StartupChoice {
 };
 
 // Chooses the start-up directory and makes it current. For an installed copy the user folder is
-// created and given the shipped tilk.bmp and tilk2.bmp it lacks, never replacing the user's own.
-// Throws IoError naming the folder or file when that fails; the current directory is then left
-// as it was, unless the user folder itself was made current.
-StartupChoice enterStartupDirectory(const StartupPlaces &places);
+// created and given the shipped tilk.bmp and tilk2.bmp it lacks, each copied whole or not at
+// all. A picture there that is not one of ours (wrong size or headers, as a start cut off
+// half-way leaves it) is replaced by the shipped one and its name added to `repaired`; a valid
+// picture that differs is the user's and is kept. Throws an error naming the folder or file when
+// that fails (kNoHomeFolder without a user folder); the current directory is then left as it
+// was, unless the user folder itself was made current.
+StartupChoice enterStartupDirectory(const StartupPlaces &places, std::vector<std::string> *repaired = nullptr);
 
 } // namespace platform

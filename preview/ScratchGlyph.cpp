@@ -1,6 +1,7 @@
 #include "preview/ScratchGlyph.h"
 
-#include "platform/BinaryFile.h"
+#include "platform/AppError.h"
+#include "platform/OwnPicture.h"
 
 namespace preview {
 
@@ -23,13 +24,25 @@ GlyphBytes placeholderGlyph() {
   return bytes;
 }
 
-void patchScratchPixels(const GlyphBytes &pixels, const std::string &path) {
+platform::BinaryFile openScratchPicture(const std::string &path, platform::BinaryFile::Access access,
+                                        std::string &bytes) {
   using platform::BinaryFile;
-  auto file = BinaryFile::openExisting(path, BinaryFile::Access::ReadWrite);
-  file.skip(charset::kPixelDataOffset);
-  // Read the old pixels first: a file too short to hold them fails here instead of growing.
-  GlyphBytes old{};
-  file.read(old.data(), old.size());
+  auto file = BinaryFile::openOwnFileNoFollow(path, access);
+  // Enough for the whole picture and one byte to tell a longer file, never more.
+  bytes.assign(kScratchPicture.fileSize() + 1, '\0');
+  bytes.resize(file.readSome(bytes.data(), bytes.size()));
+  // A file too short to hold the pixels fails as reading them would, and never grows.
+  if (bytes.size() < kScratchPicture.fileSize())
+    throw platform::IoError(platform::kReadBeyondEnd, path);
+  // Only our own picture is written to: anything else keeps every byte.
+  if (!platform::isOwnPicture(bytes, file.size(), kScratchPicture))
+    throw platform::AppError(platform::kNotAValidPicture, path);
+  return file;
+}
+
+void patchScratchPixels(const GlyphBytes &pixels, const std::string &path) {
+  std::string bytes;
+  auto file = openScratchPicture(path, platform::BinaryFile::Access::ReadWrite, bytes);
   file.seek(static_cast<long long>(charset::kPixelDataOffset));
   file.write(pixels.data(), pixels.size());
   file.close();

@@ -1,6 +1,6 @@
 #include "preview/ScratchPalette.h"
 
-#include "platform/BinaryFile.h"
+#include <algorithm>
 
 namespace preview {
 
@@ -18,15 +18,14 @@ void patchScratchPalette(const charset::RgbPalette &palette, const std::string &
     wanted[4 * i + 2] = palette[3 * i];
   }
   using platform::BinaryFile;
-  std::array<std::uint8_t, kPaletteBytes> old{};
-  auto reading = BinaryFile::openExisting(path, BinaryFile::Access::Read);
-  reading.skip(kPaletteOffset);
-  reading.read(old.data(), old.size());
+  std::string bytes;
+  auto reading = openScratchPicture(path, BinaryFile::Access::Read, bytes);
   reading.close();
   // A scratch picture that already has it is left alone, even when it is read-only.
-  if (old == wanted)
+  if (std::equal(wanted.begin(), wanted.end(), bytes.begin() + kPaletteOffset,
+                 [](std::uint8_t a, char b) { return a == static_cast<std::uint8_t>(b); }))
     return;
-  auto file = BinaryFile::openExisting(path, BinaryFile::Access::ReadWrite);
+  auto file = openScratchPicture(path, BinaryFile::Access::ReadWrite, bytes);
   file.seek(static_cast<long long>(kPaletteOffset));
   file.write(wanted.data(), wanted.size());
   file.close();

@@ -64,7 +64,7 @@ TEST_F(FileErrorBox, TheSettingsFileAndTheNameScriptOnSave) {
 
 TEST_F(FileErrorBox, TheSettingsFileOnOptionsOk) {
   start();
-  writeFile("tilk.set", "old\r\n");
+  writeFile("tilk.set", "/old\r\n");
   makeReadOnly("tilk.set");
   whenModalShown([](QWidget *modal) {
     OptionsDriver dialog(modal);

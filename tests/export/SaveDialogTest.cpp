@@ -82,6 +82,32 @@ TEST_F(SaveDialog, AnyOtherFileIsReplacedOnlyAfterYes) {
   EXPECT_TRUE(questions[0].contains("config.cfg"));
 }
 
+TEST_F(SaveDialog, ALinkOutOfId1IsReplacedOnlyAfterAQuestionNamingWhereItLeads) {
+  // A name script of another game, which the link in id1 leads to.
+  std::filesystem::create_directories(dir.file("other/id1"));
+  const std::string far = dir.file("other/id1/far.cfg");
+  writeFile(far, "name \"OLD\"\r\n");
+  std::filesystem::create_symlink(far, gameDir + "/id1/x.cfg");
+  // A link within id1 is no surprise: no question.
+  writeFile(gameDir + "/id1/mine.cfg", "name \"OLD\"\r\n");
+  std::filesystem::create_symlink("mine.cfg", gameDir + "/id1/alias.cfg");
+  pick(kABC);
+
+  EXPECT_TRUE(saveAs("x.cfg", QMessageBox::No));
+  EXPECT_EQ(readFile(far), "name \"OLD\"\r\n");
+  ASSERT_EQ(questions.size(), 1);
+  const std::string real = std::filesystem::canonical(far).string();
+  EXPECT_EQ(questions[0], QString::fromStdString("x.cfg is a link out of id1, to " + real + ".\nReplace " + real + "?"));
+
+  EXPECT_FALSE(saveAs("x.cfg", QMessageBox::Yes));
+  EXPECT_EQ(readFile(far), "name \"ABC\"\r\n");
+  EXPECT_TRUE(std::filesystem::is_symlink(gameDir + "/id1/x.cfg"));
+
+  EXPECT_FALSE(saveAs("alias.cfg"));
+  EXPECT_EQ(questions.size(), 2);
+  EXPECT_EQ(script("mine.cfg"), "name \"ABC\"\r\n");
+}
+
 TEST_F(SaveDialog, TheQuestionDefaultsToNo) {
   writeFile(gameDir + "/id1/autoexec.cfg", "exec mine.cfg\r\n");
   pick(kABC);

@@ -59,10 +59,17 @@ protected:
   static std::string file(const std::string &relative) { return prefix_->file(relative); }
 
   // Starts the installed program in `folder` offscreen with the click probe loaded into it.
-  static Result startInstalled(const std::string &folder, const std::string &dataHome) {
+  // `dataHome` and `home` go into XDG_DATA_HOME and HOME; "-" leaves the variable unset.
+  static Result startInstalled(const std::string &folder, const std::string &dataHome,
+                               const std::string &home = "") {
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
-    environment.insert("XDG_DATA_HOME", QString::fromStdString(dataHome));
+    for (const auto &[name, value] : {std::pair{"XDG_DATA_HOME", dataHome}, std::pair{"HOME", home}}) {
+      if (value == "-")
+        environment.remove(name);
+      else if (!value.empty())
+        environment.insert(name, QString::fromStdString(value));
+    }
     environment.insert("LD_PRELOAD", GLYPHNICK_CLICK_PROBE);
     // In a sanitizer build the probe comes before the sanitizer's runtime; that is fine here.
     environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
@@ -157,6 +164,58 @@ TEST_F(Installed, AUserFolderThatCannotBeMadeIsNamedInTheErrorBox) {
   EXPECT_EQ(first, QString::fromStdString("box: Invalid filename. | " + elsewhere.file("data/glyphnick")))
       << started.both();
   EXPECT_TRUE(started.out.contains("window: Glyphnick\n")) << started.both();
+  EXPECT_EQ(started.out.count("box: "), 1) << "boxes about files the user never had followed: " << started.both();
+}
+
+TEST_F(Installed, ThePerUserFolderIsNeverBelowTheStartFolderNorAtTheRoot) {
+  const std::string atRoot = "/.local/share/glyphnick";
+  const bool rootHadOne = fs::exists(atRoot);
+  struct Case {
+    const char *what;
+    std::string dataHome, home; // "-": unset
+    bool hasHome;
+  } cases[] = {
+      {"a relative XDG_DATA_HOME is ignored", "data", "HOME", true},
+      {"no HOME", "-", "-", false},
+      {"HOME is the root", "-", "/", false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    StartupDir home;
+    StartupDir elsewhere;
+    const Result started =
+        startInstalled(elsewhere.path(), c.dataHome, c.home == "HOME" ? home.path() : c.home);
+    EXPECT_EQ(started.exitCode, 0) << started.both();
+    EXPECT_TRUE(fs::is_empty(elsewhere.path())) << started.both();
+    if (c.hasHome) {
+      EXPECT_FALSE(started.out.contains("box: ")) << started.both();
+      EXPECT_EQ(readFile(home.file(".local/share/glyphnick/tilk.bmp")), shippedCharset());
+    } else {
+      // One box that says why, and none about the files that folder would have held.
+      EXPECT_EQ(started.out.count("box: "), 1) << started.both();
+      EXPECT_TRUE(started.out.contains("box: No home folder to keep Glyphnick's files in.")) << started.both();
+    }
+    if (!rootHadOne) {
+      EXPECT_FALSE(fs::exists(atRoot));
+    }
+  }
+}
+
+TEST_F(Installed, AFirstStartCutOffHalfWayIsRepairedAtTheNext) {
+  StartupDir home;
+  StartupDir elsewhere;
+  const std::string userFolder = home.file("data/glyphnick");
+  fs::create_directories(userFolder);
+  // What a kill during the old copy left: the charset whole, the scratch picture empty.
+  writeFile(userFolder + "/tilk.bmp", shippedCharset());
+  writeFile(userFolder + "/tilk2.bmp", "");
+  const Result started = startInstalled(elsewhere.path(), home.file("data"));
+  EXPECT_EQ(started.exitCode, 0) << started.both();
+  EXPECT_FALSE(started.out.contains("box: ")) << started.both();
+  EXPECT_TRUE(started.out.contains("clicked\n")) << started.both();
+  const std::string scratch = readFile(userFolder + "/tilk2.bmp");
+  EXPECT_EQ(scratch.size(), shippedScratch().size());
+  EXPECT_EQ(scratch.substr(0, 1078), shippedScratch().substr(0, 1078));
 }
 
 } // namespace

@@ -213,7 +213,7 @@ TEST_F(OptionsDialog, LeavingWithoutOkTouchesNothingAndKeepsTheBrowsedDirectory)
 }
 
 TEST_F(OptionsDialog, AReadOnlySettingsFileIsReportedAndOkRetries) {
-  writeFile(dir.file("tilk.set"), "old\r\n");
+  writeFile(dir.file("tilk.set"), "/old\r\n");
   makeReadOnly(dir.file("tilk.set"));
   fs::create_directory(dir.file("quake"));
   withOptions([&](OptionsDriver &dialog) {
@@ -222,7 +222,7 @@ TEST_F(OptionsDialog, AReadOnlySettingsFileIsReportedAndOkRetries) {
     dialog.press("Ok");
     EXPECT_EQ(boxes.texts(), QStringList{"File access denied."});
     EXPECT_TRUE(dialog.isOpen());
-    EXPECT_EQ(settings(), "old\r\n");
+    EXPECT_EQ(settings(), "/old\r\n");
     EXPECT_EQ(platform::currentDirectory(), startDir);
 
     fs::permissions(dir.file("tilk.set"), fs::perms::owner_write, fs::perm_options::add);

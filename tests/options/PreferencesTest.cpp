@@ -17,7 +17,8 @@ TEST(Preferences, StoredChoicesComeBackAndOthersKeepTheirs) {
   prefs.setValue("font", "shipped");
   EXPECT_EQ(options::Preferences().value("font", "x"), "shipped");
   EXPECT_EQ(options::Preferences().value("engine", "x"), "darkplaces");
-  EXPECT_EQ(readFile(dir.file("glyphnick.ini")), "engine=darkplaces\r\nfont=shipped\r\n");
+  // Each key keeps the line it was first stored on.
+  EXPECT_EQ(readFile(dir.file("glyphnick.ini")), "font=shipped\r\nengine=darkplaces\r\n");
 }
 
 TEST(Preferences, UnreadableOrGarbledFilesGiveTheDefaults) {

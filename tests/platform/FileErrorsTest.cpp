@@ -36,6 +36,7 @@ TEST(IoMessages, ErrnoCausesMapToClassicCodes) {
       {EMFILE, "Too many open files"}, {ENFILE, "Too many open files"}, {EACCES, "File access denied"},
       {EROFS, "File access denied"},   {ENOSPC, "Disk full"},           {EFBIG, "Disk full"},
       {EISDIR, "Invalid filename"},    {ENOTDIR, "Invalid filename"},   {ENAMETOOLONG, "Invalid filename"},
+      {ELOOP, "Too many levels of links"},
   };
   for (const auto &[err, text] : cases)
     EXPECT_EQ(IoError::fromErrno(err, "x").what(), text) << err;
@@ -98,7 +99,14 @@ TEST_F(FileErrors, EachCauseGivesItsMessage) {
       {"a pipe, opened without waiting for a writer", [](auto &d) { ::mkfifo(d.file("pipe").c_str(), 0666); },
        [] { BinaryFile::openExisting("pipe", BinaryFile::Access::Read); }, "File access denied"},
       {"symlink loop", [](auto &d) { std::filesystem::create_symlink("loop", d.file("loop")); },
-       [] { BinaryFile::openExisting("loop", BinaryFile::Access::Read); }, "Invalid filename"},
+       [] { BinaryFile::openExisting("loop", BinaryFile::Access::Read); }, "Too many levels of links"},
+      {"our own file as a link, even to a file", [](auto &d) {
+         writeFile(d.file("real"), "x");
+         std::filesystem::create_symlink("real", d.file("own"));
+       },
+       [] { BinaryFile::openOwnFileNoFollow("own", BinaryFile::Access::Read); }, "File access denied"},
+      {"our own file as a link loop", [](auto &d) { std::filesystem::create_symlink("own-loop", d.file("own-loop")); },
+       [] { BinaryFile::openOwnFileNoFollow("own-loop", BinaryFile::Access::ReadWrite); }, "File access denied"},
       {"a NUL byte in the name", [](auto &d) { writeFile(d.file("a"), "x"); },
        [] { BinaryFile::openExisting(std::string("a\0b", 3), BinaryFile::Access::Read); }, "Invalid filename"},
   };

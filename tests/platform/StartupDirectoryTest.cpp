@@ -77,15 +77,87 @@ TEST_F(StartupDirectory, AnInstalledCopyWorksInTheUserFolderWithTheShippedPictur
   EXPECT_EQ(::access("tilk2.bmp", W_OK), 0);
 }
 
-TEST_F(StartupDirectory, TheUsersOwnFilesAreNeverReplaced) {
+TEST_F(StartupDirectory, TheUsersOwnPicturesAreKeptAndBrokenOnesRepaired) {
+  ship(places.shippedFolder);
+  std::string drawn = shippedCharset();
+  drawn[2000] ^= 0x55; // the user's own drawing: a valid picture that differs
+  std::string wrongHeader = shippedScratch();
+  wrongHeader[28] = 24; // 24 bits a pixel: not our picture, though of our size
+  struct Case {
+    const char *what;
+    std::string charset, scratch; // as found in the user folder; "-" for none
+    std::string charsetAfter, scratchAfter;
+    std::vector<std::string> repaired;
+  } cases[] = {
+      {"the user's own drawing", drawn, "-", drawn, shippedScratch(), {}},
+      {"a start killed during the copy", shippedCharset(), "", shippedCharset(), shippedScratch(), {"tilk2.bmp"}},
+      {"cut short", shippedCharset().substr(0, 5000), "-", shippedCharset(), shippedScratch(), {"tilk.bmp"}},
+      {"wrong headers and a text", "the user's notes", wrongHeader, shippedCharset(), shippedScratch(),
+       {"tilk.bmp", "tilk2.bmp"}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(places.userFolder);
+    fs::create_directories(places.userFolder);
+    if (c.charset != "-")
+      writeFile(places.userFolder + "/tilk.bmp", c.charset);
+    if (c.scratch != "-")
+      writeFile(places.userFolder + "/tilk2.bmp", c.scratch);
+    writeFile(places.userFolder + "/tilk.set", "/games/quake\r\n");
+    std::vector<std::string> repaired;
+    platform::setCurrentDirectory(places.current);
+    EXPECT_EQ(platform::enterStartupDirectory(places, &repaired), StartupChoice::UserFolder);
+    EXPECT_EQ(readFile("tilk.bmp"), c.charsetAfter);
+    EXPECT_EQ(readFile("tilk2.bmp"), c.scratchAfter);
+    EXPECT_EQ(readFile("tilk.set"), "/games/quake\r\n");
+    EXPECT_EQ(repaired, c.repaired);
+    EXPECT_EQ(fs::directory_iterator(places.userFolder) == fs::directory_iterator(), false);
+    for (const auto &entry : fs::directory_iterator(places.userFolder))
+      EXPECT_NE(entry.path().filename().string().front(), '.') << "a temporary file was left";
+  }
+}
+
+TEST_F(StartupDirectory, ALinkInTheUserFolderIsNeitherFollowedNorReplaced) {
   ship(places.shippedFolder);
   fs::create_directories(places.userFolder);
-  writeFile(places.userFolder + "/tilk2.bmp", "the user's scratch");
-  writeFile(places.userFolder + "/tilk.set", "/games/quake\r\n");
+  writeFile(dir.file("notes.txt"), "keep me");
+  fs::create_symlink(dir.file("notes.txt"), places.userFolder + "/tilk2.bmp");
   EXPECT_EQ(platform::enterStartupDirectory(places), StartupChoice::UserFolder);
-  EXPECT_EQ(readFile("tilk2.bmp"), "the user's scratch");
-  EXPECT_EQ(readFile("tilk.set"), "/games/quake\r\n");
-  EXPECT_EQ(readFile("tilk.bmp"), shippedCharset());
+  EXPECT_TRUE(fs::is_symlink("tilk2.bmp"));
+  EXPECT_EQ(readFile(dir.file("notes.txt")), "keep me");
+}
+
+TEST(PerUserFolder, FollowsTheBaseDirectoryRulesAndNeverTheRoot) {
+  struct Case {
+    const char *xdg, *home, *folder;
+  } cases[] = {
+      {"/data", "/home/q", "/data/glyphnick"},
+      {nullptr, "/home/q", "/home/q/.local/share/glyphnick"},
+      {"", "/home/q", "/home/q/.local/share/glyphnick"},
+      {"relative/data", "/home/q", "/home/q/.local/share/glyphnick"},
+      {nullptr, "/home/q/", "/home/q/.local/share/glyphnick"},
+      {nullptr, nullptr, ""},
+      {nullptr, "", ""},
+      {nullptr, "/", ""},
+      {nullptr, "//", ""},
+      {"relative", "home", ""},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(platform::perUserFolder(c.xdg, c.home), c.folder)
+        << (c.xdg ? c.xdg : "(unset)") << " " << (c.home ? c.home : "(unset)");
+}
+
+TEST_F(StartupDirectory, NoHomeIsSaidAndNothingIsMade) {
+  ship(places.shippedFolder);
+  places.userFolder = "";
+  try {
+    platform::enterStartupDirectory(places);
+    FAIL() << "no error";
+  } catch (const platform::AppError &error) {
+    EXPECT_STREQ(error.what(), platform::kNoHomeFolder);
+  }
+  EXPECT_EQ(platform::currentDirectory(), places.current);
+  EXPECT_FALSE(exists(dir.file("home/.local")));
 }
 
 TEST_F(StartupDirectory, NoPicturesAnywhereLeavesTheCurrentDirectory) {

@@ -1,5 +1,5 @@
 #include "platform/AppError.h"
-#include "platform/TextFile.h"
+#include "platform/WholeFile.h"
 #include "support/Fixtures.h"
 
 #include <csignal>
@@ -41,14 +41,14 @@ protected:
 TEST_F(WholeFile, ReplacesContentAndKeepsThePermissions) {
   writeFile("nick.cfg", "name \"old nick\"\r\n");
   ::chmod("nick.cfg", 0640);
-  EXPECT_EQ(failureOf([] { platform::writeWholeFile("nick.cfg", "name \"new\"\r\n"); }), "");
+  EXPECT_EQ(failureOf([] { platform::replaceWholeFile("nick.cfg", "name \"new\"\r\n"); }), "");
   EXPECT_EQ(readFile("nick.cfg"), "name \"new\"\r\n");
   struct stat st {};
   ::stat("nick.cfg", &st);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
   EXPECT_EQ(folderEntries("."), std::vector<std::string>{"nick.cfg"});
 
-  EXPECT_EQ(failureOf([] { platform::writeWholeFile("fresh.cfg", "x"); }), "");
+  EXPECT_EQ(failureOf([] { platform::replaceWholeFile("fresh.cfg", "x"); }), "");
   EXPECT_EQ(readFile("fresh.cfg"), "x");
 }
 
@@ -61,7 +61,7 @@ TEST_F(WholeFile, AFullDiskLeavesTheOldContentWhole) {
   rlimit tiny = saved;
   tiny.rlim_cur = 8; // the new line needs more than this
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tiny), 0);
-  const std::string message = failureOf([] { platform::writeWholeFile("nick.cfg", "name \"a new nick\"\r\n"); });
+  const std::string message = failureOf([] { platform::replaceWholeFile("nick.cfg", "name \"a new nick\"\r\n"); });
   ::setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, previousHandler);
 
@@ -81,13 +81,13 @@ TEST_F(WholeFile, WritesThroughLinksAndRefusesWhatCannotBeReplaced) {
       {std::string(300, 'n'), "Invalid filename"},
   };
   for (const auto &[path, message] : cases)
-    EXPECT_EQ(failureOf([&] { platform::writeWholeFile(path, "name \"x\"\r\n"); }), message) << path;
+    EXPECT_EQ(failureOf([&] { platform::replaceWholeFile(path, "name \"x\"\r\n"); }), message) << path;
   EXPECT_EQ(readFile("ro.cfg"), "keep");
   EXPECT_TRUE(std::filesystem::is_symlink("full.cfg"));
 }
 
 TEST_F(WholeFile, ANewFileThatCannotBeWrittenWholeIsRemovedAgain) {
-  EXPECT_EQ(failureOnFullDisk(8, [] { platform::writeWholeFile("fresh.cfg", "name \"a new nick\"\r\n"); }),
+  EXPECT_EQ(failureOnFullDisk(8, [] { platform::replaceWholeFile("fresh.cfg", "name \"a new nick\"\r\n"); }),
             "Disk full");
   EXPECT_TRUE(folderEntries(".").empty());
 }
@@ -95,7 +95,7 @@ TEST_F(WholeFile, ANewFileThatCannotBeWrittenWholeIsRemovedAgain) {
 TEST_F(WholeFile, ALinkStaysALinkAndItsFileIsReplaced) {
   writeFile("real.cfg", "name \"old\"\r\n");
   std::filesystem::create_symlink("real.cfg", "link.cfg");
-  EXPECT_EQ(failureOf([] { platform::writeWholeFile("link.cfg", "name \"new\"\r\n"); }), "");
+  EXPECT_EQ(failureOf([] { platform::replaceWholeFile("link.cfg", "name \"new\"\r\n"); }), "");
   EXPECT_TRUE(std::filesystem::is_symlink("link.cfg"));
   EXPECT_EQ(readFile("real.cfg"), "name \"new\"\r\n");
 }
@@ -104,13 +104,13 @@ TEST_F(WholeFile, AFileWithTwoNamesIsRewrittenInPlaceAndSurvivesAFullDisk) {
   writeFile("a.cfg", "name \"AB\"\r\n");
   ASSERT_EQ(::link("a.cfg", "b.cfg"), 0);
   // One byte more than the old content fits, two do not: the new tail fails before any old byte changes.
-  EXPECT_EQ(failureOnFullDisk(12, [] { platform::writeWholeFile("a.cfg", "name \"ABCD\"\r\n"); }), "Disk full");
+  EXPECT_EQ(failureOnFullDisk(12, [] { platform::replaceWholeFile("a.cfg", "name \"ABCD\"\r\n"); }), "Disk full");
   EXPECT_EQ(readFile("b.cfg"), "name \"AB\"\r\n");
   EXPECT_EQ(std::filesystem::file_size("a.cfg"), 11u);
 
-  EXPECT_EQ(failureOf([] { platform::writeWholeFile("a.cfg", "name \"X\"\r\n"); }), "");
+  EXPECT_EQ(failureOf([] { platform::replaceWholeFile("a.cfg", "name \"X\"\r\n"); }), "");
   EXPECT_EQ(readFile("b.cfg"), "name \"X\"\r\n");
-  EXPECT_EQ(failureOf([] { platform::writeWholeFile("a.cfg", "name \"LONGER\"\r\n"); }), "");
+  EXPECT_EQ(failureOf([] { platform::replaceWholeFile("a.cfg", "name \"LONGER\"\r\n"); }), "");
   EXPECT_EQ(readFile("b.cfg"), "name \"LONGER\"\r\n");
   EXPECT_EQ(folderEntries("."), (std::vector<std::string>{"a.cfg", "b.cfg"}));
 }
@@ -118,9 +118,9 @@ TEST_F(WholeFile, AFileWithTwoNamesIsRewrittenInPlaceAndSurvivesAFullDisk) {
 TEST_F(WholeFile, PipesAndLoopsFailAtOnce) {
   ASSERT_EQ(::mkfifo("pipe.cfg", 0666), 0);
   std::filesystem::create_symlink("loop.cfg", "loop.cfg");
-  EXPECT_EQ(failureOf([] { platform::writeWholeFile("pipe.cfg", "x"); }), "File access denied");
-  EXPECT_EQ(failureOf([] { platform::writeWholeFile("loop.cfg", "x"); }), "Invalid filename");
-  EXPECT_EQ(failureOf([] { platform::writeWholeFile(std::string("n\0ul.cfg", 7), "x"); }), "Invalid filename");
+  EXPECT_EQ(failureOf([] { platform::replaceWholeFile("pipe.cfg", "x"); }), "File access denied");
+  EXPECT_EQ(failureOf([] { platform::replaceWholeFile("loop.cfg", "x"); }), "Too many levels of links");
+  EXPECT_EQ(failureOf([] { platform::replaceWholeFile(std::string("n\0ul.cfg", 7), "x"); }), "Invalid filename");
   EXPECT_FALSE(exists("n"));
 }
 

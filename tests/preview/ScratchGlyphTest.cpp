@@ -18,8 +18,6 @@ protected:
 };
 
 TEST_F(ScratchGlyph, WritesTheCellBottomRowFirstAndTouchesNothingElse) {
-  const std::string tail = "trailing bytes stay";
-  writeFile("tilk2.bmp", shippedScratch() + tail);
   const std::string before = readFile("tilk2.bmp");
 
   preview::WriteScratchGlyph(table, 13, 9);
@@ -27,14 +25,13 @@ TEST_F(ScratchGlyph, WritesTheCellBottomRowFirstAndTouchesNothingElse) {
   const std::string after = readFile("tilk2.bmp");
   ASSERT_EQ(after.size(), before.size());
   EXPECT_EQ(after.substr(0, 1078), before.substr(0, 1078));
-  EXPECT_EQ(after.substr(1142), tail);
   for (int gy = 0; gy < 8; ++gy)
     for (int gx = 0; gx < 8; ++gx)
       EXPECT_EQ(static_cast<std::uint8_t>(after[1078 + (7 - gy) * 8 + gx]), fixturePixel(8 * 13 + gx, 8 * 9 + gy))
           << gx << "," << gy;
 
   preview::BlankScratchGlyph();
-  EXPECT_EQ(readFile("tilk2.bmp"), before.substr(0, 1078) + std::string(64, '\0') + tail);
+  EXPECT_EQ(readFile("tilk2.bmp"), before.substr(0, 1078) + std::string(64, '\0'));
 }
 
 TEST_F(ScratchGlyph, FailuresLeaveTheFileAsItWas) {
@@ -51,6 +48,12 @@ TEST_F(ScratchGlyph, FailuresLeaveTheFileAsItWas) {
       {"headers without all pixels", shipped.substr(0, 1100), false, "Read beyond end of file"},
       {"one pixel short", shipped.substr(0, 1141), false, "Read beyond end of file"},
       {"read-only", shipped, true, "File access denied"},
+      // Only our own picture is written to: the size and the headers say what a file is.
+      {"one byte more", shipped + "x", false, "Bitmap image is not valid"},
+      {"2 colours a byte", std::string(shipped).replace(28, 1, "\x04"), false, "Bitmap image is not valid"},
+      {"16 x 4 pixels", std::string(shipped).replace(18, 1, "\x10").replace(22, 1, "\x04"), false,
+       "Bitmap image is not valid"},
+      {"a text of the same size", std::string(1142, 'Q'), false, "Bitmap image is not valid"},
   };
   std::error_code ignored;
   for (const auto &c : cases) {
@@ -65,6 +68,16 @@ TEST_F(ScratchGlyph, FailuresLeaveTheFileAsItWas) {
     std::filesystem::permissions("tilk2.bmp", std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
                                  ignored);
   }
+}
+
+TEST_F(ScratchGlyph, ALinkIsNeverFollowedWhereverItLeads) {
+  writeFile("notes.txt", shippedScratch());
+  std::filesystem::remove("tilk2.bmp");
+  std::filesystem::create_symlink("notes.txt", "tilk2.bmp");
+  EXPECT_EQ(failureOf([&] { preview::WriteScratchGlyph(table, 1, 1); }), "File access denied");
+  EXPECT_EQ(failureOf([&] { preview::BlankScratchGlyph(); }), "File access denied");
+  EXPECT_EQ(readFile("notes.txt"), shippedScratch());
+  EXPECT_TRUE(std::filesystem::is_symlink("tilk2.bmp"));
 }
 
 } // namespace

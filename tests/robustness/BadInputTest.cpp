@@ -183,18 +183,26 @@ TEST_F(BadInput, SettingsFile) {
 
 TEST_F(BadInput, TypedFileName) {
   fs::create_directories(gameDir + "/id1/maps");
+  // Where a name with folders would lead: it must stay empty.
+  const std::string outside = gameDir + "/../outside";
+  fs::create_directories(outside);
   struct Case {
     const char *what;
     QString name;
     std::string savedAt; // relative to the game directory; empty: nowhere
-    QString message;
+    QString message;     // the error box; empty: none
+    QString status = ""; // the status line of a refused name
   };
+  const QString fileNameOnly = "File name only: no folders";
   const std::vector<Case> cases = {
       {"empty", "", "", "Invalid filename."},
       {"only spaces", "   ", "id1/   ", ""},
-      {"into a missing folder", "cfg/nick.cfg", "", "Invalid filename."},
-      {"into an existing folder", "maps/nick.cfg", "id1/maps/nick.cfg", ""},
-      {"up out of id1", "../nick.cfg", "nick.cfg", ""},
+      {"into a missing folder", "cfg/nick.cfg", "", "", fileNameOnly},
+      {"into an existing folder", "maps/nick.cfg", "", "", fileNameOnly},
+      {"up out of id1", "../nick.cfg", "", "", fileNameOnly},
+      {"far out of the game", "../../outside/far.cfg", "", "", fileNameOnly},
+      {"the folder above", "..", "", "", fileNameOnly},
+      {"dots in a name", "..nick..cfg", "id1/..nick..cfg", ""},
       {"300 characters", QString(300, 'n'), "", "Invalid filename."},
       {"an existing directory", "maps", "", "Invalid filename."},
   };
@@ -204,13 +212,17 @@ TEST_F(BadInput, TypedFileName) {
     SCOPED_TRACE(c.what);
     ui->click("Help");
     const Snapshot before = snapshot();
-    EXPECT_EQ(ui->saveAs(c.name), !c.message.isEmpty());
-    if (c.message.isEmpty()) {
+    const auto boxesBefore = boxes.texts().size();
+    EXPECT_EQ(ui->saveAs(c.name), !c.message.isEmpty() || !c.status.isEmpty());
+    if (!c.savedAt.empty()) {
       EXPECT_EQ(readFile(gameDir + "/" + c.savedAt), "name \"ABC\"\r\n");
       fs::remove(gameDir + "/" + c.savedAt);
     } else {
-      EXPECT_EQ(lastBox(), c.message);
+      EXPECT_EQ(boxes.texts().mid(boxesBefore), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+      EXPECT_EQ(ui->status(), c.status.isEmpty() ? "No help ... wait" : c.status);
       EXPECT_TRUE(snapshot() == before);
+      EXPECT_FALSE(exists(gameDir + "/nick.cfg"));
+      EXPECT_TRUE(fs::is_empty(outside));
     }
   }
 }

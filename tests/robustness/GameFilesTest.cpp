@@ -115,6 +115,10 @@ TEST(BadGameFiles, NeverCrashOrWriteAndSayWhichFileIsWrong) {
        {},
        [](auto &id1) { fs::create_directory(id1 + "/pak0.pak"); },
        pakShort + "a folder, not a file"},
+      {"a pak that is a link to itself",
+       {},
+       [](auto &id1) { fs::create_symlink("pak0.pak", id1 + "/pak0.pak"); },
+       pakShort + "Too many levels of links"},
       {"an unreadable pak",
        {{"pak0.pak", good}},
        [](auto &id1) { fs::permissions(id1 + "/pak0.pak", fs::perms::none); },
@@ -216,7 +220,7 @@ TEST(BadGameFiles, NeverCrashOrWriteAndSayWhichFileIsWrong) {
     EXPECT_TRUE(contents(gameDir) == game) << "the game's files changed";
     EXPECT_TRUE(contents(dir.path()) == program) << "Glyphnick's own files changed";
     fs::permissions(gameDir + "/id1", fs::perms::owner_all, fs::perm_options::add);
-    if (fs::exists(gameDir + "/id1/pak0.pak"))
+    if (fs::is_regular_file(fs::symlink_status(gameDir + "/id1/pak0.pak")))
       fs::permissions(gameDir + "/id1/pak0.pak", fs::perms::owner_all, fs::perm_options::add);
   }
 }

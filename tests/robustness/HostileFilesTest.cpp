@@ -4,10 +4,15 @@
 #include "support/BoundedRun.h"
 #include "support/GlyphnickRun.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <fcntl.h>
+#include <map>
+#include <set>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace testing_support;
@@ -23,6 +28,8 @@ struct Scene {
   std::string id1 = game + "/id1";
   std::unique_ptr<Program> program;
   std::unique_ptr<MainWindowDriver> ui;
+  // Files a case's own making names only as it makes them, which its step is meant to change.
+  std::vector<std::string> alsoChanges;
 
   Scene() {
     installProgramFiles(dir);
@@ -43,6 +50,7 @@ enum class Step {
   Save,         // save "ABC" under the case's name, answering No to any question
   PasteAndSave, // the same with the name pasted into the field
   ChooseFolder, // open the case's folder in Options and press Ok
+  ChooseFont,   // View > Glyphnick font: the choice is stored in glyphnick.ini
 };
 
 struct HostileCase {
@@ -56,11 +64,16 @@ struct HostileCase {
   std::optional<long> diskRoom = std::nullopt;
   QString name = "x";
   std::string folder = ""; // for ChooseFolder, relative to the start-up folder
+  // Files, relative to the start-up folder, that the step is meant to change (onDisk says how);
+  // every other byte under the start-up folder, the game folder within it, stays as it was.
+  std::vector<std::string> changes = {};
+  QString status = ""; // the status line afterwards, where the case says
 };
 
-// What a person sees after a case's step: the error boxes, then the questions asked.
+// What a person sees after a case's step: the error boxes, the questions asked, the status line.
 std::string whatWasShown(Scene &scene, const QStringList &questions) {
-  return scene.boxes.texts().join('|').toStdString() + "\n" + std::to_string(questions.size());
+  return scene.boxes.texts().join('|').toStdString() + "\n" + std::to_string(questions.size()) + "\n" +
+         scene.ui->status().toStdString();
 }
 
 // Presses Save, puts `name` into the field, typed or pasted, and starts the clock as it presses
@@ -119,6 +132,10 @@ std::string runStep(Scene &scene, const HostileCase &c, const StartClock &startC
     break;
   case Step::ChooseFolder:
     chooseFolder(scene, scene.dir.file(c.folder), startClock);
+    break;
+  case Step::ChooseFont:
+    // The item itself: a menu's popup is never shown in the forked copy without a screen.
+    scene.program->Form1->findChild<QAction *>("GlyphnickFont1")->trigger();
     break;
   }
   return whatWasShown(scene, questions);
@@ -186,6 +203,67 @@ std::vector<std::string> entries(const std::string &folder) {
   return names;
 }
 
+// One file as the disk holds it: its type, owner and mode, and for a regular file every byte,
+// read region by region so that the holes of a sparse file of gigabytes cost nothing.
+std::string onDiskForm(const fs::path &path) {
+  const struct stat st = statOf(path.string());
+  std::string form = std::to_string(st.st_mode) + " " + std::to_string(st.st_uid) + ":" + std::to_string(st.st_gid);
+  if (S_ISLNK(st.st_mode))
+    return form + " -> " + fs::read_symlink(path).string();
+  if (!S_ISREG(st.st_mode))
+    return form;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0)
+    return form + " unreadable";
+  form += " size " + std::to_string(st.st_size);
+  for (off_t at = ::lseek(fd, 0, SEEK_DATA); at >= 0 && at < st.st_size; at = ::lseek(fd, at, SEEK_DATA)) {
+    const off_t end = ::lseek(fd, at, SEEK_HOLE);
+    std::string bytes(static_cast<std::size_t>(end - at), '\0');
+    const ssize_t got = ::pread(fd, bytes.data(), bytes.size(), at);
+    bytes.resize(got < 0 ? 0 : static_cast<std::size_t>(got));
+    // Data regions of zeros read as holes do: only where bytes are not all zero is it recorded.
+    if (bytes.find_first_not_of('\0') != std::string::npos)
+      form += " @" + std::to_string(at) + ":" + bytes;
+    at = end;
+  }
+  ::close(fd);
+  return form;
+}
+
+// Every file under `folder`, by its path relative to it, as the disk holds it.
+std::map<std::string, std::string> diskImage(const std::string &folder) {
+  std::map<std::string, std::string> image;
+  for (auto it = fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied);
+       it != fs::recursive_directory_iterator(); ++it)
+    image[it->path().string().substr(folder.size() + 1)] = onDiskForm(it->path());
+  return image;
+}
+
+void expectUnchangedBut(const std::map<std::string, std::string> &before,
+                        const std::map<std::string, std::string> &after, const std::vector<std::string> &changes) {
+  std::set<std::string> paths;
+  for (const auto *image : {&before, &after})
+    for (const auto &entry : *image)
+      paths.insert(entry.first);
+  for (const auto &path : paths) {
+    if (std::find(changes.begin(), changes.end(), path) != changes.end())
+      continue;
+    const auto was = before.find(path);
+    const auto is = after.find(path);
+    EXPECT_TRUE(was != before.end() && is != after.end() && was->second == is->second)
+        << path << (was == before.end() ? " appeared" : is == after.end() ? " vanished" : " changed");
+  }
+}
+
+// The pid of a process that has ended: the owner of a leftover from a killed copy.
+pid_t deadProcess() {
+  const pid_t child = ::fork();
+  if (child == 0)
+    ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
 const std::string kOld = "name \"OLD\"\r\n";
 const std::string kSaved = "name \"ABC\"\r\n";
 
@@ -236,9 +314,9 @@ const std::vector<HostileCase> &hostileCases() {
        [](const Scene &) { EXPECT_EQ(fs::file_size("tilk.set"), std::uintmax_t(512) << 20); }},
 
       // Links that lead nowhere and names the system would read short.
-      {"tilk.set is a link loop", Step::Save, [](Scene &) { loop("tilk.set"); }, "Invalid filename.",
+      {"tilk.set is a link loop", Step::Save, [](Scene &) { loop("tilk.set"); }, "Too many levels of links.",
        [](const Scene &s) { EXPECT_TRUE(fs::is_empty(s.id1)); }},
-      {"the script is a link loop", Step::Save, [](Scene &s) { loop(s.script("x")); }, "Invalid filename.",
+      {"the script is a link loop", Step::Save, [](Scene &s) { loop(s.script("x")); }, "Too many levels of links.",
        [](const Scene &s) { EXPECT_EQ(entries(s.id1), std::vector<std::string>{"x"}); }},
       {"a pasted name with a NUL byte", Step::PasteAndSave, [](Scene &) {}, "Invalid filename.",
        [](const Scene &s) { EXPECT_TRUE(fs::is_empty(s.id1)); }, false, false, std::nullopt,
@@ -268,6 +346,118 @@ const std::vector<HostileCase> &hostileCases() {
        },
        false, false, 8},
 
+      // Our own pictures are never opened through a link, and only our picture is patched.
+      {"tilk2.bmp links to a text file, at a click", Step::Click,
+       [](Scene &) {
+         writeFile("notes.txt", std::string(1142, 'n'));
+         linkTo("tilk2.bmp", "notes.txt");
+       },
+       "File access denied.", [](const Scene &) { EXPECT_EQ(readFile("notes.txt"), std::string(1142, 'n')); }},
+      {"tilk2.bmp links to a text file, at start-up", Step::Start,
+       [](Scene &) {
+         writeFile("notes.txt", std::string(1142, 'n'));
+         linkTo("tilk2.bmp", "notes.txt");
+       },
+       "File access denied.", [](const Scene &) { EXPECT_EQ(readFile("notes.txt"), std::string(1142, 'n')); }},
+      {"tilk2.bmp links to a copy of our picture", Step::Click,
+       [](Scene &) {
+         writeFile("copy.bmp", shippedScratch());
+         linkTo("tilk2.bmp", "copy.bmp");
+       },
+       "File access denied.", [](const Scene &) { EXPECT_EQ(readFile("copy.bmp"), shippedScratch()); }},
+      {"tilk2.bmp with bytes after the picture", Step::Click,
+       [](Scene &) { writeFile("tilk2.bmp", shippedScratch() + "the user's notes"); }, "Bitmap image is not valid.",
+       [](const Scene &) { EXPECT_EQ(readFile("tilk2.bmp"), shippedScratch() + "the user's notes"); }},
+      {"tilk.bmp links to our picture", Step::Start,
+       [](Scene &) {
+         fs::rename("tilk.bmp", "real.bmp");
+         linkTo("tilk.bmp", "real.bmp");
+       },
+       "File access denied.", [](const Scene &) { EXPECT_TRUE(fs::is_symlink("tilk.bmp")); }},
+
+      // A settings file not read as ours is left alone, and the status line says so.
+      {"glyphnick.ini links to a copy of the password list", Step::ChooseFont,
+       [](Scene &) {
+         writeFile("passwd", "root:x:0:0:root:/root:/bin/bash\n");
+         linkTo("glyphnick.ini", "passwd");
+       },
+       "", [](const Scene &) { EXPECT_EQ(readFile("passwd"), "root:x:0:0:root:/root:/bin/bash\n"); }, false, false,
+       std::nullopt, "x", "", {}, "glyphnick.ini is not a settings file of Glyphnick's: left as it is"},
+      {"glyphnick.ini of 1 MB", Step::ChooseFont, [](Scene &) { sparse("glyphnick.ini", "engine=netquake\r\n", 1 << 20); },
+       "", [](const Scene &) { EXPECT_EQ(fs::file_size("glyphnick.ini"), 1u << 20); }, false, false, std::nullopt, "x",
+       "", {}, "glyphnick.ini is not a settings file of Glyphnick's: left as it is"},
+      {"glyphnick.ini with a line we do not know and CR line ends", Step::ChooseFont,
+       [](Scene &) { writeFile("glyphnick.ini", "engine=darkplaces\rcolour=red\r"); }, "",
+       [](const Scene &) {
+         EXPECT_EQ(readFile("glyphnick.ini"), "engine=darkplaces\r\ncolour=red\r\nfont=glyphnick\r\n");
+       },
+       false, false, std::nullopt, "x", "", {"glyphnick.ini"}, "Showing Glyphnick's font"},
+      {"tilk.set links to a copy of the password list", Step::ChooseFolder,
+       [](Scene &) {
+         writeFile("passwd", "root:x:0:0:root:/root:/bin/bash\n");
+         linkTo("tilk.set", "passwd");
+       },
+       "", [](const Scene &) { EXPECT_EQ(readFile("passwd"), "root:x:0:0:root:/root:/bin/bash\n"); }, false, false,
+       std::nullopt, "x", "quake", {"glyphnick.ini"}, "tilk.set is not a settings file of Glyphnick's: left as it is"},
+      {"tilk.set with a line we do not know and CR line ends", Step::ChooseFolder,
+       [](Scene &) { writeFile("tilk.set", "/games/old\rsomeone's note\r"); }, "",
+       [](const Scene &s) { EXPECT_EQ(readFile("tilk.set"), s.game + "\r\nsomeone's note\r\n"); }, false, false,
+       std::nullopt, "x", "quake", {"tilk.set", "glyphnick.ini"}},
+      {"tilk.set links into another folder", Step::ChooseFolder,
+       [](Scene &) {
+         fs::create_directories("elsewhere");
+         writeFile("elsewhere/tilk.set", "/games/old\r\n");
+         linkTo("tilk.set", "elsewhere/tilk.set");
+       },
+       "",
+       [](const Scene &s) {
+         EXPECT_EQ(fs::read_symlink("tilk.set"), "elsewhere/tilk.set");
+         EXPECT_EQ(readFile("elsewhere/tilk.set"), s.game + "\r\n");
+         EXPECT_EQ(entries("elsewhere"), std::vector<std::string>{"tilk.set"});
+       },
+       false, false, std::nullopt, "x", "quake", {"elsewhere/tilk.set", "glyphnick.ini"}},
+
+      // A save stays in id1.
+      {"a name up out of id1", Step::Save, [](Scene &) {}, "", [](const Scene &s) { EXPECT_TRUE(fs::is_empty(s.id1)); },
+       false, false, std::nullopt, "../escape.cfg", "", {}, "File name only: no folders"},
+      {"a name far out of the game", Step::Save, [](Scene &) { fs::create_directories("outside"); }, "",
+       [](const Scene &) { EXPECT_TRUE(fs::is_empty("outside")); }, false, false, std::nullopt,
+       "../../outside/far.cfg", "", {}, "File name only: no folders"},
+      {"the script links out of id1, to a name script", Step::Save,
+       [](Scene &s) {
+         fs::create_directories("outside");
+         writeFile("outside/far.cfg", kOld);
+         linkTo(s.script("x"), s.dir.file("outside/far.cfg"));
+       },
+       "", [](const Scene &) { EXPECT_EQ(readFile("outside/far.cfg"), kOld); }, true},
+      {"the script has a second name outside id1", Step::Save,
+       [](Scene &s) {
+         fs::create_directories("outside");
+         writeFile(s.script("x"), "name \"LONGER OLD\"\r\n");
+         ASSERT_EQ(::link(s.script("x").c_str(), "outside/other.cfg"), 0);
+       },
+       "",
+       [](const Scene &s) {
+         EXPECT_EQ(readFile(s.script("x")), kSaved);
+         EXPECT_EQ(readFile("outside/other.cfg"), kSaved);
+       },
+       false, false, std::nullopt, "x", "", {"quake/id1/x", "outside/other.cfg"}},
+
+      // A killed copy's temporary file goes at the next save in its folder; a running one's stays.
+      {"a dead copy's temporary file in id1", Step::Save,
+       [](Scene &s) {
+         const std::string leftover = ".glyphnick-" + std::to_string(deadProcess()) + "-123";
+         writeFile(s.script(leftover), "name \"HA");
+         s.alsoChanges.push_back("quake/id1/" + leftover);
+         writeFile(s.script(".glyphnick-1-456"), "name \"init's own\"\r\n");
+       },
+       "",
+       [](const Scene &s) {
+         EXPECT_EQ(readFile(s.script("x")), kSaved);
+         EXPECT_EQ(entries(s.id1), (std::vector<std::string>{".glyphnick-1-456", "x"}));
+       },
+       false, false, std::nullopt, "x", "", {"quake/id1/x"}},
+
       // A replaced file keeps its owner, group and mode.
       {"another user's script, replaced by root", Step::Save,
        [](Scene &s) {
@@ -278,7 +468,8 @@ const std::vector<HostileCase> &hostileCases() {
        [](const Scene &s) {
          EXPECT_EQ(readFile(s.script("x")), kSaved);
          expectOwner(s.script("x"), kNobody, 0640);
-       }},
+       },
+       false, false, std::nullopt, "x", "", {"quake/id1/x"}},
 
       // Run as another user: the file's own permission decides, not the folder's.
       {"unwritable script in a writable folder", Step::Save,
@@ -305,7 +496,7 @@ const std::vector<HostileCase> &hostileCases() {
          EXPECT_EQ(readFile(s.script("x")), kSaved);
          expectOwner(s.script("x"), 0, 0666);
        },
-       false, true},
+       false, true, std::nullopt, "x", "", {"quake/id1/x"}},
       {"writable script in an unwritable folder, full disk", Step::Save,
        [](Scene &s) {
          openTo(s, 0755);
@@ -330,7 +521,7 @@ const std::vector<HostileCase> &hostileCases() {
          expectOwner(s.script("x"), 0, 0666);
          EXPECT_EQ(entries(s.id1), std::vector<std::string>{"x"});
        },
-       false, true},
+       false, true, std::nullopt, "x", "", {"quake/id1/x"}},
   };
   return cases;
 }
@@ -356,6 +547,7 @@ void runCase(const HostileCase &c) {
     Program warmUp;
   }
   c.make(scene);
+  const auto before = diskImage(scene.dir.path());
   Bounds bounds;
   bounds.diskRoom = c.diskRoom;
   if (c.asAnotherUser)
@@ -366,10 +558,17 @@ void runCase(const HostileCase &c) {
     GTEST_SKIP() << "this system lets no process become user " << kNobody << ", so \"" << c.what << "\" cannot run";
   ASSERT_TRUE(outcome.finished()) << outcome.describe();
   const auto lineEnd = outcome.report.find('\n');
-  ASSERT_NE(lineEnd, std::string::npos) << outcome.report;
+  const auto secondEnd = outcome.report.find('\n', lineEnd + 1);
+  ASSERT_NE(secondEnd, std::string::npos) << outcome.report;
   EXPECT_EQ(outcome.report.substr(0, lineEnd), c.box.toStdString());
-  EXPECT_EQ(outcome.report.substr(lineEnd + 1), c.asks ? "1" : "0") << "questions asked";
+  EXPECT_EQ(outcome.report.substr(lineEnd + 1, secondEnd - lineEnd - 1), c.asks ? "1" : "0") << "questions asked";
+  if (!c.status.isEmpty()) {
+    EXPECT_EQ(outcome.report.substr(secondEnd + 1), c.status.toStdString());
+  }
   c.onDisk(scene);
+  std::vector<std::string> changes = c.changes;
+  changes.insert(changes.end(), scene.alsoChanges.begin(), scene.alsoChanges.end());
+  expectUnchangedBut(before, diskImage(scene.dir.path()), changes);
 }
 
 TEST(HostileFiles, NeverHangBloatOrReplaceWhatTheUserMayNotWrite) {

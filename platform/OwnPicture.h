@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+// Glyphnick's own pictures are uncompressed 8-bit bitmaps of a fixed size: 54 bytes of headers,
+// a 256-colour palette, then width x height pixel bytes with no row padding.
+inline constexpr std::size_t kOwnPictureHeaders = 54;
+inline constexpr std::size_t kOwnPicturePixelOffset = 1078;
+
+// What the error box says of a file that is not such a picture, as of any broken picture.
+inline constexpr char kNotAValidPicture[] = "Bitmap image is not valid";
+
+struct OwnPictureSize {
+  int width;
+  int height;
+  std::uint64_t fileSize() const { return kOwnPicturePixelOffset + std::uint64_t(width) * std::uint64_t(height); }
+};
+
+// Whether a file of `fileSize` bytes starting with `headers` (its first kOwnPictureHeaders
+// bytes, or fewer when the file is shorter) is such a picture of `size`. The palette and the
+// pixels are the user's to change; the layout is not.
+bool isOwnPicture(const std::string &headers, std::uint64_t fileSize, OwnPictureSize size);
+
+} // namespace platform
