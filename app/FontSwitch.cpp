@@ -6,6 +6,7 @@
 #include "gamefont/GameFont.h"
 #include "gamefont/GlyphSheet.h"
 #include "options/Preferences.h"
+#include "options/GameFolder.h"
 #include "options/SettingsFile.h"
 #include "preview/PreviewStrip.h"
 #include "widgets/ErrorBox.h"
@@ -91,7 +92,7 @@ void FontSwitch::choose(bool game) {
 void FontSwitch::showGameFont(bool quietWhenAbsent) {
   std::string folder;
   try {
-    folder = options::readGameDirectory();
+    folder = options::gameDirectory();
   } catch (const platform::AppError &) {
     // No tilk.set yet: Options has never been left with Ok.
     showShipped();

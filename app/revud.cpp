@@ -1,12 +1,19 @@
 #include "app/revud.h"
 
 #include "app/FontSwitch.h"
+#include "app/GameLookup.h"
+#include "app/GuideText.h"
+#include "app/GuideWindow.h"
 #include "app/NickOpening.h"
+#include "app/SavedPanel.h"
 #include "app/Session.h"
 #include "charset/CellCode.h"
 #include "charset/CodeText.h"
 #include "export/NameScript.h"
+#include "engine/Family.h"
 #include "options/EngineChoice.h"
+#include "options/GameFolder.h"
+#include "options/OptionsForm.h"
 #include "picker/CharsetPicture.h"
 #include "ui_revud.h"
 #include "widgets/DesignFont.h"
@@ -17,6 +24,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMessageBox>
 
 namespace {
 
@@ -26,6 +34,9 @@ preview::PreviewStrip::Cells previewCells(Ui::TForm1 &ui) {
 }
 
 // A command reached from a button and from the menu item that mirrors it.
+// The client area's height as designed, below which the panel goes.
+constexpr int kClientHeight = 397;
+
 struct Command {
   QPushButton *button;
   QAction *item;
@@ -51,13 +62,19 @@ TForm1::TForm1(Session &session, QWidget *parent)
 
   const Command commands[] = {
       {ui_->Save, ui_->Save1, &TForm1::SaveClick},       {ui_->Options, ui_->Options1, &TForm1::OptionsClick},
-      {ui_->Quit, ui_->Quit1, &TForm1::QuitClick},       {ui_->Help, ui_->Help1, &TForm1::HelpClick},
-      {ui_->Errase, ui_->Errase1, &TForm1::ErraseClick}, {ui_->BackSpace, ui_->BackSpace1, &TForm1::BackSpaceClick},
+      {ui_->Quit, ui_->Quit1, &TForm1::QuitClick},       {ui_->Errase, ui_->Errase1, &TForm1::ErraseClick},
+      {ui_->BackSpace, ui_->BackSpace1, &TForm1::BackSpaceClick},
   };
   for (const Command &command : commands) {
     connect(command.button, &QPushButton::clicked, this, command.handler);
     connect(command.item, &QAction::triggered, this, command.handler);
   }
+  // The Help button keeps its old answer; F1 and the Help menu lead to real help.
+  connect(ui_->Help, &QPushButton::clicked, this, &TForm1::HelpClick);
+  connect(ui_->Guide1, &QAction::triggered, this, &TForm1::GuideClick);
+  connect(ui_->About1, &QAction::triggered, this, &TForm1::AboutClick);
+  savedPanel_ = new SavedPanel(ui_->client);
+  connect(savedPanel_, &SavedPanel::statusChanged, this, [this](const QString &text) { setStatus(text); });
   connect(ui_->Open1, &QAction::triggered, this, &TForm1::OpenClick);
   connect(ui_->FromConfig1, &QAction::triggered, this, &TForm1::FromConfigClick);
   connect(ui_->Varoz, &widgets::ImageControl::clicked, this, &TForm1::VarozClick);
@@ -81,6 +98,10 @@ TForm1::~TForm1() = default;
 void TForm1::FormCreate() {
   setWindowTitle(QStringLiteral("Glyphnick"));
   widgets::setLabelText(ui_->Pres, QStringLiteral("Glyphnick"));
+  // Looked for before the font, which comes from the game folder found.
+  const app::GameLookup lookup = app::lookForGame(gamefind::currentSurroundings());
+  found_ = lookup.found;
+  setStatus(lookup.status);
   widgets::guarded([&] {
     charset::loadGlyphTable(session_.GlyphTable);
     fonts_->startUp();
@@ -88,9 +109,11 @@ void TForm1::FormCreate() {
   });
 }
 
-void TForm1::setDialogs(QDialog *options, QDialog *save) {
+void TForm1::setDialogs(TForm2 *options, QDialog *save) {
   optionsDialog_ = options;
   saveDialog_ = save;
+  if (optionsDialog_)
+    optionsDialog_->setFoundFolders(found_);
 }
 
 void TForm1::setStatus(const QString &text, const QString &toolTip) {
@@ -103,10 +126,20 @@ void TForm1::SaveClick() {
     setStatus(QStringLiteral("No nick, cannot save"));
     return;
   }
-  if (const auto refusal = exporting::saveRefusal(session_.Nick, options::chosenFamily())) {
+  const engine::Family family = options::chosenFamily();
+  if (const auto refusal = exporting::saveRefusal(session_.Nick, family)) {
     setStatus(QString::fromStdString(*refusal));
+    // In a box too, so that the file name is not typed into the nick. It names the family.
+    const std::string_view shortName = engine::rulesFor(family).shortName;
+    QString boxText = QString::fromStdString(*refusal);
+    if (refusal->find(shortName) == std::string::npos)
+      boxText += QStringLiteral(" for ") + QString::fromUtf8(shortName.data(), int(shortName.size()));
+    widgets::showErrorBox(boxText);
     return;
   }
+  // Without a game folder the save could only fail: the folder is asked for first.
+  if (!options::hasUsableGame() && (!optionsDialog_ || !optionsDialog_->chooseFolderFirst()))
+    return;
   if (saveDialog_)
     saveDialog_->exec();
 }
@@ -132,6 +165,41 @@ void TForm1::QuitClick() { close(); }
 
 void TForm1::HelpClick() { setStatus(QStringLiteral("No help ... wait")); }
 
+void TForm1::GuideClick() {
+  if (!guide_)
+    guide_ = new GuideWindow(this);
+  guide_->show();
+  guide_->raise();
+  guide_->activateWindow();
+}
+
+void TForm1::AboutClick() {
+  QMessageBox box(QMessageBox::Information, QStringLiteral("About Glyphnick"), app::aboutHtml(), QMessageBox::Ok, this);
+  box.setObjectName(QStringLiteral("aboutBox"));
+  box.setTextFormat(Qt::RichText);
+  box.setIconPixmap(windowIcon().pixmap(48, 48));
+  box.exec();
+}
+
+void TForm1::showSaved(const QString &path, const QString &fileName) {
+  makeRoomForPanel();
+  widgets::guarded([&] {
+    savedPanel_->showSaved(QFile::encodeName(path).toStdString(), QFile::encodeName(fileName).toStdString(),
+                           options::gameDirectory(), options::chosenFamily());
+  });
+}
+
+void TForm1::makeRoomForPanel() {
+  QWidget *client = centralWidget();
+  const int designHeight = kClientHeight;
+  if (client->height() > designHeight)
+    return;
+  const int grown = designHeight + SavedPanel::kHeight;
+  client->setFixedSize(client->width(), grown);
+  savedPanel_->setGeometry(8, designHeight, client->width() - 16, SavedPanel::kHeight - 6);
+  setFixedSize(width(), height() + grown - designHeight);
+}
+
 void TForm1::ErraseClick() {
   if (session_.Nick.empty()) {
     setStatus(QStringLiteral("Nick already errased!"));
@@ -144,6 +212,7 @@ void TForm1::ErraseClick() {
 }
 
 void TForm1::BackSpaceClick() {
+  setStatus(QString());
   widgets::guarded([&] { strip_->backSpace(); });
 }
 
@@ -188,6 +257,8 @@ void TForm1::keyPressEvent(QKeyEvent *event) {
   if (!cell)
     return QMainWindow::keyPressEvent(event);
   pickCell(cell->column, cell->row);
+  // Typing is editing the nick: the arrow keys now move its cursor, not the picture's focus cell.
+  ui_->strip->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::showEditing() {

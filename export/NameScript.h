@@ -27,7 +27,8 @@ std::optional<std::string> saveRefusal(const nick::NickString &nick, engine::Fam
 // and let the rest of the line run as commands.
 bool hasDoubleQuote(const nick::NickString &nick);
 
-// game directory + separator + "id1" + separator + typed name, joined as they are.
+// game directory + separator + id1 (as it is spelt there) + separator + typed name, joined as
+// they are.
 std::string nameScriptPath(const std::string &gameDirectory, const std::string &fileName);
 
 } // namespace exporting

@@ -1,7 +1,7 @@
 #include "export/ScriptWriter.h"
 
 #include "export/NameScript.h"
-#include "options/SettingsFile.h"
+#include "options/GameFolder.h"
 #include "platform/AppError.h"
 #include "platform/BinaryFile.h"
 #include "platform/FileKind.h"
@@ -30,7 +30,7 @@ bool replaceableWithoutAsking(const std::string &path) {
 
 std::optional<std::string> writeNameScript(const nick::NickString &nick, const std::string &fileName,
                                            const ConfirmReplace &confirm, engine::Family family) {
-  const std::string path = nameScriptPath(options::readGameDirectory(), fileName);
+  const std::string path = nameScriptPath(options::gameDirectory(), fileName);
   // Refused before the question: the system would look at a shorter name than the one typed.
   platform::checkPathBytes(path);
   if (!replaceableWithoutAsking(path) && !confirm(path))

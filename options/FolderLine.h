@@ -5,8 +5,8 @@
 
 namespace options {
 
-// The line under the folder list: the folder that Ok stores, and a warning in the warning
-// colour when it holds no id1 folder. A long path is shortened in the middle; the tooltip has it whole.
+// The line under the folder list: the folder that Ok stores, or in the warning colour why Ok
+// cannot store it when it holds no id1 folder. A long path is shortened in the middle; the tooltip has it whole.
 class FolderLine : public QLabel {
   Q_OBJECT
 

@@ -10,11 +10,12 @@
 #include "widgets/ErrorBox.h"
 #include "widgets/ThemeColour.h"
 
+#include <QFile>
 #include <algorithm>
 
 TForm2::TForm2(std::string &startDir, QWidget *parent) : DeferredDialog(parent), startDir_(startDir) {
   setObjectName(QStringLiteral("Form2"));
-  setWindowTitle(QStringLiteral("Form2"));
+  setWindowTitle(QStringLiteral("Options"));
   FormCreate();
 }
 
@@ -38,13 +39,39 @@ void TForm2::buildControls() {
 }
 
 void TForm2::buildChoices() {
-  connect(ui_->DirectoryListBox1, &widgets::DirectoryListBox::directoryChanged, this,
-          [this] { ui_->FolderLine->showFolder(ui_->DirectoryListBox1->Directory()); });
-  ui_->DirectoryListBox1->setDirectory(options::startingFolder(startDir_));
+  connect(ui_->DirectoryListBox1, &widgets::DirectoryListBox::directoryChanged, this, &TForm2::showOpenFolder);
+  ui_->DirectoryListBox1->setDirectory(options::startingFolder(found_.empty() ? startDir_ : found_.front()));
+  for (const std::string &folder : found_)
+    ui_->FoundBox->addItem(QFile::decodeName(QByteArray::fromStdString(folder)));
+  ui_->FoundLabel->setVisible(!found_.empty());
+  ui_->FoundBox->setVisible(!found_.empty());
+  connect(ui_->FoundBox, &QComboBox::activated, this, &TForm2::openFound);
   for (engine::Family family : engine::kFamilies) {
     const std::string_view name = engine::displayName(family);
     ui_->EngineBox->addItem(QString::fromUtf8(name.data(), int(name.size())));
   }
+}
+
+void TForm2::setFoundFolders(std::vector<std::string> folders) { found_ = std::move(folders); }
+
+bool TForm2::chooseFolderFirst() {
+  promptFirst_ = true;
+  const bool stored = exec() == QDialog::Accepted;
+  promptFirst_ = false;
+  ui_->Prompt->hide();
+  return stored;
+}
+
+void TForm2::showOpenFolder() {
+  const std::string folder = options::folderToStore(ui_->DirectoryListBox1->Directory());
+  ui_->FolderLine->showFolder(folder);
+  // A folder without id1 would make every later save fail.
+  ui_->Ok->setEnabled(!ui_->FolderLine->warns());
+}
+
+void TForm2::openFound(int index) {
+  if (index >= 0 && std::size_t(index) < found_.size())
+    ui_->DirectoryListBox1->setDirectory(found_[std::size_t(index)]);
 }
 
 engine::Family TForm2::chosenEngine() const { return engine::kFamilies[std::size_t(ui_->EngineBox->currentIndex())]; }
@@ -54,6 +81,7 @@ void TForm2::showEvent(QShowEvent *event) {
   const auto &families = engine::kFamilies;
   const auto at = std::find(families.begin(), families.end(), options::chosenFamily());
   ui_->EngineBox->setCurrentIndex(int(at - families.begin()));
+  ui_->Prompt->setVisible(promptFirst_);
   DeferredDialog::showEvent(event);
 }
 
@@ -63,7 +91,9 @@ void TForm2::FormCreate() { startDir_ = platform::currentDirectory(); }
 
 void TForm2::OkClick() {
   widgets::guarded([&] {
-    const std::string directory = ui_->DirectoryListBox1->Directory();
+    const std::string directory = options::folderToStore(ui_->DirectoryListBox1->Directory());
+    if (!options::holdsId1(directory))
+      return;
     // Browsing never leaves another directory current, but the program's files must be found
     // in the start-up directory whatever happened; a failure here goes unreported.
     platform::setCurrentDirectory(startDir_);

@@ -69,26 +69,29 @@ TEST_F(OptionsDialog, LooksAsDesigned) {
   EXPECT_FALSE(program->Form2->isVisible());
   withOptions([&](OptionsDriver &dialog) {
     QDialog *window = dialog.window();
-    EXPECT_EQ(window->windowTitle(), "Form2");
+    // The design's "Form2" was the framework's default name showing through.
+    EXPECT_EQ(window->windowTitle(), "Options");
     EXPECT_EQ(window->pos(), QPoint(194, 25));
-    // The design's size, and below it room for the folder line and the engine row.
-    EXPECT_EQ(window->size(), QSize(325, 355));
+    // Taller than designed: the found installations above the list, a list that shows fifteen
+    // folders, and below it the folder line and the engine row.
+    EXPECT_EQ(window->size(), QSize(337, 455));
     EXPECT_NE(window->minimumSize(), window->maximumSize()) << "resizable";
     EXPECT_EQ(window->font().pixelSize(), 11);
 
     const std::vector<std::pair<const char *, QRect>> places = {
-        {"DirectoryListBox1", {16, 64, 169, 193}},
-        {"DriveComboBox1", {16, 264, 169, 19}},
-        {"Ok", {200, 64, 121, 33}},
-        {"Cancel", {200, 120, 121, 33}},
-        {"FolderLine", {16, 290, 305, 16}},
-        {"EngineBox", {16, 328, 305, 19}},
+        {"DirectoryListBox1", {16, 114, 169, 241}},
+        {"DriveComboBox1", {16, 360, 169, 19}},
+        {"Ok", {200, 114, 121, 33}},
+        {"Cancel", {200, 170, 121, 33}},
+        {"FolderLine", {16, 386, 305, 16}},
+        {"EngineBox", {16, 424, 305, 19}},
     };
     for (const auto &[name, geometry] : places)
       EXPECT_EQ(dialog.find<QWidget>(name)->geometry(), geometry) << name;
     EXPECT_EQ(dialog.find<QPushButton>("Ok")->text(), "Ok");
     EXPECT_EQ(dialog.find<QPushButton>("Cancel")->text(), "Cancel");
-    EXPECT_EQ(dialog.find<QLabel>("EngineLabel")->pos(), QPoint(16, 312));
+    EXPECT_EQ(dialog.find<QLabel>("EngineLabel")->pos(), QPoint(16, 408));
+    EXPECT_TRUE(dialog.find<QPushButton>("Ok")->isDefault()) << "Return presses Ok";
     EXPECT_EQ(dialog.find<QLabel>("EngineLabel")->text(), "&Engine:");
     QStringList engines;
     for (int i = 0; i < dialog.engines().count(); ++i)
@@ -261,7 +264,7 @@ bool shortens(const QString &shown, const QString &whole) {
          whole.endsWith(parts[1]);
 }
 
-TEST_F(OptionsDialog, TheLineNamesTheFolderOkStoresAndWarnsWhenItHoldsNoId1) {
+TEST_F(OptionsDialog, TheLineNamesTheFolderOkStoresOrWhyItCannot) {
   const std::string deep = dir.file("games/" + std::string(60, 'q') + "/quake");
   fs::create_directories(dir.file("quake/id1"));
   fs::create_directories(deep + "/id1");
@@ -277,7 +280,7 @@ TEST_F(OptionsDialog, TheLineNamesTheFolderOkStoresAndWarnsWhenItHoldsNoId1) {
   const std::vector<Case> cases = {
       {dir.file("quake"), true},      {deep, true},        {dir.file("linked"), true},
       {dir.file("elsewhere"), false}, {dir.path(), false}, {dir.file("notafolder"), false},
-      {dir.file("ID1case"), false},
+      {dir.file("ID1case"), true},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.folder);
@@ -285,18 +288,25 @@ TEST_F(OptionsDialog, TheLineNamesTheFolderOkStoresAndWarnsWhenItHoldsNoId1) {
       dialog.list().setDirectory(fs::path(c.folder).parent_path().native());
       dialog.open(c.folder);
       const LineSeen seen = lineOf(dialog);
-      const QString whole = "Ok stores " + QString::fromStdString(c.folder) + (c.hasId1 ? "" : ": no id1 folder here");
+      const QString folder = QString::fromStdString(c.folder);
+      const QString whole =
+          c.hasId1 ? "Ok stores " + folder : "No id1 folder in " + folder + ", Ok cannot store it";
       EXPECT_TRUE(shortens(seen.text, whole)) << seen.text.toStdString();
       // Only the folder is ever shortened.
-      EXPECT_TRUE(seen.text.startsWith("Ok stores /"));
-      EXPECT_EQ(seen.text.endsWith(": no id1 folder here"), !c.hasId1);
-      EXPECT_EQ(seen.tip, QString::fromStdString(c.folder));
+      EXPECT_TRUE(seen.text.startsWith(c.hasId1 ? "Ok stores /" : "No id1 folder in /"));
+      EXPECT_EQ(seen.tip, folder);
       EXPECT_EQ(seen.warning, !c.hasId1);
+      EXPECT_EQ(dialog.find<QPushButton>("Ok")->isEnabled(), c.hasId1);
       dialog.press("Ok");
-      EXPECT_FALSE(dialog.isOpen());
+      EXPECT_EQ(dialog.isOpen(), !c.hasId1);
+      if (dialog.isOpen())
+        dialog.press("Cancel");
     });
-    // The warning never stops Ok.
-    EXPECT_EQ(settings(), c.folder + "\r\n");
+    // A folder without id1 would make every save fail: it is never stored.
+    if (c.hasId1)
+      EXPECT_EQ(settings(), c.folder + "\r\n");
+    else
+      EXPECT_FALSE(exists(dir.file("tilk.set")) && settings() == c.folder + "\r\n");
   }
   EXPECT_TRUE(boxes.texts().isEmpty());
 }
