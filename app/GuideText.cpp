@@ -9,15 +9,19 @@ namespace app {
 
 namespace {
 
+bool isVisible(unsigned byte) { return byte > ' ' && byte < 127; }
+
 QString shownByte(unsigned byte) {
   if (byte == ' ')
     return QStringLiteral("blank");
-  if (byte > ' ' && byte < 127)
+  if (byte == '\n')
+    return QStringLiteral("line end");
+  if (isVisible(byte))
     return QStringLiteral("<code>%1</code>").arg(QString(QChar(byte)).toHtmlEscaped());
   return QStringLiteral("code %1").arg(byte);
 }
 
-// The bytes of `set`, runs of three or more as a range.
+// The bytes of `set`; runs of three or more codes without a glyph of their own as a range.
 QString shownBytes(const std::string &set) {
   QStringList parts;
   for (unsigned byte = 0; byte < 256;) {
@@ -26,7 +30,8 @@ QString shownBytes(const std::string &set) {
       continue;
     }
     unsigned last = byte;
-    while (last + 1 < 256 && set.find(char(last + 1)) != std::string::npos)
+    while (!isVisible(byte) && last + 1 < 256 && !isVisible(last + 1) &&
+           set.find(char(last + 1)) != std::string::npos)
       ++last;
     if (last >= byte + 2)
       parts << QStringLiteral("codes %1 to %2").arg(byte).arg(last);
@@ -48,9 +53,11 @@ QString familyRow(engine::Family family) {
   QString refused = shownBytes(rules.refused);
   if (rules.refusesColourMarkup)
     refused += QStringLiteral(", <code>&amp;r</code>, <code>&amp;c</code> + 3 hex digits");
-  QString servers = shownBytes(rules.renamedByServers);
-  if (!servers.isEmpty())
-    servers = QStringLiteral("servers rename a name holding ") + servers;
+  QString servers;
+  if (!rules.renamedByServers.empty())
+    servers = QString::fromUtf8(rules.serverRename.data(), int(rules.serverRename.size()))
+                  .toHtmlEscaped()
+                  .replace(QStringLiteral("%s"), shownBytes(rules.renamedByServers));
   const std::string_view name = engine::displayName(family);
   return QStringLiteral("<tr><td><b>%1</b></td><td>%2</td><td>%3</td><td>%4</td></tr>")
       .arg(QString::fromUtf8(name.data(), int(name.size())).toHtmlEscaped(),

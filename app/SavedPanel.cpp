@@ -2,11 +2,13 @@
 
 #include "engine/ConfigFile.h"
 #include "export/Autoexec.h"
+#include "gamefind/Surroundings.h"
 #include "platform/AppError.h"
 #include "widgets/ErrorBox.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QGridLayout>
 #include <QLabel>
@@ -71,8 +73,8 @@ void SavedPanel::showSaved(const std::string &path, const std::string &fileName,
   autoexecPath_ = exporting::autoexecPath(gameDirectory, family);
   const QString whole = decoded(path);
   where_->setToolTip(whole);
-  where_->setText(QStringLiteral("Saved to ") +
-                  where_->fontMetrics().elidedText(whole, Qt::ElideMiddle, width() - 80));
+  const QString shown = decoded(gamefind::shownPath(path, QFile::encodeName(QDir::homePath()).toStdString()));
+  where_->setText(QStringLiteral("Saved to ") + where_->fontMetrics().elidedText(shown, Qt::ElideMiddle, width() - 80));
   line_->setText(decoded(exporting::execCommand(fileName)));
   showAutoexecState();
   show();

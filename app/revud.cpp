@@ -11,6 +11,7 @@
 #include "charset/CodeText.h"
 #include "export/NameScript.h"
 #include "engine/Family.h"
+#include "engine/NameRules.h"
 #include "options/EngineChoice.h"
 #include "options/GameFolder.h"
 #include "options/OptionsForm.h"

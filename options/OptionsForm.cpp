@@ -1,5 +1,6 @@
 #include "options/OptionsForm.h"
 
+#include "gamefind/Surroundings.h"
 #include "options/EngineChoice.h"
 #include "options/GameFolder.h"
 #include "options/SettingsFile.h"
@@ -10,6 +11,7 @@
 #include "widgets/ErrorBox.h"
 #include "widgets/ThemeColour.h"
 
+#include <QDir>
 #include <QFile>
 #include <algorithm>
 
@@ -28,6 +30,9 @@ void TForm2::buildControls() {
   ui_->Label1->setFont(widgets::designFontFitting(24, ui_->Label1->text(), ui_->Label1->width()));
   // The design asks for black here; a dark theme gets its own text colour instead.
   widgets::keepTextColour(ui_->Label1, Qt::black);
+  QFont bold = font();
+  bold.setBold(true);
+  ui_->Prompt->setFont(bold);
   widgets::fitLabelsToText(this);
   ui_->DriveComboBox1->setDirList(ui_->DirectoryListBox1);
   buildChoices();
@@ -41,8 +46,12 @@ void TForm2::buildControls() {
 void TForm2::buildChoices() {
   connect(ui_->DirectoryListBox1, &widgets::DirectoryListBox::directoryChanged, this, &TForm2::showOpenFolder);
   ui_->DirectoryListBox1->setDirectory(options::startingFolder(found_.empty() ? startDir_ : found_.front()));
-  for (const std::string &folder : found_)
-    ui_->FoundBox->addItem(QFile::decodeName(QByteArray::fromStdString(folder)));
+  const std::string home = QFile::encodeName(QDir::homePath()).toStdString();
+  for (const std::string &folder : found_) {
+    ui_->FoundBox->addItem(QFile::decodeName(QByteArray::fromStdString(gamefind::shownPath(folder, home))));
+    ui_->FoundBox->setItemData(ui_->FoundBox->count() - 1, QFile::decodeName(QByteArray::fromStdString(folder)),
+                               Qt::ToolTipRole);
+  }
   ui_->FoundLabel->setVisible(!found_.empty());
   ui_->FoundBox->setVisible(!found_.empty());
   connect(ui_->FoundBox, &QComboBox::activated, this, &TForm2::openFound);

@@ -24,6 +24,8 @@ protected:
     fs::create_directories(home);
     oldHome = qgetenv("HOME");
     qputenv("HOME", QFile::encodeName(QString::fromStdString(home)));
+    // The fake pak0.pak holds no font: Glyphnick's own is shown, and the status line is free.
+    writeFile("glyphnick.ini", "font=glyphnick\r\n");
   }
   void TearDown() override { qputenv("HOME", oldHome); }
 
@@ -77,7 +79,8 @@ TEST_F(FirstRun, LetsOptionsOfferSeveralInstallations) {
     auto *found = options.find<QComboBox>("FoundBox");
     EXPECT_TRUE(found->isVisible());
     ASSERT_EQ(found->count(), 2);
-    EXPECT_EQ(found->itemText(1).toStdString(), second);
+    EXPECT_EQ(found->itemText(1), "~/quake");
+    EXPECT_EQ(found->itemData(1, Qt::ToolTipRole).toString().toStdString(), second);
     EXPECT_EQ(options.list().Directory(), first) << "the list opens at the first found";
     chooseEntry(*found, 1);
     EXPECT_EQ(options.list().Directory(), second);

@@ -103,12 +103,13 @@ TEST_F(MainWindow, TheErrorBoxIsTheStandardOne) {
   EXPECT_EQ(caption, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
 }
 
-TEST_F(MainWindow, HelpByButtonOrMenu) {
+// The button keeps its old answer; the menu leads to the guide (FirstRunTest).
+TEST_F(MainWindow, HelpButtonAnswers) {
   start();
   ui->click("Help");
   EXPECT_EQ(ui->status(), "No help ... wait");
   ui->click("Save");
-  ui->chooseMenu("Help1");
+  ui->click("Help");
   EXPECT_EQ(ui->status(), "No help ... wait");
 }
 
