@@ -30,8 +30,7 @@ QString shownBytes(const std::string &set) {
       continue;
     }
     unsigned last = byte;
-    while (!isVisible(byte) && last + 1 < 256 && !isVisible(last + 1) &&
-           set.find(char(last + 1)) != std::string::npos)
+    while (!isVisible(byte) && last + 1 < 256 && !isVisible(last + 1) && set.find(char(last + 1)) != std::string::npos)
       ++last;
     if (last >= byte + 2)
       parts << QStringLiteral("codes %1 to %2").arg(byte).arg(last);

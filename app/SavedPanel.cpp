@@ -104,7 +104,7 @@ void SavedPanel::runAtEveryStart() {
     const auto change = exporting::addToAutoexec(autoexecPath_, fileName_, family_);
     const QString where = shortPath(autoexecPath_, gameDirectory_);
     emit statusChanged(change == exporting::AutoexecChange::Added ? QStringLiteral("Added to ") + where
-                                                                   : where + QStringLiteral(" already runs it"));
+                                                                  : where + QStringLiteral(" already runs it"));
     showAutoexecState();
   });
 }

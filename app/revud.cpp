@@ -9,9 +9,9 @@
 #include "app/Session.h"
 #include "charset/CellCode.h"
 #include "charset/CodeText.h"
-#include "export/NameScript.h"
 #include "engine/Family.h"
 #include "engine/NameRules.h"
+#include "export/NameScript.h"
 #include "options/EngineChoice.h"
 #include "options/GameFolder.h"
 #include "options/OptionsForm.h"
@@ -34,10 +34,10 @@ preview::PreviewStrip::Cells previewCells(Ui::TForm1 &ui) {
           ui.Image9, ui.Image10, ui.Image11, ui.Image12, ui.Image13, ui.Image14, ui.Image15};
 }
 
-// A command reached from a button and from the menu item that mirrors it.
 // The client area's height as designed, below which the panel goes.
 constexpr int kClientHeight = 397;
 
+// A command reached from a button and from the menu item that mirrors it.
 struct Command {
   QPushButton *button;
   QAction *item;
@@ -62,8 +62,10 @@ TForm1::TForm1(Session &session, QWidget *parent)
   widgets::placeAsDesigned(*this, QPoint(46, 73), widgets::Frame::Fixed);
 
   const Command commands[] = {
-      {ui_->Save, ui_->Save1, &TForm1::SaveClick},       {ui_->Options, ui_->Options1, &TForm1::OptionsClick},
-      {ui_->Quit, ui_->Quit1, &TForm1::QuitClick},       {ui_->Errase, ui_->Errase1, &TForm1::ErraseClick},
+      {ui_->Save, ui_->Save1, &TForm1::SaveClick},
+      {ui_->Options, ui_->Options1, &TForm1::OptionsClick},
+      {ui_->Quit, ui_->Quit1, &TForm1::QuitClick},
+      {ui_->Errase, ui_->Errase1, &TForm1::ErraseClick},
       {ui_->BackSpace, ui_->BackSpace1, &TForm1::BackSpaceClick},
   };
   for (const Command &command : commands) {
@@ -192,13 +194,11 @@ void TForm1::showSaved(const QString &path, const QString &fileName) {
 
 void TForm1::makeRoomForPanel() {
   QWidget *client = centralWidget();
-  const int designHeight = kClientHeight;
-  if (client->height() > designHeight)
+  if (client->height() > kClientHeight)
     return;
-  const int grown = designHeight + SavedPanel::kHeight;
-  client->setFixedSize(client->width(), grown);
-  savedPanel_->setGeometry(8, designHeight, client->width() - 16, SavedPanel::kHeight - 6);
-  setFixedSize(width(), height() + grown - designHeight);
+  client->setFixedSize(client->width(), kClientHeight + SavedPanel::kHeight);
+  savedPanel_->setGeometry(8, kClientHeight, client->width() - 16, SavedPanel::kHeight - 6);
+  setFixedSize(width(), height() + SavedPanel::kHeight);
 }
 
 void TForm1::ErraseClick() {
@@ -213,8 +213,13 @@ void TForm1::ErraseClick() {
 }
 
 void TForm1::BackSpaceClick() {
-  setStatus(QString());
-  widgets::guarded([&] { strip_->backSpace(); });
+  widgets::guarded([&] {
+    const int before = session_.Nick.length();
+    strip_->backSpace();
+    // A message about the character taken back no longer applies.
+    if (session_.Nick.length() != before)
+      setStatus(QString());
+  });
 }
 
 void TForm1::DeleteClick() {

@@ -17,8 +17,8 @@ constexpr int kMostFlatpakApps = 512;
 
 // Below a home: where Steam keeps itself, and where players and engines keep the game.
 constexpr const char *kHomeSteamRoots[] = {".steam/steam", ".steam/root", ".local/share/Steam"};
-constexpr const char *kHomeGameFolders[] = {".quakespasm", ".ironwail", ".vkquake", ".darkplaces", ".ezquake",
-                                            "quake",       "GOG Games/Quake", "Games/Heroic/Quake"};
+constexpr const char *kHomeGameFolders[] = {".quakespasm", ".ironwail", ".vkquake",        ".darkplaces",
+                                            ".ezquake",    "quake",     "GOG Games/Quake", "Games/Heroic/Quake"};
 
 std::string steamQuake(const std::string &root) { return platform::joinPath(root, "steamapps/common/Quake"); }
 

@@ -1,4 +1,5 @@
 #include "app/GuideWindow.h"
+#include "app/SavedPanel.h"
 #include "options/EngineChoice.h"
 #include "options/OptionsDriver.h"
 #include "options/OptionsForm.h"
@@ -152,7 +153,7 @@ TEST_F(FirstRun, AfterSavingShowsTheLineToTypeAndOffersTheAutoexecOnce) {
   typeNick("ab");
   ui->saveAs("my nick.cfg");
   EXPECT_TRUE(panel->isVisible());
-  EXPECT_EQ(program->Form1->height(), height + panel->height() + 6) << "the window makes room for it";
+  EXPECT_EQ(program->Form1->height(), height + SavedPanel::kHeight) << "the window makes room for it";
   EXPECT_TRUE(panel->findChild<QLabel *>("SavedWhere")->toolTip().endsWith("/id1/my nick.cfg"));
   EXPECT_EQ(panel->findChild<QLineEdit *>("ExecLine")->text(), "exec \"my nick.cfg\"");
   QTest::mouseClick(panel->findChild<QPushButton *>("CopyExec"), Qt::LeftButton);

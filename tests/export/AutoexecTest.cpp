@@ -37,10 +37,10 @@ TEST(Autoexec, SeesTheLineWhereverTheConsoleWouldRunIt) {
     bool runs;
   };
   const std::vector<Case> cases = {
-      {"exec mynick.cfg\r\n", true},           {"color 4; exec mynick.cfg\n", true},
-      {"EXEC \"mynick.cfg\"\n", true},         {"  exec mynick.cfg // my name\n", true},
-      {"// exec mynick.cfg\n", false},         {"exec mynick.cfg.bak\n", false},
-      {"echo exec mynick.cfg\n", false},       {"exec other.cfg\n", false},
+      {"exec mynick.cfg\r\n", true},     {"color 4; exec mynick.cfg\n", true},
+      {"EXEC \"mynick.cfg\"\n", true},   {"  exec mynick.cfg // my name\n", true},
+      {"// exec mynick.cfg\n", false},   {"exec mynick.cfg.bak\n", false},
+      {"echo exec mynick.cfg\n", false}, {"exec other.cfg\n", false},
   };
   for (const Case &c : cases)
     EXPECT_EQ(exporting::runsScript(c.text, "mynick.cfg", Family::NetQuake), c.runs) << c.text;
@@ -64,8 +64,7 @@ TEST(Autoexec, WritesTheLineOnceIntoTheFamilysFile) {
   const std::string path = game + "/id1/autoexec.cfg";
   writeFile(path, "bind q quit\r\n");
   EXPECT_EQ(exporting::addToAutoexec(path, "mynick.cfg", Family::NetQuake), exporting::AutoexecChange::Added);
-  EXPECT_EQ(exporting::addToAutoexec(path, "mynick.cfg", Family::NetQuake),
-            exporting::AutoexecChange::AlreadyThere);
+  EXPECT_EQ(exporting::addToAutoexec(path, "mynick.cfg", Family::NetQuake), exporting::AutoexecChange::AlreadyThere);
   EXPECT_EQ(readFile(path), "bind q quit\r\nexec mynick.cfg\r\n");
   fs::remove(path);
   EXPECT_EQ(exporting::addToAutoexec(path, "mynick.cfg", Family::NetQuake), exporting::AutoexecChange::Added);

@@ -1,5 +1,5 @@
-#include "gamefind/CaseFolder.h"
 #include "gamefind/Installations.h"
+#include "gamefind/CaseFolder.h"
 #include "gamefind/SteamLibraries.h"
 #include "support/Fixtures.h"
 
@@ -18,9 +18,7 @@ class FakeHome {
 public:
   FakeHome() : home(dir.file("home")) { fs::create_directories(home); }
 
-  gamefind::Surroundings places() const {
-    return {home, home + "/.local/share", {}, {dir.file("system/quake")}};
-  }
+  gamefind::Surroundings places() const { return {home, home + "/.local/share", {}, {dir.file("system/quake")}}; }
   // The game itself: id1 with pak0.pak, spelt as given.
   static std::string installGame(const std::string &folder, const std::string &id1 = "id1",
                                  const std::string &pak = "pak0.pak") {

@@ -20,6 +20,8 @@ protected:
   void SetUp() override {
     start();
     startDir = platform::currentDirectory();
+    // The start-up folder stands for a game folder, so that Ok may store it.
+    fs::create_directory(dir.file("id1"));
     fs::create_directory(dir.file("elsewhere"));
     fs::create_directories(dir.file("usb/quake"));
   }
@@ -145,32 +147,42 @@ TEST_F(OptionsDialog, OkWithoutBrowsingStoresTheStartupDirectory) {
 
 TEST_F(OptionsDialog, OkStoresTheDirectoryOpenedByteForByte) {
   const std::string odd = "Quake 1 \xE9t\xC3\xA9 [id]";
-  fs::create_directory(dir.file(odd));
-  fs::create_directory(dir.file("quake"));
+  for (const std::string &game : {dir.file(odd), dir.file("quake"), dir.file("usb")})
+    fs::create_directories(game + "/id1");
+  fs::create_directories(dir.file("quake/maps"));
   struct Case {
     const char *how;
     std::function<void(OptionsDriver &)> browse;
+    std::string opened;
     std::string stored;
   };
   const std::vector<Case> cases = {
-      {"double-click on a folder", [&](auto &d) { d.open(dir.file(odd)); }, dir.file(odd)},
-      {"Enter on a folder", [&](auto &d) { d.open(dir.file("quake"), true); }, dir.file("quake")},
-      {"the parent level", [&](auto &d) { d.open(fs::path(startDir).parent_path().native()); },
-       fs::path(startDir).parent_path().native()},
-      {"the root level", [&](auto &d) { d.open("/"); }, "/"},
+      {"double-click on a folder", [&](auto &d) { d.open(dir.file(odd)); }, dir.file(odd), dir.file(odd)},
+      {"Enter on a folder", [&](auto &d) { d.open(dir.file("quake"), true); }, dir.file("quake"), dir.file("quake")},
+      {"the parent level",
+       [&](auto &d) {
+         d.list().setDirectory(dir.file("quake/maps"));
+         d.open(dir.file("quake"));
+       },
+       dir.file("quake"), dir.file("quake")},
+      {"id1 itself, which stores the game folder above it",
+       [&](auto &d) {
+         d.open(dir.file("quake"));
+         d.open(dir.file("quake/id1"));
+       },
+       dir.file("quake/id1"), dir.file("quake")},
       {"another drive",
        [&](auto &d) {
          plugIn(d);
          chooseDrive(d.drives(), 1);
        },
-       dir.file("usb")},
-      {"the root drive", [&](auto &d) { chooseDrive(d.drives(), 0); }, "/"},
+       dir.file("usb"), dir.file("usb")},
   };
   for (const auto &c : cases) {
     withOptions([&](OptionsDriver &dialog) {
       dialog.list().setDirectory(startDir);
       c.browse(dialog);
-      EXPECT_EQ(dialog.list().Directory(), c.stored) << c.how;
+      EXPECT_EQ(dialog.list().Directory(), c.opened) << c.how;
       dialog.press("Ok");
     });
     // Rewritten whole each time: one line, never two, and read back as it was stored.
@@ -219,7 +231,7 @@ TEST_F(OptionsDialog, LeavingWithoutOkTouchesNothingAndKeepsTheBrowsedDirectory)
 TEST_F(OptionsDialog, AReadOnlySettingsFileIsReportedAndOkRetries) {
   writeFile(dir.file("tilk.set"), "old\r\n");
   makeReadOnly(dir.file("tilk.set"));
-  fs::create_directory(dir.file("quake"));
+  fs::create_directories(dir.file("quake/id1"));
   withOptions([&](OptionsDriver &dialog) {
     dialog.open(dir.file("quake"));
     wanderOff();
@@ -278,8 +290,8 @@ TEST_F(OptionsDialog, TheLineNamesTheFolderOkStoresOrWhyItCannot) {
     bool hasId1;
   };
   const std::vector<Case> cases = {
-      {dir.file("quake"), true},      {deep, true},        {dir.file("linked"), true},
-      {dir.file("elsewhere"), false}, {dir.path(), false}, {dir.file("notafolder"), false},
+      {dir.file("quake"), true},      {deep, true},       {dir.file("linked"), true},
+      {dir.file("elsewhere"), false}, {dir.path(), true}, {dir.file("notafolder"), false},
       {dir.file("ID1case"), true},
   };
   for (const auto &c : cases) {
@@ -289,8 +301,7 @@ TEST_F(OptionsDialog, TheLineNamesTheFolderOkStoresOrWhyItCannot) {
       dialog.open(c.folder);
       const LineSeen seen = lineOf(dialog);
       const QString folder = QString::fromStdString(c.folder);
-      const QString whole =
-          c.hasId1 ? "Ok stores " + folder : "No id1 folder in " + folder + ", Ok cannot store it";
+      const QString whole = c.hasId1 ? "Ok stores " + folder : "No id1 folder in " + folder + ", Ok cannot store it";
       EXPECT_TRUE(shortens(seen.text, whole)) << seen.text.toStdString();
       // Only the folder is ever shortened.
       EXPECT_TRUE(seen.text.startsWith(c.hasId1 ? "Ok stores /" : "No id1 folder in /"));
@@ -353,7 +364,6 @@ TEST_F(OptionsDialog, ASingleClickThenOkStoresTheFolderTheLineShows) {
     const LineSeen after = lineOf(dialog);
     EXPECT_EQ(after.text, before.text);
     EXPECT_EQ(after.tip, QString::fromStdString(startDir));
-    EXPECT_TRUE(after.warning);
     dialog.press("Ok");
   });
   EXPECT_EQ(settings(), startDir + "\r\n");
@@ -409,6 +419,29 @@ TEST_F(OptionsDialog, LeavingWithoutOkStoresNoEngine) {
       });
     }
   }
+}
+
+} // namespace
+
+namespace {
+
+// Return on the open folder, or on the engine choice, presses Ok; on another folder it opens it.
+TEST_F(OptionsDialog, ReturnPressesOk) {
+  fs::create_directories(dir.file("quake/id1"));
+  withOptions([&](OptionsDriver &dialog) {
+    dialog.list().setFocus();
+    QTest::keyClick(&dialog.list(), Qt::Key_Return);
+  });
+  EXPECT_EQ(settings(), startDir + "\r\n");
+  withOptions([&](OptionsDriver &dialog) {
+    dialog.list().setCurrentItem(itemFor(dialog.list(), dir.file("quake")));
+    QTest::keyClick(&dialog.list(), Qt::Key_Return);
+    EXPECT_TRUE(dialog.isOpen()) << "Return opened the folder";
+    EXPECT_EQ(dialog.list().Directory(), dir.file("quake"));
+    dialog.engines().setFocus();
+    QTest::keyClick(&dialog.engines(), Qt::Key_Return);
+  });
+  EXPECT_EQ(settings(), dir.file("quake") + "\r\n");
 }
 
 } // namespace

@@ -128,7 +128,8 @@ std::string runStep(Scene &scene, const HostileCase &c, const StartClock &startC
     chooseFolder(scene, scene.dir.file(c.folder), startClock);
     break;
   case Step::RunAtStart:
-    save(scene, c.name, false, [] {}, questions);
+    save(
+        scene, c.name, false, [] {}, questions);
     startClock();
     if (auto *offer = scene.program->Form1->findChild<QPushButton *>("RunAtStart"); offer && offer->isVisible())
       QTest::mouseClick(offer, Qt::LeftButton);
@@ -238,8 +239,8 @@ const std::vector<HostileCase> &hostileCases() {
       {"autoexec.cfg is a device", Step::RunAtStart, [](Scene &s) { linkTo(s.script("autoexec.cfg"), "/dev/zero"); },
        "Cannot change autoexec.cfg: it is a link.",
        [](const Scene &s) { EXPECT_EQ(fs::read_symlink(s.script("autoexec.cfg")), "/dev/zero"); }},
-      {"autoexec.cfg is a folder", Step::RunAtStart,
-       [](Scene &s) { fs::create_directory(s.script("autoexec.cfg")); }, "Cannot open autoexec.cfg: it is a folder.",
+      {"autoexec.cfg is a folder", Step::RunAtStart, [](Scene &s) { fs::create_directory(s.script("autoexec.cfg")); },
+       "Cannot open autoexec.cfg: it is a folder.",
        [](const Scene &s) { EXPECT_TRUE(fs::is_empty(s.script("autoexec.cfg"))); }},
       {"autoexec.cfg of 2 GB, mostly holes", Step::RunAtStart,
        [](Scene &s) { sparse(s.script("autoexec.cfg"), "bind q quit\n", std::uintmax_t(2) << 30); },
@@ -289,8 +290,8 @@ const std::vector<HostileCase> &hostileCases() {
        false, std::nullopt, "autoexec.cfg"},
 
       // A folder name the settings file cannot hold.
-      {"a line break in the folder name", Step::ChooseFolder, [](Scene &) { fs::create_directories("quake/sub\nx/id1"); },
-       "Line break in folder name, cannot store.",
+      {"a line break in the folder name", Step::ChooseFolder,
+       [](Scene &) { fs::create_directories("quake/sub\nx/id1"); }, "Line break in folder name, cannot store.",
        [](const Scene &s) { EXPECT_EQ(readFile("tilk.set"), s.game + "\r\n"); }, false, false, std::nullopt, "",
        "quake/sub\nx"},
 

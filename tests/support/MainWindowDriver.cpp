@@ -59,6 +59,11 @@ bool MainWindowDriver::saveAs(const QString &name, std::optional<QMessageBox::St
   bool stayedOpen = false;
   whenModalShown([&](QWidget *dialog) {
     auto *edit = dialog->findChild<QLineEdit *>("Edit1");
+    if (!edit) {
+      ADD_FAILURE() << "Save showed " << dialog->objectName().toStdString() << ", not the save dialog";
+      dialog->close();
+      return;
+    }
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
     QTest::keyClicks(edit, name);
