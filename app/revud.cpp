@@ -180,6 +180,7 @@ void TForm1::AboutClick() {
   QMessageBox box(QMessageBox::Information, QStringLiteral("About Glyphnick"), app::aboutHtml(), QMessageBox::Ok, this);
   box.setObjectName(QStringLiteral("aboutBox"));
   box.setTextFormat(Qt::RichText);
+  box.setTextInteractionFlags(Qt::TextBrowserInteraction);
   box.setIconPixmap(windowIcon().pixmap(48, 48));
   box.exec();
 }
