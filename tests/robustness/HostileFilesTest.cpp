@@ -131,8 +131,9 @@ std::string runStep(Scene &scene, const HostileCase &c, const StartClock &startC
     save(
         scene, c.name, false, [] {}, questions);
     startClock();
-    if (auto *offer = scene.program->Form1->findChild<QPushButton *>("RunAtStart"); offer && offer->isVisible())
-      QTest::mouseClick(offer, Qt::LeftButton);
+    // The scene's window is never shown on screen: the offer is pressed as its own click would.
+    if (auto *offer = scene.program->Form1->findChild<QPushButton *>("RunAtStart"); offer && !offer->isHidden())
+      offer->click();
     break;
   }
   return whatWasShown(scene, questions);
