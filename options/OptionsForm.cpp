@@ -15,7 +15,7 @@
 #include <QFile>
 #include <algorithm>
 
-TForm2::TForm2(std::string &startDir, QWidget *parent) : DeferredDialog(parent), startDir_(startDir) {
+TForm2::TForm2(QWidget *parent) : DeferredDialog(parent) {
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral("Options"));
   FormCreate();
@@ -45,7 +45,7 @@ void TForm2::buildControls() {
 
 void TForm2::buildChoices() {
   connect(ui_->DirectoryListBox1, &widgets::DirectoryListBox::directoryChanged, this, &TForm2::showOpenFolder);
-  ui_->DirectoryListBox1->setDirectory(options::startingFolder(found_.empty() ? startDir_ : found_.front()));
+  ui_->DirectoryListBox1->setDirectory(options::startingFolder(found_.empty() ? StartDir : found_.front()));
   const std::string home = QFile::encodeName(QDir::homePath()).toStdString();
   for (const std::string &folder : found_) {
     ui_->FoundBox->addItem(QFile::decodeName(QByteArray::fromStdString(gamefind::shownPath(folder, home))));
@@ -96,7 +96,7 @@ void TForm2::showEvent(QShowEvent *event) {
 
 TForm2::~TForm2() = default;
 
-void TForm2::FormCreate() { startDir_ = platform::currentDirectory(); }
+void TForm2::FormCreate() { StartDir = platform::currentDirectory(); }
 
 void TForm2::OkClick() {
   widgets::guarded([&] {
@@ -105,7 +105,7 @@ void TForm2::OkClick() {
       return;
     // Browsing never leaves another directory current, but the program's files must be found
     // in the start-up directory whatever happened; a failure here goes unreported.
-    platform::setCurrentDirectory(startDir_);
+    platform::setCurrentDirectory(StartDir);
     options::writeGameDirectory(directory);
     options::storeFamily(chosenEngine());
     accept();
@@ -113,7 +113,7 @@ void TForm2::OkClick() {
 }
 
 void TForm2::CancelClick() {
-  platform::setCurrentDirectory(startDir_);
+  platform::setCurrentDirectory(StartDir);
   QDialog::reject();
 }
 

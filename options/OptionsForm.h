@@ -12,13 +12,15 @@ class TForm2;
 }
 
 // The options dialog, where the player tells Glyphnick where the game is installed.
+// Its name, unit and controls keep the design's names (README: Names kept from the design).
 class TForm2 : public widgets::DeferredDialog {
   Q_OBJECT
 
 public:
-  // Records the start-up directory in `startDir` as it is created, and makes it current again
+  // Records the start-up directory in `StartDir` as it is created, and makes it current again
   // whenever the dialog is left.
-  explicit TForm2(std::string &startDir, QWidget *parent = nullptr);
+  explicit TForm2(QWidget *parent = nullptr);
+  const std::string &startDir() const { return StartDir; }
   ~TForm2() override;
 
   // Game folders found at start-up: the list offers them first and opens at the first one
@@ -46,7 +48,8 @@ private:
   void openFound(int index);
 
   std::unique_ptr<Ui::TForm2> ui_;
-  std::string &startDir_;
+  // `StartDir`: the current directory at start-up, where the program's own files live.
+  std::string StartDir;
   std::vector<std::string> found_;
   bool promptFirst_ = false;
 };
