@@ -5,6 +5,7 @@
 #include "gamefont/FontError.h"
 #include "gamefont/GameFont.h"
 #include "gamefont/GlyphSheet.h"
+#include "options/GameFolder.h"
 #include "options/Preferences.h"
 #include "options/SettingsFile.h"
 #include "preview/PreviewStrip.h"
@@ -92,7 +93,7 @@ void FontSwitch::choose(bool game) {
 void FontSwitch::showGameFont(bool quietWhenAbsent) {
   std::string folder;
   try {
-    folder = options::readGameDirectory();
+    folder = options::gameDirectory();
   } catch (const platform::AppError &) {
     // No tilk.set yet: Options has never been left with Ok.
     showShipped();

@@ -4,6 +4,7 @@
 #include "engine/ConfigFile.h"
 #include "engine/ConsoleText.h"
 #include "engine/NameRules.h"
+#include "options/GameFolder.h"
 #include "options/SettingsFile.h"
 #include "platform/AppError.h"
 #include "platform/Paths.h"
@@ -22,7 +23,7 @@ namespace {
 
 std::optional<std::string> gameDirectory() {
   try {
-    return options::readGameDirectory();
+    return options::gameDirectory();
   } catch (const platform::AppError &) {
     return std::nullopt;
   }

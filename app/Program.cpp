@@ -16,6 +16,7 @@ Program::Program(const StartupReport &startup) {
   Form3 = new TForm3(session.Nick, Form1.get());
   QObject::connect(Form3, &TForm3::statusChanged, Form1.get(), &TForm1::setStatus);
   QObject::connect(Form2, &TForm2::statusChanged, Form1.get(), &TForm1::setStatus);
+  QObject::connect(Form3, &TForm3::scriptSaved, Form1.get(), &TForm1::showSaved);
   Form1->setDialogs(Form2, Form3);
   // Ok in the options dialog has stored a game folder: its font may differ.
   QObject::connect(Form2, &QDialog::accepted, &Form1->fonts(), &FontSwitch::gameFolderChanged);

@@ -1,12 +1,20 @@
 #include "app/revud.h"
 
 #include "app/FontSwitch.h"
+#include "app/GameLookup.h"
+#include "app/GuideText.h"
+#include "app/GuideWindow.h"
 #include "app/NickOpening.h"
+#include "app/SavedPanel.h"
 #include "app/Session.h"
 #include "charset/CellCode.h"
 #include "charset/CodeText.h"
+#include "engine/Family.h"
+#include "engine/NameRules.h"
 #include "export/NameScript.h"
 #include "options/EngineChoice.h"
+#include "options/GameFolder.h"
+#include "options/OptionsForm.h"
 #include "picker/CharsetPicture.h"
 #include "ui_revud.h"
 #include "widgets/DesignFont.h"
@@ -17,6 +25,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMessageBox>
 
 namespace {
 
@@ -24,6 +33,9 @@ preview::PreviewStrip::Cells previewCells(Ui::TForm1 &ui) {
   return {ui.Image1, ui.Image2,  ui.Image3,  ui.Image4,  ui.Image5,  ui.Image6,  ui.Image7, ui.Image8,
           ui.Image9, ui.Image10, ui.Image11, ui.Image12, ui.Image13, ui.Image14, ui.Image15};
 }
+
+// The client area's height as designed, below which the panel goes.
+constexpr int kClientHeight = 397;
 
 // A command reached from a button and from the menu item that mirrors it.
 struct Command {
@@ -49,14 +61,22 @@ TForm1::TForm1(Session &session, QWidget *parent)
   widgets::placeAsDesigned(*this, QPoint(46, 73), widgets::Frame::Fixed);
 
   const Command commands[] = {
-      {ui_->Save, ui_->Save1, &TForm1::SaveClick},       {ui_->Options, ui_->Options1, &TForm1::OptionsClick},
-      {ui_->Quit, ui_->Quit1, &TForm1::QuitClick},       {ui_->Help, ui_->Help1, &TForm1::HelpClick},
-      {ui_->Errase, ui_->Errase1, &TForm1::ErraseClick}, {ui_->BackSpace, ui_->BackSpace1, &TForm1::BackSpaceClick},
+      {ui_->Save, ui_->Save1, &TForm1::SaveClick},
+      {ui_->Options, ui_->Options1, &TForm1::OptionsClick},
+      {ui_->Quit, ui_->Quit1, &TForm1::QuitClick},
+      {ui_->Errase, ui_->Errase1, &TForm1::ErraseClick},
+      {ui_->BackSpace, ui_->BackSpace1, &TForm1::BackSpaceClick},
   };
   for (const Command &command : commands) {
     connect(command.button, &QPushButton::clicked, this, command.handler);
     connect(command.item, &QAction::triggered, this, command.handler);
   }
+  // The Help button keeps its old answer; F1 and the Help menu lead to real help.
+  connect(ui_->Help, &QPushButton::clicked, this, &TForm1::HelpClick);
+  connect(ui_->Guide1, &QAction::triggered, this, &TForm1::GuideClick);
+  connect(ui_->About1, &QAction::triggered, this, &TForm1::AboutClick);
+  savedPanel_ = new SavedPanel(ui_->client);
+  connect(savedPanel_, &SavedPanel::statusChanged, this, [this](const QString &text) { setStatus(text); });
   connect(ui_->Open1, &QAction::triggered, this, &TForm1::OpenClick);
   connect(ui_->FromConfig1, &QAction::triggered, this, &TForm1::FromConfigClick);
   connect(ui_->Varoz, &widgets::ImageControl::clicked, this, &TForm1::VarozClick);
@@ -81,6 +101,10 @@ void TForm1::FormCreate() {
   setWindowTitle(QStringLiteral("Glyphnick"));
   ui_->Varoz->setFamily(options::chosenFamily());
   widgets::setLabelText(ui_->Pres, QStringLiteral("Glyphnick"));
+  // Looked for before the font, which comes from the game folder found.
+  const app::GameLookup lookup = app::lookForGame(gamefind::currentSurroundings());
+  found_ = lookup.found;
+  setStatus(lookup.status);
   // The box about the missing folder has said it all: nothing that would open the files it
   // should hold is offered, so no more boxes follow about files the user never had.
   if (!session_.startup.ownFilesAvailable) {
@@ -103,9 +127,11 @@ void TForm1::FormCreate() {
   }
 }
 
-void TForm1::setDialogs(QDialog *options, QDialog *save) {
+void TForm1::setDialogs(TForm2 *options, QDialog *save) {
   optionsDialog_ = options;
   saveDialog_ = save;
+  if (optionsDialog_)
+    optionsDialog_->setFoundFolders(found_);
 }
 
 void TForm1::setStatus(const QString &text, const QString &toolTip) {
@@ -118,10 +144,20 @@ void TForm1::SaveClick() {
     setStatus(QStringLiteral("No nick, cannot save"));
     return;
   }
-  if (const auto refusal = exporting::saveRefusal(session_.Nick, options::chosenFamily())) {
+  const engine::Family family = options::chosenFamily();
+  if (const auto refusal = exporting::saveRefusal(session_.Nick, family)) {
     setStatus(QString::fromStdString(*refusal));
+    // In a box too, so that the file name is not typed into the nick. It names the family.
+    const std::string_view shortName = engine::rulesFor(family).shortName;
+    QString boxText = QString::fromStdString(*refusal);
+    if (refusal->find(shortName) == std::string::npos)
+      boxText += QStringLiteral(" for ") + QString::fromUtf8(shortName.data(), int(shortName.size()));
+    widgets::showErrorBox(boxText);
     return;
   }
+  // Without a game folder the save could only fail: the folder is asked for first.
+  if (!options::hasUsableGame() && (!optionsDialog_ || !optionsDialog_->chooseFolderFirst()))
+    return;
   if (saveDialog_)
     saveDialog_->exec();
 }
@@ -149,6 +185,40 @@ void TForm1::QuitClick() { close(); }
 
 void TForm1::HelpClick() { setStatus(QStringLiteral("No help ... wait")); }
 
+void TForm1::GuideClick() {
+  if (!guide_)
+    guide_ = new GuideWindow(this);
+  guide_->show();
+  guide_->raise();
+  guide_->activateWindow();
+}
+
+void TForm1::AboutClick() {
+  QMessageBox box(QMessageBox::Information, QStringLiteral("About Glyphnick"), app::aboutHtml(), QMessageBox::Ok, this);
+  box.setObjectName(QStringLiteral("aboutBox"));
+  box.setTextFormat(Qt::RichText);
+  box.setTextInteractionFlags(Qt::TextBrowserInteraction);
+  box.setIconPixmap(windowIcon().pixmap(48, 48));
+  box.exec();
+}
+
+void TForm1::showSaved(const QString &path, const QString &fileName) {
+  makeRoomForPanel();
+  widgets::guarded([&] {
+    savedPanel_->showSaved(QFile::encodeName(path).toStdString(), QFile::encodeName(fileName).toStdString(),
+                           options::gameDirectory(), options::chosenFamily());
+  });
+}
+
+void TForm1::makeRoomForPanel() {
+  QWidget *client = centralWidget();
+  if (client->height() > kClientHeight)
+    return;
+  client->setFixedSize(client->width(), kClientHeight + SavedPanel::kHeight);
+  savedPanel_->setGeometry(8, kClientHeight, client->width() - 16, SavedPanel::kHeight - 6);
+  setFixedSize(width(), height() + SavedPanel::kHeight);
+}
+
 void TForm1::ErraseClick() {
   if (session_.Nick.empty()) {
     setStatus(QStringLiteral("Nick already errased!"));
@@ -161,7 +231,13 @@ void TForm1::ErraseClick() {
 }
 
 void TForm1::BackSpaceClick() {
-  widgets::guarded([&] { strip_->backSpace(); });
+  widgets::guarded([&] {
+    const int before = session_.Nick.length();
+    strip_->backSpace();
+    // A message about the character taken back no longer applies.
+    if (session_.Nick.length() != before)
+      setStatus(QString());
+  });
 }
 
 void TForm1::DeleteClick() {
@@ -207,6 +283,8 @@ void TForm1::keyPressEvent(QKeyEvent *event) {
   if (!cell)
     return QMainWindow::keyPressEvent(event);
   pickCell(cell->column, cell->row);
+  // Typing is editing the nick: the arrow keys now move its cursor, not the picture's focus cell.
+  ui_->strip->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::showEditing() {

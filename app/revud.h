@@ -4,11 +4,16 @@
 
 #include <QMainWindow>
 #include <memory>
+#include <string>
+#include <vector>
 
 struct Session;
 class FontSwitch;
+class GuideWindow;
 class QDialog;
 class QLabel;
+class SavedPanel;
+class TForm2;
 
 namespace Ui {
 class TForm1;
@@ -24,7 +29,7 @@ public:
   ~TForm1() override;
 
   // The dialogs are created after this window; they are shown modally from here.
-  void setDialogs(QDialog *options, QDialog *save);
+  void setDialogs(TForm2 *options, QDialog *save);
   // The View menu's choice of font, which a new game folder also reaches.
   FontSwitch &fonts() { return *fonts_; }
   const preview::PreviewStrip &strip() const { return *strip_; }
@@ -37,6 +42,10 @@ public:
   void OptionsClick();
   void QuitClick();
   void HelpClick();
+  void GuideClick();
+  void AboutClick();
+  // A script went to `path` under the name typed: the panel below says how to run it.
+  void showSaved(const QString &path, const QString &fileName);
   void ErraseClick();
   void BackSpaceClick();
   void DeleteClick();
@@ -54,11 +63,17 @@ protected:
 private:
   void FormCreate();
   void showEditing();
+  // The window grows by the panel's height once the panel shows.
+  void makeRoomForPanel();
 
   std::unique_ptr<Ui::TForm1> ui_;
   Session &session_;
   std::unique_ptr<preview::PreviewStrip> strip_;
   FontSwitch *fonts_ = nullptr;
-  QDialog *optionsDialog_ = nullptr;
+  TForm2 *optionsDialog_ = nullptr;
   QDialog *saveDialog_ = nullptr;
+  GuideWindow *guide_ = nullptr;
+  SavedPanel *savedPanel_ = nullptr;
+  // Installations found at start-up, offered by Options.
+  std::vector<std::string> found_;
 };

@@ -1,6 +1,7 @@
 #include "export/NameScript.h"
 
 #include "engine/NameRules.h"
+#include "gamefind/CaseFolder.h"
 
 #include <algorithm>
 #include <string_view>
@@ -49,7 +50,9 @@ std::optional<std::string> saveRefusal(const nick::NickString &nick, engine::Fam
 }
 
 std::string nameScriptPath(const std::string &gameDirectory, const std::string &fileName) {
-  return gameDirectory + kSeparator + "id1" + kSeparator + fileName;
+  // A Steam copy spells it ID1, and only that folder is there to write into.
+  const auto id1 = gamefind::entryIgnoringCase(gameDirectory, "id1", true);
+  return gameDirectory + kSeparator + id1.value_or("id1") + kSeparator + fileName;
 }
 
 } // namespace exporting

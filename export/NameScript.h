@@ -23,7 +23,8 @@ std::size_t nameScriptProbeSize();
 // Why Save must refuse the nick for the family before asking for a file name; none if it may.
 std::optional<std::string> saveRefusal(const nick::NickString &nick, engine::Family family);
 
-// game directory + separator + "id1" + separator + typed name, joined as they are.
+// game directory + separator + id1 (as it is spelt there) + separator + typed name, joined as
+// they are.
 std::string nameScriptPath(const std::string &gameDirectory, const std::string &fileName);
 
 } // namespace exporting

@@ -1,7 +1,7 @@
 #include "export/ScriptWriter.h"
 
 #include "export/NameScript.h"
-#include "options/SettingsFile.h"
+#include "options/GameFolder.h"
 #include "platform/AppError.h"
 #include "platform/BinaryFile.h"
 #include "platform/FileKind.h"
@@ -59,7 +59,7 @@ std::optional<std::string> writeNameScript(const nick::NickString &nick, const s
                                            const ConfirmReplace &confirm, engine::Family family) {
   if (const auto refusal = fileNameRefusal(fileName))
     throw platform::AppError(*refusal);
-  const std::string id1 = nameScriptPath(options::readGameDirectory(), "");
+  const std::string id1 = nameScriptPath(options::gameDirectory(), "");
   const std::string path = id1 + fileName;
   // Refused before the question: the system would look at a shorter name than the one typed.
   platform::checkPathBytes(path);

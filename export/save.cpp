@@ -1,8 +1,10 @@
 #include "export/save.h"
 
 #include "engine/NameRules.h"
+#include "export/Autoexec.h"
 #include "export/ScriptWriter.h"
 #include "options/EngineChoice.h"
+#include "options/GameFolder.h"
 #include "ui_save.h"
 #include "widgets/DesignFont.h"
 #include "widgets/DesignPlacement.h"
@@ -57,13 +59,16 @@ void TForm3::OkClick() {
     QString status = QStringLiteral("Nick saved at ") + name;
     if (const auto warning = engine::serverWarning(family, nick_.bytes()))
       status += QStringLiteral(". ") + QString::fromStdString(*warning);
-    // The label has room for the name only; the next step goes in its tooltip. The console
-    // splits a bare name at blanks and semicolons.
-    const bool needsQuotes = name.contains(QLatin1Char(' ')) || name.contains(QLatin1Char(';'));
-    const QString execName = needsQuotes ? QLatin1Char('"') + name + QLatin1Char('"') : name;
-    emit statusChanged(status, QFile::decodeName(QByteArray::fromStdString(*path)) +
-                                   QStringLiteral("\nIn the game's console type: exec ") + execName);
+    // The label has room for the name only; the panel below the window and the tooltip give
+    // the next step.
+    const QString execLine =
+        QFile::decodeName(QByteArray::fromStdString(exporting::execCommand(QFile::encodeName(name).toStdString())));
+    const QString written = QFile::decodeName(QByteArray::fromStdString(*path));
+    emit statusChanged(status, written + QStringLiteral("\nIn the game's console type: ") + execLine);
     accept();
+    emit scriptSaved(written, name);
+    // The folder found at start-up has served a save: from now on it is the stored one.
+    options::storeFoundGame();
   });
 }
 

@@ -26,6 +26,8 @@ signals:
   // What the main window's status line should say about the save, and the tooltip that goes
   // with it.
   void statusChanged(const QString &text, const QString &toolTip = QString());
+  // The script went to `path` under the name the player typed.
+  void scriptSaved(const QString &path, const QString &fileName);
 
 protected:
   void buildControls() override;

@@ -8,8 +8,10 @@
 namespace options {
 
 namespace {
-const QString kPrefix = QStringLiteral("Ok stores ");
-const QString kNoId1 = QStringLiteral(": no id1 folder here");
+const QString kStores = QStringLiteral("Ok stores ");
+// Ok is disabled then, and the line says why.
+const QString kNoId1 = QStringLiteral("No id1 folder in ");
+const QString kNoId1End = QStringLiteral(", Ok cannot store it");
 } // namespace
 
 FolderLine::FolderLine(QWidget *parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
@@ -34,10 +36,11 @@ void FolderLine::resizeEvent(QResizeEvent *event) {
 }
 
 void FolderLine::layOutText() {
-  const QString suffix = warns_ ? kNoId1 : QString();
+  const QString prefix = warns_ ? kNoId1 : kStores;
+  const QString suffix = warns_ ? kNoId1End : QString();
   const QFontMetrics metrics = fontMetrics();
-  const int room = width() - metrics.horizontalAdvance(kPrefix + suffix);
-  setText(kPrefix + metrics.elidedText(folder_, Qt::ElideMiddle, room) + suffix);
+  const int room = width() - metrics.horizontalAdvance(prefix + suffix);
+  setText(prefix + metrics.elidedText(folder_, Qt::ElideMiddle, room) + suffix);
 }
 
 } // namespace options

@@ -5,8 +5,9 @@
 
 namespace options {
 
-// The line under the folder list: the folder that Ok stores, and a warning in the warning
-// colour when it holds no id1 folder. A long path is shortened in the middle; the tooltip has it whole.
+// The line under the folder list: the folder that Ok stores, or in the warning colour why Ok
+// cannot store it when it holds no id1 folder. A long path is shortened in the middle; the
+// tooltip has it whole.
 class FolderLine : public QLabel {
   Q_OBJECT
 
@@ -14,6 +15,8 @@ public:
   explicit FolderLine(QWidget *parent = nullptr);
 
   void showFolder(const std::string &folder);
+  // Whether the folder shown holds no id1 folder, so that Ok cannot store it.
+  bool warns() const { return warns_; }
 
 protected:
   void resizeEvent(QResizeEvent *event) override;

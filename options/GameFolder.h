@@ -4,11 +4,31 @@
 
 namespace options {
 
-// Whether `folder` holds the id1 folder that name scripts are saved into.
+// Whether `folder` holds the id1 folder that name scripts are saved into (in any letter case).
 bool holdsId1(const std::string &folder);
+
+// The folder Ok stores for the folder open in the list: its parent when it is an id1 folder
+// itself, since the game folder is the one that holds id1.
+std::string folderToStore(const std::string &openFolder);
 
 // Where the folder list starts: the game folder stored in the settings file while it is an
 // existing absolute folder, otherwise `fallback`. Never throws.
 std::string startingFolder(const std::string &fallback);
+
+// A game folder found at start-up, used until the player stores one; "" for none. It is never
+// written to the settings file from here.
+void useFoundGame(const std::string &folder);
+const std::string &foundGame();
+// Once a save has gone into the found folder, stores it as if Ok had, unless a usable folder is
+// stored already. Throws when the settings file cannot be written.
+void storeFoundGame();
+
+// The game folder that saving and reading use: the stored one while it holds id1, else the one
+// found at start-up, else the stored line as it stands, whose failure then says what is wrong.
+// With neither a settings file nor a found folder, fails as reading the settings file does.
+std::string gameDirectory();
+
+// Whether gameDirectory() holds id1, so that a save can go there. Never throws.
+bool hasUsableGame();
 
 } // namespace options

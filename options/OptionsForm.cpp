@@ -1,5 +1,6 @@
 #include "options/OptionsForm.h"
 
+#include "gamefind/Surroundings.h"
 #include "options/EngineChoice.h"
 #include "options/GameFolder.h"
 #include "options/SettingsFile.h"
@@ -10,11 +11,13 @@
 #include "widgets/ErrorBox.h"
 #include "widgets/ThemeColour.h"
 
+#include <QDir>
+#include <QFile>
 #include <algorithm>
 
 TForm2::TForm2(QWidget *parent) : DeferredDialog(parent) {
   setObjectName(QStringLiteral("Form2"));
-  setWindowTitle(QStringLiteral("Form2"));
+  setWindowTitle(QStringLiteral("Options"));
   FormCreate();
 }
 
@@ -27,6 +30,9 @@ void TForm2::buildControls() {
   ui_->Label1->setFont(widgets::designFontFitting(24, ui_->Label1->text(), ui_->Label1->width()));
   // The design asks for black here; a dark theme gets its own text colour instead.
   widgets::keepTextColour(ui_->Label1, Qt::black);
+  QFont bold = font();
+  bold.setBold(true);
+  ui_->Prompt->setFont(bold);
   widgets::fitLabelsToText(this);
   ui_->DriveComboBox1->setDirList(ui_->DirectoryListBox1);
   buildChoices();
@@ -38,13 +44,43 @@ void TForm2::buildControls() {
 }
 
 void TForm2::buildChoices() {
-  connect(ui_->DirectoryListBox1, &widgets::DirectoryListBox::directoryChanged, this,
-          [this] { ui_->FolderLine->showFolder(ui_->DirectoryListBox1->Directory()); });
-  ui_->DirectoryListBox1->setDirectory(options::startingFolder(StartDir));
+  connect(ui_->DirectoryListBox1, &widgets::DirectoryListBox::directoryChanged, this, &TForm2::showOpenFolder);
+  ui_->DirectoryListBox1->setDirectory(options::startingFolder(found_.empty() ? StartDir : found_.front()));
+  const std::string home = QFile::encodeName(QDir::homePath()).toStdString();
+  for (const std::string &folder : found_) {
+    ui_->FoundBox->addItem(QFile::decodeName(QByteArray::fromStdString(gamefind::shownPath(folder, home))));
+    ui_->FoundBox->setItemData(ui_->FoundBox->count() - 1, QFile::decodeName(QByteArray::fromStdString(folder)),
+                               Qt::ToolTipRole);
+  }
+  ui_->FoundLabel->setVisible(!found_.empty());
+  ui_->FoundBox->setVisible(!found_.empty());
+  connect(ui_->FoundBox, &QComboBox::activated, this, &TForm2::openFound);
   for (engine::Family family : engine::kFamilies) {
     const std::string_view name = engine::displayName(family);
     ui_->EngineBox->addItem(QString::fromUtf8(name.data(), int(name.size())));
   }
+}
+
+void TForm2::setFoundFolders(std::vector<std::string> folders) { found_ = std::move(folders); }
+
+bool TForm2::chooseFolderFirst() {
+  promptFirst_ = true;
+  const bool stored = exec() == QDialog::Accepted;
+  promptFirst_ = false;
+  ui_->Prompt->hide();
+  return stored;
+}
+
+void TForm2::showOpenFolder() {
+  const std::string folder = options::folderToStore(ui_->DirectoryListBox1->Directory());
+  ui_->FolderLine->showFolder(folder);
+  // A folder without id1 would make every later save fail.
+  ui_->Ok->setEnabled(!ui_->FolderLine->warns());
+}
+
+void TForm2::openFound(int index) {
+  if (index >= 0 && std::size_t(index) < found_.size())
+    ui_->DirectoryListBox1->setDirectory(found_[std::size_t(index)]);
 }
 
 engine::Family TForm2::chosenEngine() const { return engine::kFamilies[std::size_t(ui_->EngineBox->currentIndex())]; }
@@ -54,6 +90,7 @@ void TForm2::showEvent(QShowEvent *event) {
   const auto &families = engine::kFamilies;
   const auto at = std::find(families.begin(), families.end(), options::chosenFamily());
   ui_->EngineBox->setCurrentIndex(int(at - families.begin()));
+  ui_->Prompt->setVisible(promptFirst_);
   DeferredDialog::showEvent(event);
 }
 
@@ -63,7 +100,9 @@ void TForm2::FormCreate() { StartDir = platform::currentDirectory(); }
 
 void TForm2::OkClick() {
   widgets::guarded([&] {
-    const std::string directory = ui_->DirectoryListBox1->Directory();
+    const std::string directory = options::folderToStore(ui_->DirectoryListBox1->Directory());
+    if (!options::holdsId1(directory))
+      return;
     // Browsing never leaves another directory current, but the program's files must be found
     // in the start-up directory whatever happened; a failure here goes unreported.
     platform::setCurrentDirectory(StartDir);

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Ui {
 class TForm2;
@@ -21,6 +22,12 @@ public:
   explicit TForm2(QWidget *parent = nullptr);
   const std::string &startDir() const { return StartDir; }
   ~TForm2() override;
+
+  // Game folders found at start-up: the list offers them first and opens at the first one
+  // unless a folder is stored.
+  void setFoundFolders(std::vector<std::string> folders);
+  // Shows the dialog with the line "Choose the Quake folder first"; true when Ok stored one.
+  bool chooseFolderFirst();
 
   void OkClick();
   void CancelClick();
@@ -40,8 +47,13 @@ private:
   // The folder line and the engine choice, which Glyphnick adds to the design.
   void buildChoices();
   engine::Family chosenEngine() const;
+  // The folder line and Ok follow the folder open in the list.
+  void showOpenFolder();
+  void openFound(int index);
 
   std::unique_ptr<Ui::TForm2> ui_;
   // `StartDir`: the current directory at start-up, where the program's own files live.
   std::string StartDir;
+  std::vector<std::string> found_;
+  bool promptFirst_ = false;
 };

@@ -68,9 +68,14 @@ std::string DirectoryListBox::itemPath(const QListWidgetItem *item) {
   return item->data(kPathRole).toByteArray().toStdString();
 }
 
-// Enter opens the item and stops here, so it never reaches a dialog's default button.
+// Enter opens the highlighted item and stops here. On the folder already open it has nothing to
+// open, and goes on to the dialog's default button.
 void DirectoryListBox::keyPressEvent(QKeyEvent *event) {
   if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentItem()) {
+    if (itemPath(currentItem()) == directory_) {
+      event->ignore();
+      return;
+    }
     openItem(currentItem());
     return;
   }

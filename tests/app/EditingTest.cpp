@@ -141,18 +141,21 @@ TEST_F(Editing, TheMenusShowWhatThereIsToUndoAndTheTypingColour) {
 TEST_F(Editing, MenuItemsCarryTheirKeys) {
   startActive();
   const std::vector<std::pair<const char *, QKeySequence>> keys = {
-      {"Save1", QKeySequence("Ctrl+S")}, {"Quit1", QKeySequence("Ctrl+Q")},       {"Help1", QKeySequence("F1")},
+      {"Save1", QKeySequence("Ctrl+S")}, {"Quit1", QKeySequence("Ctrl+Q")},       {"Guide1", QKeySequence("F1")},
       {"Undo1", QKeySequence("Ctrl+Z")}, {"Redo1", QKeySequence("Ctrl+Shift+Z")}, {"BrownRed1", QKeySequence("Ctrl+B")},
   };
   for (const auto &[name, sequence] : keys)
     EXPECT_EQ(program->Form1->findChild<QAction *>(name)->shortcut(), sequence) << name;
-  for (const char *menu : {"File1", "Name1"})
+  for (const char *menu : {"File1", "Name1", "View1", "Help1"})
     EXPECT_TRUE(program->Form1->findChild<QMenu *>(menu)->title().startsWith('&')) << menu;
   for (const char *button : {"Save", "Options", "Quit", "Help", "Errase", "BackSpace"})
     EXPECT_FALSE(ui->button(button)->text().contains('&')) << button;
 
   key(Qt::Key_F1);
-  EXPECT_EQ(ui->status(), "No help ... wait");
+  auto *guide = program->Form1->findChild<QDialog *>("Guide");
+  ASSERT_NE(guide, nullptr);
+  EXPECT_TRUE(guide->isVisible());
+  guide->close();
   key(Qt::Key_S, Qt::ControlModifier);
   EXPECT_EQ(ui->status(), "No nick, cannot save");
 }

@@ -47,14 +47,8 @@ TEST_F(FileErrorBox, TheSettingsFileAndTheNameScriptOnSave) {
   start();
   fs::create_directories(dir.file("quake/id1"));
   ui->clickCell(1, 2);
-  fs::remove("tilk.set");
-  ui->saveAs("x");
-  expectLastBox("File not found.", dir.file("tilk.set"), "no settings file");
-
+  // Without a settings file or an id1 folder, Save asks for the folder first (FirstRunTest).
   // For the name script, the path that was tried.
-  writeFile("tilk.set", dir.file("nowhere") + "\r\n");
-  ui->saveAs("x");
-  expectLastBox("Invalid filename.", dir.file("nowhere/id1/x"), "no id1 folder");
   writeFile("tilk.set", "quake\r\n");
   writeFile(dir.file("quake/id1/x"), "name \"old\"\r\n");
   makeReadOnly(dir.file("quake/id1/x"));
@@ -66,8 +60,10 @@ TEST_F(FileErrorBox, TheSettingsFileOnOptionsOk) {
   start();
   writeFile("tilk.set", "/old\r\n");
   makeReadOnly("tilk.set");
-  whenModalShown([](QWidget *modal) {
+  fs::create_directories(dir.file("quake/id1"));
+  whenModalShown([&](QWidget *modal) {
     OptionsDriver dialog(modal);
+    dialog.list().setDirectory(dir.file("quake"));
     dialog.press("Ok");
     dialog.press("Cancel");
   });

@@ -18,7 +18,8 @@ TEST_F(MainWindow, StartsWithItsTitlesAndABlankStrip) {
   EXPECT_EQ(program->Form1->windowTitle(), "Glyphnick");
   EXPECT_EQ(ui->label("Pres")->text(), "Glyphnick");
   EXPECT_EQ(ui->label("message")->text(), "Nick Preview");
-  EXPECT_EQ(ui->status(), "");
+  // No game folder stored and none found in the test's empty home: the first step is named.
+  EXPECT_EQ(ui->status(), "Quake not found: choose its folder in Options");
   for (int k = 1; k <= 15; ++k)
     EXPECT_EQ(ui->cellIndices(k), kBlankGlyph) << "cell " << k;
   EXPECT_EQ(readFile("tilk2.bmp"), shippedScratch());
@@ -104,12 +105,13 @@ TEST_F(MainWindow, TheErrorBoxIsTheStandardOne) {
   EXPECT_EQ(caption, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
 }
 
-TEST_F(MainWindow, HelpByButtonOrMenu) {
+// The button keeps its old answer; the menu leads to the guide (FirstRunTest).
+TEST_F(MainWindow, HelpButtonAnswers) {
   start();
   ui->click("Help");
   EXPECT_EQ(ui->status(), "No help ... wait");
   ui->click("Save");
-  ui->chooseMenu("Help1");
+  ui->click("Help");
   EXPECT_EQ(ui->status(), "No help ... wait");
 }
 

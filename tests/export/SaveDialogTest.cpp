@@ -129,9 +129,8 @@ TEST_F(SaveDialog, FailuresKeepTheDialogOpenAndWriteNothing) {
     QString name;
     QString message;
   };
+  // Without a usable game folder Save asks for one before this dialog (FirstRunTest).
   const std::vector<Case> cases = {
-      {"no settings file", [] { std::filesystem::remove("tilk.set"); }, "x", "File not found."},
-      {"no id1 folder", [this] { writeFile("tilk.set", dir.file("empty-game") + "\r\n"); }, "x", "Invalid filename."},
       {"empty file name", [] {}, "", "Invalid filename."},
       {"read-only name script",
        [this] {
@@ -141,7 +140,6 @@ TEST_F(SaveDialog, FailuresKeepTheDialogOpenAndWriteNothing) {
        "x", "File access denied."},
   };
   pick(kABC);
-  std::filesystem::create_directories(dir.file("empty-game"));
   for (const auto &c : cases) {
     writeFile("tilk.set", gameDir + "\r\n");
     ui->click("Help");
@@ -151,17 +149,15 @@ TEST_F(SaveDialog, FailuresKeepTheDialogOpenAndWriteNothing) {
     EXPECT_EQ(ui->status(), "No help ... wait") << c.what;
   }
   EXPECT_EQ(script("x"), "name \"old\"\r\n");
-  EXPECT_FALSE(exists(dir.file("empty-game/id1")));
 }
 
 TEST_F(SaveDialog, CancelAndTheCloseBoxWriteNothing) {
   pick(kABC);
-  std::filesystem::remove("tilk.set");
   whenModalShown(
       [](QWidget *dialog) { QTest::mouseClick(dialog->findChild<QPushButton *>("Cancel"), Qt::LeftButton); });
   ui->click("Save");
   EXPECT_EQ(ui->status(), "Nick not saved");
-  EXPECT_TRUE(boxes.texts().isEmpty()) << "the settings file was read";
+  EXPECT_TRUE(boxes.texts().isEmpty());
 
   ui->click("Help");
   whenModalShown([](QWidget *dialog) { dialog->close(); });

@@ -8,9 +8,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-TEST(GameFolder, Id1IsAFolderNamedExactlySoFollowingLinks) {
+TEST(GameFolder, Id1IsAFolderInAnyLetterCaseFollowingLinks) {
   StartupDir dir;
   fs::create_directories(dir.file("quake/id1"));
+  // Steam's original copy spells it ID1.
   fs::create_directories(dir.file("upper/ID1"));
   fs::create_directories(dir.file("file"));
   writeFile(dir.file("file/id1"), "");
@@ -19,7 +20,7 @@ TEST(GameFolder, Id1IsAFolderNamedExactlySoFollowingLinks) {
   fs::create_directories(dir.file("dangling"));
   fs::create_directory_symlink(dir.file("nowhere"), dir.file("dangling/id1"));
   const std::vector<std::pair<std::string, bool>> cases = {
-      {dir.file("quake"), true}, {dir.file("quake/"), true},    {dir.file("linked"), true}, {dir.file("upper"), false},
+      {dir.file("quake"), true}, {dir.file("quake/"), true},    {dir.file("linked"), true}, {dir.file("upper"), true},
       {dir.file("file"), false}, {dir.file("dangling"), false}, {dir.file("gone"), false},  {"", false},
   };
   for (const auto &[folder, holds] : cases)

@@ -20,6 +20,8 @@ protected:
   void SetUp() override {
     start();
     startDir = platform::currentDirectory();
+    // The start-up folder stands for a game folder, so that Ok may store it.
+    fs::create_directory(dir.file("id1"));
     fs::create_directory(dir.file("elsewhere"));
     fs::create_directories(dir.file("usb/quake"));
   }
@@ -69,26 +71,29 @@ TEST_F(OptionsDialog, LooksAsDesigned) {
   EXPECT_FALSE(program->Form2->isVisible());
   withOptions([&](OptionsDriver &dialog) {
     QDialog *window = dialog.window();
-    EXPECT_EQ(window->windowTitle(), "Form2");
+    // The design's "Form2" was the framework's default name showing through.
+    EXPECT_EQ(window->windowTitle(), "Options");
     EXPECT_EQ(window->pos(), QPoint(194, 25));
-    // The design's size, and below it room for the folder line and the engine row.
-    EXPECT_EQ(window->size(), QSize(325, 355));
+    // Taller than designed: the found installations above the list, a list that shows fifteen
+    // folders, and below it the folder line and the engine row.
+    EXPECT_EQ(window->size(), QSize(337, 455));
     EXPECT_NE(window->minimumSize(), window->maximumSize()) << "resizable";
     EXPECT_EQ(window->font().pixelSize(), 11);
 
     const std::vector<std::pair<const char *, QRect>> places = {
-        {"DirectoryListBox1", {16, 64, 169, 193}},
-        {"DriveComboBox1", {16, 264, 169, 19}},
-        {"Ok", {200, 64, 121, 33}},
-        {"Cancel", {200, 120, 121, 33}},
-        {"FolderLine", {16, 290, 305, 16}},
-        {"EngineBox", {16, 328, 305, 19}},
+        {"DirectoryListBox1", {16, 114, 169, 241}},
+        {"DriveComboBox1", {16, 360, 169, 19}},
+        {"Ok", {200, 114, 121, 33}},
+        {"Cancel", {200, 170, 121, 33}},
+        {"FolderLine", {16, 386, 305, 16}},
+        {"EngineBox", {16, 424, 305, 19}},
     };
     for (const auto &[name, geometry] : places)
       EXPECT_EQ(dialog.find<QWidget>(name)->geometry(), geometry) << name;
     EXPECT_EQ(dialog.find<QPushButton>("Ok")->text(), "Ok");
     EXPECT_EQ(dialog.find<QPushButton>("Cancel")->text(), "Cancel");
-    EXPECT_EQ(dialog.find<QLabel>("EngineLabel")->pos(), QPoint(16, 312));
+    EXPECT_EQ(dialog.find<QLabel>("EngineLabel")->pos(), QPoint(16, 408));
+    EXPECT_TRUE(dialog.find<QPushButton>("Ok")->isDefault()) << "Return presses Ok";
     EXPECT_EQ(dialog.find<QLabel>("EngineLabel")->text(), "&Engine:");
     QStringList engines;
     for (int i = 0; i < dialog.engines().count(); ++i)
@@ -141,32 +146,42 @@ TEST_F(OptionsDialog, OkWithoutBrowsingStoresTheStartupDirectory) {
 
 TEST_F(OptionsDialog, OkStoresTheDirectoryOpenedByteForByte) {
   const std::string odd = "Quake 1 \xE9t\xC3\xA9 [id]";
-  fs::create_directory(dir.file(odd));
-  fs::create_directory(dir.file("quake"));
+  for (const std::string &game : {dir.file(odd), dir.file("quake"), dir.file("usb")})
+    fs::create_directories(game + "/id1");
+  fs::create_directories(dir.file("quake/maps"));
   struct Case {
     const char *how;
     std::function<void(OptionsDriver &)> browse;
+    std::string opened;
     std::string stored;
   };
   const std::vector<Case> cases = {
-      {"double-click on a folder", [&](auto &d) { d.open(dir.file(odd)); }, dir.file(odd)},
-      {"Enter on a folder", [&](auto &d) { d.open(dir.file("quake"), true); }, dir.file("quake")},
-      {"the parent level", [&](auto &d) { d.open(fs::path(startDir).parent_path().native()); },
-       fs::path(startDir).parent_path().native()},
-      {"the root level", [&](auto &d) { d.open("/"); }, "/"},
+      {"double-click on a folder", [&](auto &d) { d.open(dir.file(odd)); }, dir.file(odd), dir.file(odd)},
+      {"Enter on a folder", [&](auto &d) { d.open(dir.file("quake"), true); }, dir.file("quake"), dir.file("quake")},
+      {"the parent level",
+       [&](auto &d) {
+         d.list().setDirectory(dir.file("quake/maps"));
+         d.open(dir.file("quake"));
+       },
+       dir.file("quake"), dir.file("quake")},
+      {"id1 itself, which stores the game folder above it",
+       [&](auto &d) {
+         d.open(dir.file("quake"));
+         d.open(dir.file("quake/id1"));
+       },
+       dir.file("quake/id1"), dir.file("quake")},
       {"another drive",
        [&](auto &d) {
          plugIn(d);
          chooseDrive(d.drives(), 1);
        },
-       dir.file("usb")},
-      {"the root drive", [&](auto &d) { chooseDrive(d.drives(), 0); }, "/"},
+       dir.file("usb"), dir.file("usb")},
   };
   for (const auto &c : cases) {
     withOptions([&](OptionsDriver &dialog) {
       dialog.list().setDirectory(startDir);
       c.browse(dialog);
-      EXPECT_EQ(dialog.list().Directory(), c.stored) << c.how;
+      EXPECT_EQ(dialog.list().Directory(), c.opened) << c.how;
       dialog.press("Ok");
     });
     // Rewritten whole each time: one line, never two, and read back as it was stored.
@@ -215,7 +230,7 @@ TEST_F(OptionsDialog, LeavingWithoutOkTouchesNothingAndKeepsTheBrowsedDirectory)
 TEST_F(OptionsDialog, AReadOnlySettingsFileIsReportedAndOkRetries) {
   writeFile(dir.file("tilk.set"), "/old\r\n");
   makeReadOnly(dir.file("tilk.set"));
-  fs::create_directory(dir.file("quake"));
+  fs::create_directories(dir.file("quake/id1"));
   withOptions([&](OptionsDriver &dialog) {
     dialog.open(dir.file("quake"));
     wanderOff();
@@ -260,7 +275,7 @@ bool shortens(const QString &shown, const QString &whole) {
          whole.endsWith(parts[1]);
 }
 
-TEST_F(OptionsDialog, TheLineNamesTheFolderOkStoresAndWarnsWhenItHoldsNoId1) {
+TEST_F(OptionsDialog, TheLineNamesTheFolderOkStoresOrWhyItCannot) {
   const std::string deep = dir.file("games/" + std::string(60, 'q') + "/quake");
   fs::create_directories(dir.file("quake/id1"));
   fs::create_directories(deep + "/id1");
@@ -274,9 +289,9 @@ TEST_F(OptionsDialog, TheLineNamesTheFolderOkStoresAndWarnsWhenItHoldsNoId1) {
     bool hasId1;
   };
   const std::vector<Case> cases = {
-      {dir.file("quake"), true},      {deep, true},        {dir.file("linked"), true},
-      {dir.file("elsewhere"), false}, {dir.path(), false}, {dir.file("notafolder"), false},
-      {dir.file("ID1case"), false},
+      {dir.file("quake"), true},      {deep, true},       {dir.file("linked"), true},
+      {dir.file("elsewhere"), false}, {dir.path(), true}, {dir.file("notafolder"), false},
+      {dir.file("ID1case"), true},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.folder);
@@ -284,18 +299,24 @@ TEST_F(OptionsDialog, TheLineNamesTheFolderOkStoresAndWarnsWhenItHoldsNoId1) {
       dialog.list().setDirectory(fs::path(c.folder).parent_path().native());
       dialog.open(c.folder);
       const LineSeen seen = lineOf(dialog);
-      const QString whole = "Ok stores " + QString::fromStdString(c.folder) + (c.hasId1 ? "" : ": no id1 folder here");
+      const QString folder = QString::fromStdString(c.folder);
+      const QString whole = c.hasId1 ? "Ok stores " + folder : "No id1 folder in " + folder + ", Ok cannot store it";
       EXPECT_TRUE(shortens(seen.text, whole)) << seen.text.toStdString();
       // Only the folder is ever shortened.
-      EXPECT_TRUE(seen.text.startsWith("Ok stores /"));
-      EXPECT_EQ(seen.text.endsWith(": no id1 folder here"), !c.hasId1);
-      EXPECT_EQ(seen.tip, QString::fromStdString(c.folder));
+      EXPECT_TRUE(seen.text.startsWith(c.hasId1 ? "Ok stores /" : "No id1 folder in /"));
+      EXPECT_EQ(seen.tip, folder);
       EXPECT_EQ(seen.warning, !c.hasId1);
+      EXPECT_EQ(dialog.find<QPushButton>("Ok")->isEnabled(), c.hasId1);
       dialog.press("Ok");
-      EXPECT_FALSE(dialog.isOpen());
+      EXPECT_EQ(dialog.isOpen(), !c.hasId1);
+      if (dialog.isOpen())
+        dialog.press("Cancel");
     });
-    // The warning never stops Ok.
-    EXPECT_EQ(settings(), c.folder + "\r\n");
+    // A folder without id1 would make every save fail: it is never stored.
+    if (c.hasId1)
+      EXPECT_EQ(settings(), c.folder + "\r\n");
+    else
+      EXPECT_FALSE(exists(dir.file("tilk.set")) && settings() == c.folder + "\r\n");
   }
   EXPECT_TRUE(boxes.texts().isEmpty());
 }
@@ -342,7 +363,6 @@ TEST_F(OptionsDialog, ASingleClickThenOkStoresTheFolderTheLineShows) {
     const LineSeen after = lineOf(dialog);
     EXPECT_EQ(after.text, before.text);
     EXPECT_EQ(after.tip, QString::fromStdString(startDir));
-    EXPECT_TRUE(after.warning);
     dialog.press("Ok");
   });
   EXPECT_EQ(settings(), startDir + "\r\n");
@@ -398,6 +418,29 @@ TEST_F(OptionsDialog, LeavingWithoutOkStoresNoEngine) {
       });
     }
   }
+}
+
+} // namespace
+
+namespace {
+
+// Return on the open folder, or on the engine choice, presses Ok; on another folder it opens it.
+TEST_F(OptionsDialog, ReturnPressesOk) {
+  fs::create_directories(dir.file("quake/id1"));
+  withOptions([&](OptionsDriver &dialog) {
+    dialog.list().setFocus();
+    QTest::keyClick(&dialog.list(), Qt::Key_Return);
+  });
+  EXPECT_EQ(settings(), startDir + "\r\n");
+  withOptions([&](OptionsDriver &dialog) {
+    dialog.list().setCurrentItem(itemFor(dialog.list(), dir.file("quake")));
+    QTest::keyClick(&dialog.list(), Qt::Key_Return);
+    EXPECT_TRUE(dialog.isOpen()) << "Return opened the folder";
+    EXPECT_EQ(dialog.list().Directory(), dir.file("quake"));
+    dialog.engines().setFocus();
+    QTest::keyClick(&dialog.engines(), Qt::Key_Return);
+  });
+  EXPECT_EQ(settings(), dir.file("quake") + "\r\n");
 }
 
 } // namespace

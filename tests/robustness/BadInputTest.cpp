@@ -1,5 +1,7 @@
+#include "options/OptionsForm.h"
 #include "support/GlyphnickRun.h"
 
+#include <QLabel>
 #include <csignal>
 #include <map>
 #include <sys/resource.h>
@@ -142,23 +144,21 @@ TEST_F(BadInput, SettingsFile) {
   struct Case {
     const char *what;
     std::function<void()> make;
-    std::string savedAt; // where the script lands; empty: nowhere
-    QString message;
+    std::string savedAt; // where the script lands; empty: nowhere, Options asks for the folder
   };
   const std::vector<Case> cases = {
-      {"missing", [] { fs::remove("tilk.set"); }, "", "File not found."},
-      {"empty", [] { writeFile("tilk.set", ""); }, "", "Invalid filename."},
-      {"no line end", [this] { writeFile("tilk.set", gameDir); }, gameDir, ""},
-      {"LF only", [this] { writeFile("tilk.set", gameDir + "\nsecond line\n"); }, gameDir, ""},
-      {"spaces and non-ASCII bytes", [&] { writeFile("tilk.set", spaced + "\r\n"); }, spaced, ""},
-      {"a file, not a folder", [this] { writeFile("tilk.set", dir.file("plain-file") + "\r\n"); }, "",
-       "Invalid filename."},
+      {"missing", [] { fs::remove("tilk.set"); }, ""},
+      {"empty", [] { writeFile("tilk.set", ""); }, ""},
+      {"no line end", [this] { writeFile("tilk.set", gameDir); }, gameDir},
+      {"LF only", [this] { writeFile("tilk.set", gameDir + "\nsecond line\n"); }, gameDir},
+      {"spaces and non-ASCII bytes", [&] { writeFile("tilk.set", spaced + "\r\n"); }, spaced},
+      {"a file, not a folder", [this] { writeFile("tilk.set", dir.file("plain-file") + "\r\n"); }, ""},
       {"a folder that is gone",
        [this] {
          writeFile("tilk.set", dir.file("gone") + "\r\n");
          fs::remove(dir.file("gone"));
        },
-       "", "Invalid filename."},
+       ""},
   };
   start();
   pickABC();
@@ -167,17 +167,24 @@ TEST_F(BadInput, SettingsFile) {
     c.make();
     ui->click("Help");
     const Snapshot before = snapshot();
-    const bool stayedOpen = ui->saveAs("x");
-    EXPECT_EQ(stayedOpen, !c.message.isEmpty());
-    if (c.message.isEmpty()) {
+    if (!c.savedAt.empty()) {
+      EXPECT_FALSE(ui->saveAs("x"));
       EXPECT_EQ(readFile(c.savedAt + "/id1/x"), "name \"ABC\"\r\n");
       EXPECT_EQ(ui->status(), "Nick saved at x");
       fs::remove(c.savedAt + "/id1/x");
-    } else {
-      EXPECT_EQ(lastBox(), c.message);
-      EXPECT_EQ(ui->status(), "No help ... wait");
-      EXPECT_TRUE(snapshot() == before);
+      continue;
     }
+    // A settings file that leads to no game folder: Save asks for one first, never fails.
+    bool asked = false;
+    whenModalShown([&](QWidget *modal) {
+      asked = modal == program->Form2 && modal->findChild<QLabel *>("Prompt")->isVisible();
+      qobject_cast<QDialog *>(modal)->reject();
+    });
+    ui->click("Save");
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(' ').toStdString();
+    EXPECT_EQ(ui->status(), "No help ... wait");
+    EXPECT_TRUE(snapshot() == before);
   }
 }
 

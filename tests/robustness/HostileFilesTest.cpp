@@ -51,6 +51,7 @@ enum class Step {
   PasteAndSave, // the same with the name pasted into the field
   ChooseFolder, // open the case's folder in Options and press Ok
   ChooseFont,   // View > Glyphnick font: the choice is stored in glyphnick.ini
+  RunAtStart,   // save "ABC" as x, then press "Run it at every start" below the window
 };
 
 struct HostileCase {
@@ -77,9 +78,15 @@ std::string whatWasShown(Scene &scene, const QStringList &questions) {
 }
 
 // Presses Save, puts `name` into the field, typed or pasted, and starts the clock as it presses
-// the dialog's Save; a question is answered No and counted.
+// the dialog's Save; a question is answered No and counted. Options asking for the game folder
+// first counts as a question too, and is cancelled.
 void save(Scene &scene, const QString &name, bool paste, const StartClock &startClock, QStringList &questions) {
   whenModalShown([&](QWidget *dialog) {
+    if (dialog == scene.program->Form2) {
+      questions << "Choose the Quake folder first";
+      OptionsDriver(dialog).press("Cancel");
+      return;
+    }
     auto *edit = dialog->findChild<QLineEdit *>("Edit1");
     edit->selectAll();
     if (paste) {
@@ -136,6 +143,14 @@ std::string runStep(Scene &scene, const HostileCase &c, const StartClock &startC
   case Step::ChooseFont:
     // The item itself: a menu's popup is never shown in the forked copy without a screen.
     scene.program->Form1->findChild<QAction *>("GlyphnickFont1")->trigger();
+    break;
+  case Step::RunAtStart:
+    save(
+        scene, c.name, false, [] {}, questions);
+    startClock();
+    // The scene's window is never shown on screen: the offer is pressed as its own click would.
+    if (auto *offer = scene.program->Form1->findChild<QPushButton *>("RunAtStart"); offer && !offer->isHidden())
+      offer->click();
     break;
   }
   return whatWasShown(scene, questions);
@@ -287,14 +302,39 @@ const std::vector<HostileCase> &hostileCases() {
        [](const Scene &) { EXPECT_TRUE(isFifo("tilk2.bmp")); }},
       {"tilk2.bmp is a device", Step::Click, [](Scene &) { linkTo("tilk2.bmp", "/dev/zero"); }, "File access denied.",
        [](const Scene &) { EXPECT_TRUE(fs::is_symlink("tilk2.bmp")); }},
-      {"tilk.set is a pipe", Step::Save, [](Scene &) { makeFifo("tilk.set"); }, "File access denied.",
-       [](const Scene &s) { EXPECT_TRUE(fs::is_empty(s.id1)); }},
-      {"tilk.set is a device", Step::Save, [](Scene &) { linkTo("tilk.set", "/dev/zero"); }, "File access denied.",
-       [](const Scene &s) { EXPECT_TRUE(fs::is_empty(s.id1)); }},
+      {"tilk.set is a pipe", Step::Save, [](Scene &) { makeFifo("tilk.set"); }, "",
+       [](const Scene &s) { EXPECT_TRUE(fs::is_empty(s.id1)); }, true},
+      {"tilk.set is a device", Step::Save, [](Scene &) { linkTo("tilk.set", "/dev/zero"); }, "",
+       [](const Scene &s) { EXPECT_TRUE(fs::is_empty(s.id1)); }, true},
       {"the script is a pipe", Step::Save, [](Scene &s) { makeFifo(s.script("x")); }, "File access denied.",
        [](const Scene &s) { EXPECT_TRUE(isFifo(s.script("x"))); }},
       {"the script is a device", Step::Save, [](Scene &s) { linkTo(s.script("x"), "/dev/full"); },
        "File access denied.", [](const Scene &s) { EXPECT_EQ(fs::read_symlink(s.script("x")), "/dev/full"); }},
+
+      // The autoexec that "Run it at every start" changes: refused at once, left as it was.
+      {"autoexec.cfg is a pipe", Step::RunAtStart, [](Scene &s) { makeFifo(s.script("autoexec.cfg")); },
+       "Cannot open autoexec.cfg: not a regular file.",
+       [](const Scene &s) { EXPECT_TRUE(isFifo(s.script("autoexec.cfg"))); }},
+      {"autoexec.cfg is a device", Step::RunAtStart, [](Scene &s) { linkTo(s.script("autoexec.cfg"), "/dev/zero"); },
+       "Cannot change autoexec.cfg: it is a link.",
+       [](const Scene &s) { EXPECT_EQ(fs::read_symlink(s.script("autoexec.cfg")), "/dev/zero"); }},
+      {"autoexec.cfg is a folder", Step::RunAtStart, [](Scene &s) { fs::create_directory(s.script("autoexec.cfg")); },
+       "Cannot open autoexec.cfg: it is a folder.",
+       [](const Scene &s) { EXPECT_TRUE(fs::is_empty(s.script("autoexec.cfg"))); }},
+      {"autoexec.cfg of 2 GB, mostly holes", Step::RunAtStart,
+       [](Scene &s) { sparse(s.script("autoexec.cfg"), "bind q quit\n", std::uintmax_t(2) << 30); },
+       "Cannot open autoexec.cfg: larger than 1 MB.",
+       [](const Scene &s) { EXPECT_EQ(fs::file_size(s.script("autoexec.cfg")), std::uintmax_t(2) << 30); }},
+      {"autoexec.cfg links to another file", Step::RunAtStart,
+       [](Scene &s) {
+         writeFile(s.dir.file("other.cfg"), "bind q quit\n");
+         linkTo(s.script("autoexec.cfg"), s.dir.file("other.cfg"));
+       },
+       "Cannot change autoexec.cfg: it is a link.",
+       [](const Scene &s) { EXPECT_EQ(readFile(s.dir.file("other.cfg")), "bind q quit\n"); }},
+      {"autoexec.cfg is a link loop", Step::RunAtStart, [](Scene &s) { loop(s.script("autoexec.cfg")); },
+       "Cannot change autoexec.cfg: it is a link.",
+       [](const Scene &s) { EXPECT_TRUE(fs::is_symlink(s.script("autoexec.cfg"))); }},
 
       // Huge and sparse files: only what the format can hold is read.
       {"tilk.bmp of 2 GB, mostly holes", Step::Start,
@@ -310,12 +350,12 @@ const std::vector<HostileCase> &hostileCases() {
        [](Scene &) { writeFile("tilk2.bmp", bigPicture(true)); }, "Bitmap image is not valid.",
        [](const Scene &) { EXPECT_EQ(readFile("tilk2.bmp").substr(0, 1078), bigPicture(true).substr(0, 1078)); }},
       {"tilk.set of 512 MB without a line end", Step::Save,
-       [](Scene &) { sparse("tilk.set", std::string(65536, 'q'), std::uintmax_t(512) << 20); }, "Invalid filename.",
-       [](const Scene &) { EXPECT_EQ(fs::file_size("tilk.set"), std::uintmax_t(512) << 20); }},
+       [](Scene &) { sparse("tilk.set", std::string(65536, 'q'), std::uintmax_t(512) << 20); }, "",
+       [](const Scene &) { EXPECT_EQ(fs::file_size("tilk.set"), std::uintmax_t(512) << 20); }, true},
 
       // Links that lead nowhere and names the system would read short.
-      {"tilk.set is a link loop", Step::Save, [](Scene &) { loop("tilk.set"); }, "Too many levels of links.",
-       [](const Scene &s) { EXPECT_TRUE(fs::is_empty(s.id1)); }},
+      {"tilk.set is a link loop", Step::Save, [](Scene &) { loop("tilk.set"); }, "",
+       [](const Scene &s) { EXPECT_TRUE(fs::is_empty(s.id1)); }, true},
       {"the script is a link loop", Step::Save, [](Scene &s) { loop(s.script("x")); }, "Too many levels of links.",
        [](const Scene &s) { EXPECT_EQ(entries(s.id1), std::vector<std::string>{"x"}); }},
       {"a pasted name with a NUL byte", Step::PasteAndSave, [](Scene &) {}, "Invalid filename.",
@@ -329,8 +369,8 @@ const std::vector<HostileCase> &hostileCases() {
        false, std::nullopt, "autoexec.cfg"},
 
       // A folder name the settings file cannot hold.
-      {"a line break in the folder name", Step::ChooseFolder, [](Scene &) { fs::create_directories("quake/sub\nx/id1"); },
-       "Line break in folder name, cannot store.",
+      {"a line break in the folder name", Step::ChooseFolder,
+       [](Scene &) { fs::create_directories("quake/sub\nx/id1"); }, "Line break in folder name, cannot store.",
        [](const Scene &s) { EXPECT_EQ(readFile("tilk.set"), s.game + "\r\n"); }, false, false, std::nullopt, "",
        "quake/sub\nx"},
 

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <memory>
 
 namespace testing_support {
 
@@ -57,8 +58,18 @@ void MainWindowDriver::clickCell(int column, int row) {
 bool MainWindowDriver::saveAs(const QString &name, std::optional<QMessageBox::StandardButton> answer,
                               QStringList *questions) {
   bool stayedOpen = false;
-  whenModalShown([&](QWidget *dialog) {
+  // A Save that shows no dialog (a refused nick) leaves the watch for one running; it must not
+  // act on a dialog of whatever runs next.
+  auto pending = std::make_shared<bool>(true);
+  whenModalShown([&, pending](QWidget *dialog) {
+    if (!*pending)
+      return;
     auto *edit = dialog->findChild<QLineEdit *>("Edit1");
+    if (!edit) {
+      ADD_FAILURE() << "Save showed " << dialog->objectName().toStdString() << ", not the save dialog";
+      dialog->close();
+      return;
+    }
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
     QTest::keyClicks(edit, name);
@@ -78,6 +89,7 @@ bool MainWindowDriver::saveAs(const QString &name, std::optional<QMessageBox::St
       dialog->close();
   });
   click("Save");
+  *pending = false;
   return stayedOpen;
 }
 

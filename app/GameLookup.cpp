@@ -1,0 +1,29 @@
+#include "app/GameLookup.h"
+
+#include "gamefind/Installations.h"
+#include "options/GameFolder.h"
+
+#include <QFile>
+
+namespace app {
+
+GameLookup lookForGame(const gamefind::Surroundings &places) {
+  options::useFoundGame(std::string());
+  if (options::hasUsableGame())
+    return {};
+  GameLookup lookup;
+  lookup.found = gamefind::findInstallations(places);
+  if (lookup.found.empty()) {
+    lookup.status = QStringLiteral("Quake not found: choose its folder in Options");
+  } else if (lookup.found.size() == 1) {
+    options::useFoundGame(lookup.found.front());
+    lookup.status =
+        QStringLiteral("Using Quake in ") +
+        QFile::decodeName(QByteArray::fromStdString(gamefind::shownPath(lookup.found.front(), places.home)));
+  } else {
+    lookup.status = QStringLiteral("Found %1 Quake folders: choose yours in Options").arg(lookup.found.size());
+  }
+  return lookup;
+}
+
+} // namespace app

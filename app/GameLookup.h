@@ -1,0 +1,24 @@
+#pragma once
+
+#include "gamefind/Surroundings.h"
+
+#include <QString>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// What the first look for the game gives the window.
+struct GameLookup {
+  // The installations found; empty when a usable folder is stored, or none was found.
+  std::vector<std::string> found;
+  // What the status line says about it; empty when a usable folder is stored.
+  QString status;
+};
+
+// With no usable game folder stored, looks for Quake where it is usually installed. A single
+// installation is used from now on (but stored only by Ok or a save); several are left for
+// Options to offer. Nothing is written.
+GameLookup lookForGame(const gamefind::Surroundings &places);
+
+} // namespace app

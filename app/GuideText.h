@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace app {
+
+// The guide's page: the steps from a first start to the name in the game, the keys, and what
+// each engine family does to a name, taken from the rules Glyphnick saves by.
+QString guideHtml();
+
+// The About box's text: version, licence and home page.
+QString aboutHtml();
+
+} // namespace app

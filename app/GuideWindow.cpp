@@ -1,0 +1,21 @@
+#include "app/GuideWindow.h"
+
+#include "app/GuideText.h"
+
+#include <QDialogButtonBox>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+GuideWindow::GuideWindow(QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("Guide"));
+  setWindowTitle(QStringLiteral("Glyphnick Guide"));
+  auto *page = new QTextBrowser(this);
+  page->setObjectName(QStringLiteral("GuidePage"));
+  page->setHtml(app::guideHtml());
+  auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
+  auto *layout = new QVBoxLayout(this);
+  layout->addWidget(page);
+  layout->addWidget(buttons);
+  resize(620, 560);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QDialog>
+
+// The guide that F1 and Help > Guide open: beside the main window, so the player can follow it.
+class GuideWindow : public QDialog {
+  Q_OBJECT
+
+public:
+  explicit GuideWindow(QWidget *parent = nullptr);
+};

@@ -1,0 +1,110 @@
+#include "app/SavedPanel.h"
+
+#include "engine/ConfigFile.h"
+#include "export/Autoexec.h"
+#include "gamefind/Surroundings.h"
+#include "platform/AppError.h"
+#include "widgets/ErrorBox.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+QString decoded(const std::string &bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
+
+// The autoexec's path as the player knows it: below the game folder.
+QString shortPath(const std::string &path, const std::string &gameDirectory) {
+  if (path.compare(0, gameDirectory.size(), gameDirectory) == 0 && path.size() > gameDirectory.size() + 1)
+    return decoded(path.substr(gameDirectory.size() + 1));
+  return decoded(path);
+}
+
+} // namespace
+
+SavedPanel::SavedPanel(QWidget *parent) : QFrame(parent) {
+  setObjectName(QStringLiteral("SavedPanel"));
+  setFrameShape(QFrame::StyledPanel);
+  where_ = new QLabel(this);
+  where_->setObjectName(QStringLiteral("SavedWhere"));
+  where_->setTextFormat(Qt::PlainText);
+  auto *typeLabel = new QLabel(QStringLiteral("In the game's console type:"), this);
+  line_ = new QLineEdit(this);
+  line_->setObjectName(QStringLiteral("ExecLine"));
+  line_->setReadOnly(true);
+  typeLabel->setBuddy(line_);
+  copy_ = new QPushButton(QStringLiteral("&Copy"), this);
+  copy_->setObjectName(QStringLiteral("CopyExec"));
+  copy_->setAutoDefault(false);
+  runAtStart_ = new QPushButton(QStringLiteral("&Run it at every start"), this);
+  runAtStart_->setObjectName(QStringLiteral("RunAtStart"));
+  runAtStart_->setAutoDefault(false);
+  autoexecNote_ = new QLabel(this);
+  autoexecNote_->setObjectName(QStringLiteral("AutoexecNote"));
+  autoexecNote_->setTextFormat(Qt::PlainText);
+
+  auto *grid = new QGridLayout(this);
+  grid->setContentsMargins(6, 4, 6, 4);
+  grid->setVerticalSpacing(2);
+  grid->addWidget(where_, 0, 0, 1, 3);
+  grid->addWidget(typeLabel, 1, 0);
+  grid->addWidget(line_, 1, 1);
+  grid->addWidget(copy_, 1, 2);
+  grid->addWidget(runAtStart_, 2, 0);
+  grid->addWidget(autoexecNote_, 2, 1, 1, 2);
+  grid->setColumnStretch(1, 1);
+
+  connect(copy_, &QPushButton::clicked, this, &SavedPanel::copyLine);
+  connect(runAtStart_, &QPushButton::clicked, this, &SavedPanel::runAtEveryStart);
+  hide();
+}
+
+void SavedPanel::showSaved(const std::string &path, const std::string &fileName, const std::string &gameDirectory,
+                           engine::Family family) {
+  fileName_ = fileName;
+  gameDirectory_ = gameDirectory;
+  family_ = family;
+  autoexecPath_ = exporting::autoexecPath(gameDirectory, family);
+  const QString whole = decoded(path);
+  where_->setToolTip(whole);
+  const QString shown = decoded(gamefind::shownPath(path, QFile::encodeName(QDir::homePath()).toStdString()));
+  where_->setText(QStringLiteral("Saved to ") + where_->fontMetrics().elidedText(shown, Qt::ElideMiddle, width() - 80));
+  line_->setText(decoded(exporting::execCommand(fileName)));
+  showAutoexecState();
+  show();
+}
+
+void SavedPanel::copyLine() {
+  QApplication::clipboard()->setText(line_->text());
+  emit statusChanged(QStringLiteral("Copied: ") + line_->text());
+}
+
+// Offered while the autoexec does not run the script yet; once it does, the note says so.
+void SavedPanel::showAutoexecState() {
+  bool runs = false;
+  try {
+    runs = exporting::runsScript(engine::readConfigFile(autoexecPath_), fileName_, family_);
+  } catch (const platform::AppError &) {
+    // Absent or unreadable: offered, and a failure shows when the player takes the offer.
+  }
+  const QString where = shortPath(autoexecPath_, gameDirectory_);
+  runAtStart_->setVisible(!runs);
+  autoexecNote_->setText(runs ? where + QStringLiteral(" runs it at every start")
+                              : QStringLiteral("adds the line to ") + where);
+}
+
+void SavedPanel::runAtEveryStart() {
+  widgets::guarded([&] {
+    const auto change = exporting::addToAutoexec(autoexecPath_, fileName_, family_);
+    const QString where = shortPath(autoexecPath_, gameDirectory_);
+    emit statusChanged(change == exporting::AutoexecChange::Added ? QStringLiteral("Added to ") + where
+                                                                  : where + QStringLiteral(" already runs it"));
+    showAutoexecState();
+  });
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/Family.h"
+
+#include <QFrame>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// Below the main window after a save: where the script went, the line to type in the game's
+// console with a Copy button, and the offer to run it at every start through autoexec.cfg.
+class SavedPanel : public QFrame {
+  Q_OBJECT
+
+public:
+  static constexpr int kHeight = 80;
+
+  explicit SavedPanel(QWidget *parent = nullptr);
+
+  // `path` is the script written, `fileName` the name typed, `gameDirectory` the folder it went to.
+  void showSaved(const std::string &path, const std::string &fileName, const std::string &gameDirectory,
+                 engine::Family family);
+
+signals:
+  // What the status line should say about a Copy or an autoexec change.
+  void statusChanged(const QString &text);
+
+private:
+  void copyLine();
+  void runAtEveryStart();
+  void showAutoexecState();
+
+  QLabel *where_;
+  QLineEdit *line_;
+  QPushButton *copy_;
+  QPushButton *runAtStart_;
+  QLabel *autoexecNote_;
+  std::string fileName_;
+  std::string autoexecPath_;
+  std::string gameDirectory_;
+  engine::Family family_ = engine::Family::NetQuake;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/Family.h"
+
+#include <string>
+#include <string_view>
+
+namespace exporting {
+
+// The console command that runs a saved script: `exec <file>`, the name quoted where the console
+// would split it (a blank or a semicolon in it).
+std::string execCommand(const std::string &fileName);
+
+// The autoexec.cfg the family's engine runs at start from the game folder: id1's for NetQuake and
+// DarkPlaces. ezQuake looks in qw, then ezquake, then id1, so for QuakeWorld the first of those
+// that holds one is the file it runs, and id1's when there is none yet.
+std::string autoexecPath(const std::string &gameDirectory, engine::Family family);
+
+// Whether the text, read as the family's console reads it, already runs `exec <fileName>`.
+bool runsScript(std::string_view autoexec, const std::string &fileName, engine::Family family);
+
+// The text with `exec <fileName>` added as a line of its own at the end, every other byte kept,
+// in the file's own line ends (CR LF for a new or one-line file).
+std::string withExecLine(const std::string &autoexec, const std::string &fileName);
+
+enum class AutoexecChange { Added, AlreadyThere };
+
+// Makes the autoexec at `path` run the script at every start, once: a file that runs it already
+// is left alone. Written whole, as a script is; a file that cannot be read (a folder, a pipe,
+// over 1 MB) throws platform::AppError and is left as it was.
+AutoexecChange addToAutoexec(const std::string &path, const std::string &fileName, engine::Family family);
+
+} // namespace exporting

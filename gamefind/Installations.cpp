@@ -1,0 +1,93 @@
+#include "gamefind/Installations.h"
+
+#include "gamefind/CaseFolder.h"
+#include "gamefind/SteamLibraries.h"
+#include "platform/Paths.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace gamefind {
+
+namespace {
+
+// Far more apps than anyone installs; a bigger folder is not read to its end.
+constexpr int kMostFlatpakApps = 512;
+
+// Below a home: where Steam keeps itself, and where players and engines keep the game.
+constexpr const char *kHomeSteamRoots[] = {".steam/steam", ".steam/root", ".local/share/Steam"};
+constexpr const char *kHomeGameFolders[] = {".quakespasm", ".ironwail", ".vkquake",        ".darkplaces",
+                                            ".ezquake",    "quake",     "GOG Games/Quake", "Games/Heroic/Quake"};
+
+std::string steamQuake(const std::string &root) { return platform::joinPath(root, "steamapps/common/Quake"); }
+
+void addSteam(const std::string &root, std::vector<std::string> &folders) {
+  folders.push_back(steamQuake(root));
+  for (const char *list : {"steamapps/libraryfolders.vdf", "config/libraryfolders.vdf"})
+    for (const std::string &library : readSteamLibraries(platform::joinPath(root, list)))
+      folders.push_back(steamQuake(library));
+}
+
+void addHome(const std::string &home, std::vector<std::string> &folders) {
+  for (const char *root : kHomeSteamRoots)
+    addSteam(platform::joinPath(home, root), folders);
+  for (const char *folder : kHomeGameFolders)
+    folders.push_back(platform::joinPath(home, folder));
+}
+
+// A Flatpak app keeps its home in ~/.var/app/<id> and its data in data/ below that.
+void addFlatpaks(const std::string &home, std::vector<std::string> &folders) {
+  std::error_code error;
+  std::filesystem::directory_iterator apps(platform::joinPath(home, ".var/app"), error);
+  std::vector<std::string> appHomes;
+  for (int seen = 0; !error && apps != std::filesystem::directory_iterator() && seen < kMostFlatpakApps;
+       apps.increment(error), ++seen)
+    appHomes.push_back(apps->path().string());
+  std::sort(appHomes.begin(), appHomes.end());
+  for (const std::string &appHome : appHomes) {
+    addHome(appHome, folders);
+    for (const char *folder : {"data/quake", "data/quakespasm", "data/ironwail", "data/vkquake", "data/darkplaces"})
+      folders.push_back(platform::joinPath(appHome, folder));
+  }
+}
+
+// The same folder reached twice (~/.steam/steam is a link to ~/.local/share/Steam) is one.
+std::string identity(const std::string &folder) {
+  std::error_code error;
+  const auto canonical = std::filesystem::canonical(folder, error);
+  return error ? folder : canonical.string();
+}
+
+} // namespace
+
+std::vector<std::string> candidateFolders(const Surroundings &places) {
+  std::vector<std::string> folders;
+  if (!places.home.empty())
+    addHome(places.home, folders);
+  if (!places.dataHome.empty())
+    addSteam(platform::joinPath(places.dataHome, "Steam"), folders);
+  for (const std::string &root : places.steamRoots)
+    addSteam(root, folders);
+  folders.insert(folders.end(), places.gameFolders.begin(), places.gameFolders.end());
+  if (!places.home.empty())
+    addFlatpaks(places.home, folders);
+  return folders;
+}
+
+std::vector<std::string> findInstallations(const Surroundings &places) {
+  std::vector<std::string> found;
+  std::vector<std::string> seen;
+  for (const std::string &folder : candidateFolders(places)) {
+    if (!holdsGame(folder))
+      continue;
+    const std::string id = identity(folder);
+    if (std::find(seen.begin(), seen.end(), id) != seen.end())
+      continue;
+    seen.push_back(id);
+    found.push_back(folder);
+  }
+  return found;
+}
+
+} // namespace gamefind

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "gamefind/Surroundings.h"
+
+#include <string>
+#include <vector>
+
+namespace gamefind {
+
+// Every folder where a Quake installation may be, in the order they are tried: Steam's own
+// folders and the libraries its libraryfolders.vdf lists, GOG, the packaged game, the engines'
+// per-user folders, and the same inside each Flatpak app's home (~/.var/app/<id>).
+std::vector<std::string> candidateFolders(const Surroundings &places);
+
+// The candidates that hold the game (an id1 folder with pak0.pak, in any letter case), each
+// installation once however many ways lead to it. Reads only folder entries and Steam's
+// library lists, within bounds; never throws for what it finds on disk.
+std::vector<std::string> findInstallations(const Surroundings &places);
+
+} // namespace gamefind

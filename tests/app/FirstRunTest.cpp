@@ -1,0 +1,246 @@
+#include "app/GuideWindow.h"
+#include "app/SavedPanel.h"
+#include "options/EngineChoice.h"
+#include "options/OptionsDriver.h"
+#include "options/OptionsForm.h"
+#include "support/GlyphnickRun.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTextBrowser>
+#include <filesystem>
+
+using namespace testing_support;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Glyphnick's first start in a fresh home (HOME points into the test's folder), no tilk.set.
+class FirstRun : public GlyphnickRun {
+protected:
+  void SetUp() override {
+    home = dir.file("home");
+    fs::create_directories(home);
+    oldHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(QString::fromStdString(home)));
+    // The fake pak0.pak holds no font: Glyphnick's own is shown, and the status line is free.
+    writeFile("glyphnick.ini", "font=glyphnick\r\n");
+  }
+  void TearDown() override { qputenv("HOME", oldHome); }
+
+  // The game as an installer leaves it: id1 with pak0.pak.
+  static std::string installGame(const std::string &folder) {
+    fs::create_directories(folder + "/id1");
+    writeFile(folder + "/id1/pak0.pak", "PACK");
+    return folder;
+  }
+  void typeNick(const QString &text) { QTest::keyClicks(program->Form1.get(), text); }
+
+  // Presses Save and works the dialog Options shown first, then saves as `name`.
+  void saveThroughOptions(const std::function<void(OptionsDriver &)> &inOptions, const QString &name) {
+    whenModalShown([&](QWidget *modal) {
+      ASSERT_EQ(modal, program->Form2);
+      OptionsDriver options(modal);
+      inOptions(options);
+      if (modal->isVisible())
+        options.press("Cancel");
+    });
+    ui->saveAs(name);
+  }
+
+  std::string home;
+  QByteArray oldHome;
+};
+
+TEST_F(FirstRun, UsesTheOneInstallationFoundWithoutStoringIt) {
+  const std::string steam = installGame(home + "/.local/share/Steam/steamapps/common/Quake");
+  start();
+  EXPECT_EQ(ui->status(), "Using Quake in ~/.local/share/Steam/steamapps/common/Quake");
+  EXPECT_FALSE(exists("tilk.set"));
+
+  typeNick("ab");
+  EXPECT_EQ(ui->status(), "") << "an edit clears the message";
+  ui->saveAs("mynick.cfg");
+  EXPECT_EQ(readFile(steam + "/id1/mynick.cfg"), "name \"ab\"\r\n");
+  EXPECT_EQ(ui->status(), "Nick saved at mynick.cfg");
+  // The save used it: now it is the stored folder.
+  EXPECT_EQ(readFile("tilk.set"), steam + "\r\n");
+}
+
+TEST_F(FirstRun, LetsOptionsOfferSeveralInstallations) {
+  const std::string first = installGame(home + "/.steam/steam/steamapps/common/Quake");
+  const std::string second = installGame(home + "/quake");
+  start();
+  EXPECT_EQ(ui->status(), "Found 2 Quake folders: choose yours in Options");
+  bool offered = false;
+  whenModalShown([&](QWidget *modal) {
+    OptionsDriver options(modal);
+    auto *found = options.find<QComboBox>("FoundBox");
+    EXPECT_TRUE(found->isVisible());
+    ASSERT_EQ(found->count(), 2);
+    EXPECT_EQ(found->itemText(1), "~/quake");
+    EXPECT_EQ(found->itemData(1, Qt::ToolTipRole).toString().toStdString(), second);
+    EXPECT_EQ(options.list().Directory(), first) << "the list opens at the first found";
+    chooseEntry(*found, 1);
+    EXPECT_EQ(options.list().Directory(), second);
+    offered = true;
+    options.press("Ok");
+  });
+  ui->click("Options");
+  EXPECT_TRUE(offered);
+  EXPECT_EQ(readFile("tilk.set"), second + "\r\n");
+}
+
+TEST_F(FirstRun, SaysHowToChooseTheFolderWhenNoneIsFound) {
+  start();
+  EXPECT_EQ(ui->status(), "Quake not found: choose its folder in Options");
+  EXPECT_FALSE(exists("tilk.set"));
+}
+
+TEST_F(FirstRun, SaveAsksForTheFolderFirstAndGoesOn) {
+  const std::string game = dir.file("games/quake");
+  fs::create_directories(game + "/id1");
+  start();
+  typeNick("ab");
+  bool prompted = false;
+  saveThroughOptions(
+      [&](OptionsDriver &options) {
+        auto *prompt = options.find<QLabel>("Prompt");
+        prompted = prompt->isVisible() && prompt->text() == "Choose the Quake folder first";
+        options.list().setDirectory(game + "/id1");
+        options.press("Ok");
+      },
+      "mynick.cfg");
+  EXPECT_TRUE(prompted);
+  EXPECT_EQ(readFile("tilk.set"), game + "\r\n") << "id1 itself stores its parent";
+  EXPECT_EQ(readFile(game + "/id1/mynick.cfg"), "name \"ab\"\r\n");
+
+  // Cancel in Options leaves the save there: nothing written, no error box.
+  fs::remove("tilk.set");
+  whenModalShown([&](QWidget *modal) { OptionsDriver(modal).press("Cancel"); });
+  ui->click("Save");
+  EXPECT_FALSE(exists("tilk.set"));
+  EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(' ').toStdString();
+}
+
+TEST_F(FirstRun, ARefusalShowsInABoxNamingTheCharacterAndFamily) {
+  installGame(home + "/quake");
+  start();
+  typeNick("a\"");
+  ui->click("Save");
+  EXPECT_EQ(ui->status(), "Double quote in nick, cannot save");
+  EXPECT_EQ(boxes.texts(), QStringList{"Double quote in nick, cannot save for NetQuake."});
+
+  options::storeFamily(engine::Family::QuakeWorld);
+  QTest::keyClick(program->Form1.get(), Qt::Key_Backspace);
+  EXPECT_EQ(ui->status(), "") << "the quote is gone, and so is the message";
+  typeNick("\\");
+  ui->click("Save");
+  EXPECT_EQ(boxes.texts().last(), "Backslash in nick, cannot save for QuakeWorld.");
+}
+
+TEST_F(FirstRun, AfterSavingShowsTheLineToTypeAndOffersTheAutoexecOnce) {
+  const std::string game = installGame(home + "/quake");
+  writeFile(game + "/id1/autoexec.cfg", "bind q quit\r\ncolor 4\r\n");
+  start();
+  auto *panel = program->Form1->findChild<QWidget *>("SavedPanel");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(panel->isVisible());
+  const int height = program->Form1->height();
+
+  typeNick("ab");
+  ui->saveAs("my nick.cfg");
+  EXPECT_TRUE(panel->isVisible());
+  EXPECT_EQ(program->Form1->height(), height + SavedPanel::kHeight) << "the window makes room for it";
+  EXPECT_TRUE(panel->findChild<QLabel *>("SavedWhere")->toolTip().endsWith("/id1/my nick.cfg"));
+  EXPECT_EQ(panel->findChild<QLineEdit *>("ExecLine")->text(), "exec \"my nick.cfg\"");
+  QTest::mouseClick(panel->findChild<QPushButton *>("CopyExec"), Qt::LeftButton);
+  EXPECT_EQ(QApplication::clipboard()->text(), "exec \"my nick.cfg\"");
+
+  auto *offer = panel->findChild<QPushButton *>("RunAtStart");
+  ASSERT_TRUE(offer->isVisible());
+  QTest::mouseClick(offer, Qt::LeftButton);
+  EXPECT_EQ(readFile(game + "/id1/autoexec.cfg"), "bind q quit\r\ncolor 4\r\nexec \"my nick.cfg\"\r\n");
+  EXPECT_EQ(ui->status(), "Added to id1/autoexec.cfg");
+  EXPECT_FALSE(offer->isVisible()) << "offered once";
+  EXPECT_EQ(panel->findChild<QLabel *>("AutoexecNote")->text(), "id1/autoexec.cfg runs it at every start");
+
+  // Saving the same script again offers nothing more.
+  ui->saveAs("my nick.cfg");
+  EXPECT_FALSE(offer->isVisible());
+  EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(' ').toStdString();
+}
+
+TEST_F(FirstRun, F1OpensTheGuideAndTheHelpButtonKeepsItsAnswer) {
+  start();
+  QTest::keyClick(program->Form1.get(), Qt::Key_F1);
+  auto *guide = program->Form1->findChild<GuideWindow *>("Guide");
+  ASSERT_NE(guide, nullptr);
+  EXPECT_TRUE(guide->isVisible());
+  const QString page = guide->findChild<QTextBrowser *>("GuidePage")->toPlainText();
+  for (const char *part : {"Options", "exec mynick.cfg", "Ctrl+B", "NetQuake", "QuakeWorld", "DarkPlaces", "$$"})
+    EXPECT_TRUE(page.contains(QString::fromLatin1(part))) << part;
+  guide->close();
+
+  ui->chooseMenu("Help1", "Guide1");
+  EXPECT_TRUE(guide->isVisible()) << "the menu opens the same guide";
+  guide->close();
+
+  ui->click("Help");
+  EXPECT_EQ(ui->status(), "No help ... wait");
+
+  QString about;
+  whenModalShown([&](QWidget *modal) {
+    about = qobject_cast<QMessageBox *>(modal)->text();
+    qobject_cast<QDialog *>(modal)->done(0);
+  });
+  ui->chooseMenu("Help1", "About1");
+  EXPECT_TRUE(about.contains("Glyphnick 1.0"));
+  EXPECT_TRUE(about.contains("Licence"));
+  EXPECT_TRUE(about.contains("https://"));
+}
+
+TEST_F(FirstRun, MenusComeInTheUsualOrderWithUniqueMnemonics) {
+  start();
+  QStringList titles;
+  QString keys;
+  for (QAction *entry : program->Form1->menuBar()->actions()) {
+    titles << entry->text().remove('&');
+    keys += entry->text().at(entry->text().indexOf('&') + 1).toLower();
+    QString itemKeys;
+    for (QAction *item : entry->menu()->actions()) {
+      if (item->isSeparator())
+        continue;
+      const int amp = item->text().indexOf('&');
+      ASSERT_GE(amp, 0) << item->text().toStdString() << " has no mnemonic";
+      const QChar key = item->text().at(amp + 1).toLower();
+      EXPECT_FALSE(itemKeys.contains(key)) << item->text().toStdString();
+      itemKeys += key;
+    }
+  }
+  EXPECT_EQ(titles, (QStringList{"File", "Name", "View", "Help"}));
+  EXPECT_EQ(keys, "fnvh");
+}
+
+TEST_F(FirstRun, AfterTypingTheArrowKeysMoveTheNicksCursor) {
+  start();
+  // The picture has the focus first; typing hands the keys to the nick.
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), "Varoz");
+  typeNick("abc");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+  EXPECT_EQ(nick(), "ac");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+  typeNick("x");
+  EXPECT_EQ(nick(), "xac");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+  typeNick("y");
+  EXPECT_EQ(nick(), "xacy");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+  EXPECT_EQ(nick(), "xacy") << "Delete at the end does nothing";
+}
+
+} // namespace
