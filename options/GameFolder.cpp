@@ -58,8 +58,9 @@ void storeFoundGame() {
   const auto stored = storedDirectory();
   if (found().empty() || (stored && holdsId1(*stored)))
     return;
-  writeGameDirectory(found());
-  found().clear();
+  // A settings file that is not ours stays as it is; the found folder still serves this run.
+  if (!writeGameDirectory(found()))
+    found().clear();
 }
 
 std::string gameDirectory() {
