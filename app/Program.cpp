@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include "app/FontSwitch.h"
+#include "app/NickSharing.h"
 #include "app/revud.h"
 #include "export/save.h"
 #include "options/OptionsForm.h"
@@ -14,6 +15,7 @@ Program::Program() {
   Form2 = new TForm2(session.StartDir, Form1.get());
   Form3 = new TForm3(session.Nick, Form1.get());
   QObject::connect(Form3, &TForm3::statusChanged, Form1.get(), &TForm1::setStatus);
+  QObject::connect(Form3, &TForm3::nickSaved, &Form1->sharing(), &app::NickSharing::rememberNick);
   Form1->setDialogs(Form2, Form3);
   // Ok in the options dialog has stored a game folder: its font may differ.
   QObject::connect(Form2, &QDialog::accepted, &Form1->fonts(), &FontSwitch::gameFolderChanged);

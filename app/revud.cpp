@@ -2,6 +2,7 @@
 
 #include "app/FontSwitch.h"
 #include "app/NickOpening.h"
+#include "app/NickSharing.h"
 #include "app/Session.h"
 #include "charset/CellCode.h"
 #include "charset/CodeText.h"
@@ -69,9 +70,17 @@ TForm1::TForm1(Session &session, QWidget *parent)
   connect(ui_->strip, &preview::StripView::edited, this, &TForm1::showEditing);
   showEditing();
   connect(ui_->Varoz, &picker::CharsetPicture::cellActivated, this, &TForm1::pickCell);
-  fonts_ = new FontSwitch({session_, *strip_, [this](const QImage &picture) { ui_->Varoz->setPicture(picture); },
+  const auto showPicture = [this](const QImage &picture) {
+    ui_->Varoz->setPicture(picture);
+    if (sharing_)
+      sharing_->refresh();
+  };
+  fonts_ = new FontSwitch({session_, *strip_, showPicture,
                            [this](const QString &text) { setStatus(text); }, ui_->GameFont1, ui_->GlyphnickFont1},
                           this);
+  sharing_ = new app::NickSharing(
+      {*this, *ui_->Name1, *ui_->View1, session_, *strip_, [this] { return ui_->Varoz->picture(); }}, this);
+  connect(sharing_, &app::NickSharing::statusChanged, this, [this](const QString &text) { setStatus(text); });
 
   FormCreate();
 }
@@ -113,14 +122,17 @@ void TForm1::SaveClick() {
 
 void TForm1::OpenClick() {
   const QString path = app::chooseNickFile(this);
+  const auto opened = [this] { sharing_->rememberNick(); };
   if (path.isEmpty())
     return;
   widgets::guarded(
-      [&] { setStatus(app::openNick(QFile::encodeName(path).toStdString(), options::chosenFamily(), *strip_)); });
+      [&] { setStatus(app::openNick(QFile::encodeName(path).toStdString(), options::chosenFamily(), *strip_, opened)); });
 }
 
 void TForm1::FromConfigClick() {
-  widgets::guarded([&] { setStatus(app::openGameConfig(options::chosenFamily(), *strip_)); });
+  widgets::guarded([&] {
+    setStatus(app::openGameConfig(options::chosenFamily(), *strip_, [this] { sharing_->rememberNick(); }));
+  });
 }
 
 void TForm1::OptionsClick() {
@@ -194,4 +206,6 @@ void TForm1::showEditing() {
   ui_->counter->setCount(session_.Nick.length());
   ui_->Undo1->setEnabled(strip_->editor().canUndo());
   ui_->Redo1->setEnabled(strip_->editor().canRedo());
+  if (sharing_)
+    sharing_->refresh();
 }

@@ -7,6 +7,9 @@
 
 struct Session;
 class FontSwitch;
+namespace app {
+class NickSharing;
+}
 class QDialog;
 class QLabel;
 
@@ -26,6 +29,8 @@ public:
   void setDialogs(QDialog *options, QDialog *save);
   // The View menu's choice of font, which a new game folder also reaches.
   FontSwitch &fonts() { return *fonts_; }
+  // Copy, Paste, Recent and the game view.
+  app::NickSharing &sharing() { return *sharing_; }
   // Replaces the whole text of the status line, and its tooltip.
   void setStatus(const QString &text, const QString &toolTip = QString());
 
@@ -57,6 +62,7 @@ private:
   Session &session_;
   std::unique_ptr<preview::PreviewStrip> strip_;
   FontSwitch *fonts_ = nullptr;
+  app::NickSharing *sharing_ = nullptr;
   QDialog *optionsDialog_ = nullptr;
   QDialog *saveDialog_ = nullptr;
 };

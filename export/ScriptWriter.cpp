@@ -29,13 +29,14 @@ bool replaceableWithoutAsking(const std::string &path) {
 } // namespace
 
 std::optional<std::string> writeNameScript(const nick::NickString &nick, const std::string &fileName,
-                                           const ConfirmReplace &confirm, engine::Family family) {
+                                           const ConfirmReplace &confirm, engine::Family family,
+                                           const std::string &lookLines) {
   const std::string path = nameScriptPath(options::readGameDirectory(), fileName);
   // Refused before the question: the system would look at a shorter name than the one typed.
   platform::checkPathBytes(path);
   if (!replaceableWithoutAsking(path) && !confirm(path))
     return std::nullopt;
-  platform::writeWholeFile(path, nameScriptLine(nick, family));
+  platform::writeWholeFile(path, nameScriptLine(nick, family) + lookLines);
   return path;
 }
 

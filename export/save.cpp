@@ -2,14 +2,18 @@
 
 #include "engine/NameRules.h"
 #include "export/ScriptWriter.h"
+#include "export/NameScript.h"
 #include "options/EngineChoice.h"
+#include "options/PlayerLook.h"
 #include "ui_save.h"
 #include "widgets/DesignFont.h"
 #include "widgets/DesignPlacement.h"
 #include "widgets/ErrorBox.h"
 #include "widgets/QuestionBox.h"
 
+#include <QCheckBox>
 #include <QFile>
+#include <QSignalBlocker>
 
 TForm3::TForm3(const nick::NickString &nick, QWidget *parent) : DeferredDialog(parent), nick_(nick) {
   setObjectName(QStringLiteral("Form3"));
@@ -24,6 +28,8 @@ void TForm3::buildControls() {
   widgets::placeAsDesigned(*this, QPoint(277, 125), widgets::Frame::Resizable);
   connect(ui_->Ok, &QPushButton::clicked, this, &TForm3::OkClick);
   connect(ui_->Cancel, &QPushButton::clicked, this, &TForm3::CancelClick);
+  connect(ui_->AddLook, &QCheckBox::toggled, this,
+          [](bool on) { widgets::guarded([&] { options::storeSavesPlayerLook(on); }); });
 }
 
 TForm3::~TForm3() = default;
@@ -32,6 +38,8 @@ void TForm3::showEvent(QShowEvent *event) {
   // Each showing starts in the name field with the last name selected, ready to keep or retype.
   ui_->Edit1->setFocus();
   ui_->Edit1->selectAll();
+  const QSignalBlocker quiet(ui_->AddLook);
+  ui_->AddLook->setChecked(options::savesPlayerLook());
   QDialog::showEvent(event);
 }
 
@@ -43,7 +51,16 @@ void TForm3::OkClick() {
                                          .arg(QFile::decodeName(QByteArray::fromStdString(path))));
     };
     const engine::Family family = options::chosenFamily();
-    const auto path = exporting::writeNameScript(nick_, QFile::encodeName(name).toStdString(), confirm, family);
+    std::string look;
+    if (ui_->AddLook->isChecked()) {
+      const options::PlayerLook chosen = options::playerLook();
+      if (const auto refusal = exporting::teamRefusal(chosen.team, family)) {
+        emit statusChanged(QString::fromStdString(*refusal));
+        return;
+      }
+      look = exporting::lookLines(chosen, family);
+    }
+    const auto path = exporting::writeNameScript(nick_, QFile::encodeName(name).toStdString(), confirm, family, look);
     if (!path)
       return;
     QString status = QStringLiteral("Nick saved at ") + name;
@@ -55,6 +72,7 @@ void TForm3::OkClick() {
     const QString execName = needsQuotes ? QLatin1Char('"') + name + QLatin1Char('"') : name;
     emit statusChanged(status, QFile::decodeName(QByteArray::fromStdString(*path)) +
                                    QStringLiteral("\nIn the game's console type: exec ") + execName);
+    emit nickSaved();
     accept();
   });
 }

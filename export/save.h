@@ -25,6 +25,8 @@ signals:
   // What the main window's status line should say about the save, and the tooltip that goes
   // with it.
   void statusChanged(const QString &text, const QString &toolTip = QString());
+  // The nick is now in a script on disk.
+  void nickSaved();
 
 protected:
   void buildControls() override;
