@@ -77,7 +77,8 @@ void NickSharing::paste() {
   widgets::guarded([&] {
     parts_.strip.showNick(insertion.nick);
     parts_.strip.placeCursor(insertion.cursor);
-    QString status = QStringLiteral("Pasted %1 read as ").arg(insertion.inserted) + text(nicktext::pastedFormName(pasted.form));
+    QString status =
+        QStringLiteral("Pasted %1 read as ").arg(insertion.inserted) + text(nicktext::pastedFormName(pasted.form));
     if (insertion.inserted < int(pasted.codes.size()))
       status += QStringLiteral(", cut: %1 of %2 fit in %3")
                     .arg(insertion.inserted)
@@ -92,7 +93,8 @@ void NickSharing::paste() {
 
 void NickSharing::showGameView() {
   if (!gameView_)
-    gameView_ = new gameview::GameView(parts_.session.Nick, parts_.session.GlyphTable, parts_.fontPicture, &parts_.window);
+    gameView_ =
+        new gameview::GameView(parts_.session.Nick, parts_.session.GlyphTable, parts_.fontPicture, &parts_.window);
   gameView_->refresh();
   gameView_->show();
   gameView_->raise();

@@ -75,8 +75,8 @@ TForm1::TForm1(Session &session, QWidget *parent)
     if (sharing_)
       sharing_->refresh();
   };
-  fonts_ = new FontSwitch({session_, *strip_, showPicture,
-                           [this](const QString &text) { setStatus(text); }, ui_->GameFont1, ui_->GlyphnickFont1},
+  fonts_ = new FontSwitch({session_, *strip_, showPicture, [this](const QString &text) { setStatus(text); },
+                           ui_->GameFont1, ui_->GlyphnickFont1},
                           this);
   sharing_ = new app::NickSharing(
       {*this, *ui_->Name1, *ui_->View1, session_, *strip_, [this] { return ui_->Varoz->picture(); }}, this);
@@ -125,14 +125,14 @@ void TForm1::OpenClick() {
   const auto opened = [this] { sharing_->rememberNick(); };
   if (path.isEmpty())
     return;
-  widgets::guarded(
-      [&] { setStatus(app::openNick(QFile::encodeName(path).toStdString(), options::chosenFamily(), *strip_, opened)); });
+  widgets::guarded([&] {
+    setStatus(app::openNick(QFile::encodeName(path).toStdString(), options::chosenFamily(), *strip_, opened));
+  });
 }
 
 void TForm1::FromConfigClick() {
-  widgets::guarded([&] {
-    setStatus(app::openGameConfig(options::chosenFamily(), *strip_, [this] { sharing_->rememberNick(); }));
-  });
+  widgets::guarded(
+      [&] { setStatus(app::openGameConfig(options::chosenFamily(), *strip_, [this] { sharing_->rememberNick(); })); });
 }
 
 void TForm1::OptionsClick() {

@@ -43,8 +43,8 @@ bool isLookLine(std::string_view line) {
 }
 
 // The longest look lines: QuakeWorld's three, with a team of escaped bytes.
-constexpr std::size_t kLongestLookLines =
-    sizeof("topcolor 13\r\n") + sizeof("bottomcolor 13\r\n") + sizeof("team \"\"\r\n") + 2 * options::PlayerLook::kTeamLength;
+constexpr std::size_t kLongestLookLines = sizeof("topcolor 13\r\n") + sizeof("bottomcolor 13\r\n") +
+                                          sizeof("team \"\"\r\n") + 2 * options::PlayerLook::kTeamLength;
 } // namespace
 
 std::string nameScriptLine(const nick::NickString &nick) {
@@ -81,7 +81,8 @@ std::optional<std::string> teamRefusal(const std::string &team, engine::Family f
   auto refusal = engine::refusal(family, team);
   if (!refusal)
     return std::nullopt;
-  for (const auto &[from, to] : {std::pair<std::string, std::string>{"in nick", "in team"}, {"Nick too long", "Team too long"}})
+  for (const auto &[from, to] :
+       {std::pair<std::string, std::string>{"in nick", "in team"}, {"Nick too long", "Team too long"}})
     if (const auto at = refusal->find(from); at != std::string::npos)
       refusal->replace(at, from.size(), to);
   return refusal;

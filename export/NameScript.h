@@ -20,9 +20,9 @@ std::string lookLines(const options::PlayerLook &look, engine::Family family);
 // Why the family cannot carry the team; none when it can or does not use one.
 std::optional<std::string> teamRefusal(const std::string &team, engine::Family family);
 
-// Whether a file holds exactly one name script line, and at most the look lines after it, as Glyphnick writes it for any family, and
-// nothing else: only such a file is replaced without asking. Glyphnick never writes a quote
-// inside the name, so a line such as `name "a" ; say "hi"` is someone else's.
+// Whether a file holds exactly one name script line, and at most the look lines after it, as Glyphnick writes it for
+// any family, and nothing else: only such a file is replaced without asking. Glyphnick never writes a quote inside the
+// name, so a line such as `name "a" ; say "hi"` is someone else's.
 bool isNameScript(const std::string &content);
 // Longer than any name script line, so a read of this many bytes tells one from anything bigger.
 std::size_t nameScriptProbeSize();

@@ -13,9 +13,9 @@ namespace exporting {
 using ConfirmReplace = std::function<bool(const std::string &path)>;
 
 // Writes the nick's name script for the family into the game's id1 folder under `fileName`,
-// reading the game directory from the settings file; `lookLines` follow the name line. Returns the path written, or none when the
-// player declined to replace a file; failures throw, and a failure before the file is created
-// writes nothing.
+// reading the game directory from the settings file; `lookLines` follow the name line. Returns the path written, or
+// none when the player declined to replace a file; failures throw, and a failure before the file is created writes
+// nothing.
 std::optional<std::string> writeNameScript(const nick::NickString &nick, const std::string &fileName,
                                            const ConfirmReplace &confirm,
                                            engine::Family family = engine::Family::NetQuake,

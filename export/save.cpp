@@ -1,8 +1,8 @@
 #include "export/save.h"
 
 #include "engine/NameRules.h"
-#include "export/ScriptWriter.h"
 #include "export/NameScript.h"
+#include "export/ScriptWriter.h"
 #include "options/EngineChoice.h"
 #include "options/PlayerLook.h"
 #include "ui_save.h"

@@ -49,8 +49,8 @@ QSpinBox *colourBox(int value) {
 
 } // namespace
 
-GameView::GameView(const nick::NickString &nick, const charset::GlyphPixels &table,
-                   std::function<QImage()> fontPicture, QWidget *parent)
+GameView::GameView(const nick::NickString &nick, const charset::GlyphPixels &table, std::function<QImage()> fontPicture,
+                   QWidget *parent)
     : QWidget(parent, Qt::Window), nick_(nick), table_(table), fontPicture_(std::move(fontPicture)),
       look_(options::playerLook()) {
   setObjectName(QStringLiteral("GameView"));
@@ -68,7 +68,8 @@ GameView::GameView(const nick::NickString &nick, const charset::GlyphPixels &tab
   team_->setToolTip(QStringLiteral("QuakeWorld scoreboards show its first 4 characters"));
 
   auto *choices = new QHBoxLayout;
-  const std::pair<const char *, QWidget *> fields[] = {{"Top colour", top_}, {"Bottom colour", bottom_}, {"Team", team_}};
+  const std::pair<const char *, QWidget *> fields[] = {
+      {"Top colour", top_}, {"Bottom colour", bottom_}, {"Team", team_}};
   for (const auto &[label, field] : fields) {
     auto *text = new QLabel(QString::fromLatin1(label));
     text->setBuddy(field);

@@ -34,7 +34,8 @@ std::optional<std::uint8_t> plainCode(char32_t c) {
   static const auto readable = [] {
     std::array<char32_t, 256> table{};
     for (int code = 0; code < 256; ++code)
-      table[std::size_t(code)] = charset::cellOfCode(std::uint8_t(code)) ? charset::readableCharacter(std::uint8_t(code)) : 0;
+      table[std::size_t(code)] =
+          charset::cellOfCode(std::uint8_t(code)) ? charset::readableCharacter(std::uint8_t(code)) : 0;
     return table;
   }();
   const auto found = std::find(readable.begin(), readable.end(), c);
@@ -81,8 +82,8 @@ Pasted readPasted(std::u32string_view text) {
     pasted.form = PastedForm::QuakeUnicode;
     for (char32_t c : text)
       add(pasted, inQuakeBlock(c) ? std::optional<std::uint8_t>(std::uint8_t(c - kQuakeBlock))
-                  : c == 127  ? std::optional<std::uint8_t>(127)
-                              : plainCode(c));
+                  : c == 127      ? std::optional<std::uint8_t>(127)
+                                  : plainCode(c));
     return pasted;
   }
   if (isAscii(text)) {

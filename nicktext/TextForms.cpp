@@ -36,7 +36,8 @@ char32_t quakeUnicode(std::uint8_t code) {
 std::string ezQuakeCode(std::uint8_t code) {
   // The console's own fun-character table, read backwards: $$ and $^ keep the two markers.
   const auto &funChars = engine::rulesFor(engine::Family::QuakeWorld).funChars;
-  const auto fun = std::find_if(funChars.begin(), funChars.end(), [&](const engine::FunChar &f) { return f.byte == code; });
+  const auto fun =
+      std::find_if(funChars.begin(), funChars.end(), [&](const engine::FunChar &f) { return f.byte == code; });
   if (fun != funChars.end())
     return std::string(fun->typed);
   if (isPlainAscii(code))

@@ -12,7 +12,8 @@ constexpr char kTeam[] = "look.team";
 constexpr char kSaves[] = "save.look";
 
 int colourOf(const std::string &text) {
-  if (text.empty() || text.size() > 2 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+  if (text.empty() || text.size() > 2 ||
+      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
     return 0;
   return std::min(std::stoi(text), PlayerLook::kLastColour);
 }

@@ -88,13 +88,15 @@ TEST_F(Sharing, PastesAtTheCursorAsOneChangeAndSaysWhatItRead) {
 
   setClipboard(QStringLiteral("$R^A"));
   key(Qt::Key_V);
-  EXPECT_EQ(nick(), "a\x87\xC1" "c");
+  EXPECT_EQ(nick(), "a\x87\xC1"
+                    "c");
   EXPECT_EQ(ui->status(), "Pasted 2 read as ezQuake codes");
 
   ui->chooseMenu("Name1", "Undo1");
   EXPECT_EQ(nick(), "ac");
   ui->chooseMenu("Name1", "Redo1");
-  EXPECT_EQ(nick(), "a\x87\xC1" "c");
+  EXPECT_EQ(nick(), "a\x87\xC1"
+                    "c");
 
   setClipboard(QString::fromStdU32String(U"\uE092\u00E9x\n"));
   ui->chooseMenu("Name1", "Paste1");

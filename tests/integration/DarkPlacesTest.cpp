@@ -2,6 +2,7 @@
 #include "engine/ConsoleText.h"
 #include "engine/NameRules.h"
 #include "options/EngineChoice.h"
+#include "options/PlayerLook.h"
 #include "support/GlyphnickRun.h"
 
 #include <QProcess>
@@ -121,6 +122,41 @@ TEST_F(DarkPlacesEngine, ReadsEveryNickSavedForItExactlyAndNetQuakesLinesDiffere
                 engine::nameFromArgument(Family::DarkPlaces, *engine::lastNameArgument(Family::DarkPlaces, line)))
           << line;
     }
+  }
+}
+
+// The colour line that Save adds on request: the engine's _cl_color holds top * 16 + bottom.
+class DarkPlacesLook : public DarkPlacesEngine {
+protected:
+  // The value the engine prints for `cvar` after running `script`.
+  std::string cvarAfter(const std::string &script, const std::string &cvar) {
+    writeFile(gameDir + "/id1/lookprobe.cfg", "exec " + script + "\n" + cvar + "\nquit\n");
+    QProcess engine;
+    engine.setProcessChannelMode(QProcess::MergedChannels);
+    engine.setWorkingDirectory(QString::fromStdString(gameDir));
+    engine.start(server, {QStringLiteral("-nohome"), QStringLiteral("-basedir"), QString::fromStdString(gameDir),
+                          QStringLiteral("+exec"), QStringLiteral("lookprobe.cfg")});
+    EXPECT_TRUE(engine.waitForFinished(15000)) << "the engine did not quit";
+    const std::string output = engine.readAll().toStdString();
+    const std::string prefix = "\"" + cvar + "\" is \"";
+    const std::size_t at = output.find(prefix);
+    if (at == std::string::npos)
+      return "(not printed) " + output;
+    const std::size_t start = at + prefix.size();
+    return output.substr(start, output.find('"', start) - start);
+  }
+};
+
+TEST_F(DarkPlacesLook, ReadsTheColoursSavedAfterTheName) {
+  const struct { int top, bottom; } cases[] = {{4, 12}, {13, 0}};
+  for (const auto &c : cases) {
+    options::storePlayerLook({c.top, c.bottom, "red"});
+    options::storeSavesPlayerLook(true);
+    const std::string script = "look" + std::to_string(c.top) + ".cfg";
+    saveThroughTheDialog(Family::DarkPlaces, "Li$ne\xC1", QString::fromStdString(script));
+    EXPECT_EQ(cvarAfter(script, "_cl_color"), std::to_string(c.top * 16 + c.bottom))
+        << readFile(gameDir + "/id1/" + script);
+    EXPECT_EQ(namesAfter({script}), std::vector<std::string>{"Li$ne\xC1"});
   }
 }
 

@@ -1,8 +1,8 @@
+#include "nicktext/TextForms.h"
 #include "charset/CellCode.h"
 #include "charset/CodeText.h"
 #include "engine/NameRules.h"
 #include "nicktext/PastedText.h"
-#include "nicktext/TextForms.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -34,7 +34,8 @@ std::vector<nick::NickString> everyCodeInNicks() {
   for (int round = 0; round < 8; ++round) {
     std::shuffle(codes.begin(), codes.end(), random);
     for (std::size_t at = 0; at < codes.size(); at += 15)
-      nicks.push_back(nickOf(std::vector<int>(codes.begin() + long(at), codes.begin() + long(std::min(at + 15, codes.size())))));
+      nicks.push_back(
+          nickOf(std::vector<int>(codes.begin() + long(at), codes.begin() + long(std::min(at + 15, codes.size())))));
   }
   return nicks;
 }
@@ -43,9 +44,9 @@ TEST(QuakeUnicode, KeepsPrintableAsciiAndPutsEveryOtherCodeInThePrivateUseBlock)
   const struct {
     int code;
     char32_t shown;
-  } cases[] = {{' ', U' '},       {'A', U'A'},       {'~', U'~'},       {'$', U'$'},       {'"', U'"'},
-               {0, U'\uE000'},    {11, U'\uE00B'},   {31, U'\uE01F'},   {127, U'\uE07F'},  {128, U'\uE080'},
-               {146, U'\uE092'},  {160, U'\uE0A0'},  {193, U'\uE0C1'},  {255, U'\uE0FF'}};
+  } cases[] = {{' ', U' '},      {'A', U'A'},      {'~', U'~'},      {'$', U'$'},      {'"', U'"'},
+               {0, U'\uE000'},   {11, U'\uE00B'},  {31, U'\uE01F'},  {127, U'\uE07F'}, {128, U'\uE080'},
+               {146, U'\uE092'}, {160, U'\uE0A0'}, {193, U'\uE0C1'}, {255, U'\uE0FF'}};
   for (const auto &c : cases)
     EXPECT_EQ(nicktext::quakeUnicode(std::uint8_t(c.code)), c.shown) << c.code;
 }
@@ -62,10 +63,10 @@ TEST(EzQuakeCodes, WritesTheConsolesOwnCodes) {
   const struct {
     int code;
     const char *typed;
-  } cases[] = {{'A', "A"},   {'$', "$$"},   {'^', "$^"},   {18, "$0"},    {27, "$9"},    {16, "$["},   {17, "$]"},
-               {134, "$G"},  {135, "$R"},   {136, "$Y"},   {137, "$B"},   {128, "$("},   {131, "$a"},  {156, "$."},
-               {139, "$b"},  {141, "$c"},   {29, "$<"},    {28, "$,"},    {193, "^A"},   {228, "^d"},  {164, "^$"},
-               {222, "^^"},  {160, "$xA0"}, {146, "$x92"}, {127, "$x7F"}, {255, "$xFF"}, {11, "$x0B"}};
+  } cases[] = {{'A', "A"},  {'$', "$$"},   {'^', "$^"},   {18, "$0"},    {27, "$9"},    {16, "$["},  {17, "$]"},
+               {134, "$G"}, {135, "$R"},   {136, "$Y"},   {137, "$B"},   {128, "$("},   {131, "$a"}, {156, "$."},
+               {139, "$b"}, {141, "$c"},   {29, "$<"},    {28, "$,"},    {193, "^A"},   {228, "^d"}, {164, "^$"},
+               {222, "^^"}, {160, "$xA0"}, {146, "$x92"}, {127, "$x7F"}, {255, "$xFF"}, {11, "$x0B"}};
   for (const auto &c : cases)
     EXPECT_EQ(nicktext::ezQuakeCode(std::uint8_t(c.code)), c.typed) << c.code;
 }
@@ -106,7 +107,10 @@ TEST(Pasting, NamesTheFormItReadAndCountsWhatHasNoCode) {
       {U"$R^A$x92", PastedForm::EzQuakeCodes, {135, 193, 146}, 0},
       {U"\uE0C1b\uE087", PastedForm::QuakeUnicode, {193, 'b', 135}, 0},
       {U"\uE0C1\u00E9", PastedForm::QuakeUnicode, {193, nicktext::kUnmappedCode}, 1},
-      {U"caf\u00E9 \u4E2D", PastedForm::PlainText, {'c', 'a', 'f', nicktext::kUnmappedCode, ' ', nicktext::kUnmappedCode}, 2},
+      {U"caf\u00E9 \u4E2D",
+       PastedForm::PlainText,
+       {'c', 'a', 'f', nicktext::kUnmappedCode, ' ', nicktext::kUnmappedCode},
+       2},
       {U"", PastedForm::PlainText, {}, 0},
   };
   for (const auto &c : cases) {
