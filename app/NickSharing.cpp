@@ -5,6 +5,7 @@
 #include "nicktext/PastedText.h"
 #include "nicktext/RecentNicks.h"
 #include "options/Preferences.h"
+#include "platform/AppError.h"
 #include "preview/PreviewStrip.h"
 #include "widgets/ErrorBox.h"
 
@@ -52,6 +53,7 @@ NickSharing::NickSharing(Parts parts, QObject *parent) : QObject(parent), parts_
   connect(recent_, &QMenu::aboutToShow, this, &NickSharing::fillRecent);
   fillRecent();
 
+  parts_.viewMenu.addSeparator();
   QAction *inGame = parts_.viewMenu.addAction(QStringLiteral("In the game"), this, &NickSharing::showGameView);
   inGame->setObjectName(QStringLiteral("InTheGame1"));
   parts_.window.installEventFilter(this);
@@ -103,12 +105,15 @@ void NickSharing::showGameView() {
 void NickSharing::rememberNick() {
   if (parts_.session.Nick.empty())
     return;
-  widgets::guarded([&] {
-    nicktext::RecentNicks recent = readRecent();
-    recent.remember(parts_.session.Nick);
+  nicktext::RecentNicks recent = readRecent();
+  recent.remember(parts_.session.Nick);
+  try {
     options::Preferences().setValue(kRecentKey, recent.stored());
-    fillRecent();
-  });
+  } catch (const platform::AppError &) {
+    // Recent is a convenience: a preferences file that cannot be written must not turn a save,
+    // an open or quitting into an error box.
+  }
+  fillRecent();
 }
 
 void NickSharing::refresh() {

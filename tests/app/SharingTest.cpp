@@ -39,7 +39,8 @@ protected:
     ASSERT_TRUE(QTest::qWaitForWindowExposed(name));
     QMenu *sub = name->findChild<QMenu *>(QString::fromLatin1(submenu));
     ASSERT_NE(sub, nullptr);
-    QTest::mouseClick(name, Qt::LeftButton, {}, name->actionGeometry(sub->menuAction()).center());
+    name->setActiveAction(sub->menuAction());
+    QTest::keyClick(name, Qt::Key_Right);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(sub));
     QAction *target = nullptr;
     for (QAction *action : sub->actions())
@@ -83,8 +84,7 @@ TEST_F(Sharing, PastesAtTheCursorAsOneChangeAndSaysWhatItRead) {
   ui->chooseMenu("Name1", "Undo1"); // the cursor follows: "a|"
   pickNick("c");
   ASSERT_EQ(nick(), "ac");
-  program->Form1->findChild<QWidget *>(QStringLiteral("strip"))->setFocus();
-  key(Qt::Key_Left, Qt::NoModifier);
+  QTest::keyClick(program->Form1->findChild<QWidget *>(QStringLiteral("strip")), Qt::Key_Left);
 
   setClipboard(QStringLiteral("$R^A"));
   key(Qt::Key_V);
@@ -132,7 +132,7 @@ TEST_F(Sharing, RecentListsSavedPastedAndClosedNicksAndTakesOneBackAsOneChange) 
   ASSERT_FALSE(ui->saveAs("n.cfg"));
   ui->click("Errase");
   setClipboard(QStringLiteral("pasted&"));
-  key(Qt::Key_V);
+  ui->chooseMenu("Name1", "Paste1");
   EXPECT_EQ(recentShown(), (QStringList{"pasted&&", "saved"}));
 
   ui->click("Errase");
@@ -210,8 +210,9 @@ protected:
     ui->chooseMenu("View1", "InTheGame1");
     auto *view = program->Form1->findChild<gameview::GameView *>();
     EXPECT_NE(view, nullptr);
-    if (view)
+    if (view) {
       EXPECT_TRUE(QTest::qWaitForWindowExposed(view));
+    }
     return view;
   }
   static QRgb quakeColour(int index) {

@@ -148,15 +148,23 @@ protected:
 };
 
 TEST_F(DarkPlacesLook, ReadsTheColoursSavedAfterTheName) {
-  const struct { int top, bottom; } cases[] = {{4, 12}, {13, 0}};
+  // DarkPlaces also takes QuakeWorld's topcolor and bottomcolor, so both forms are read back.
+  const struct {
+    Family family;
+    int top, bottom;
+  } cases[] = {{Family::DarkPlaces, 4, 12},
+               {Family::DarkPlaces, 13, 0},
+               {Family::QuakeWorld, 4, 12},
+               {Family::QuakeWorld, 0, 13}};
   for (const auto &c : cases) {
     options::storePlayerLook({c.top, c.bottom, "red"});
     options::storeSavesPlayerLook(true);
-    const std::string script = "look" + std::to_string(c.top) + ".cfg";
-    saveThroughTheDialog(Family::DarkPlaces, "Li$ne\xC1", QString::fromStdString(script));
-    EXPECT_EQ(cvarAfter(script, "_cl_color"), std::to_string(c.top * 16 + c.bottom))
-        << readFile(gameDir + "/id1/" + script);
-    EXPECT_EQ(namesAfter({script}), std::vector<std::string>{"Li$ne\xC1"});
+    const std::string script =
+        std::string(c.family == Family::DarkPlaces ? "dp" : "qw") + "look" + std::to_string(c.top) + ".cfg";
+    saveThroughTheDialog(c.family, "Li$ne\xC1", QString::fromStdString(script));
+    const std::string lines = readFile(gameDir + "/id1/" + script);
+    EXPECT_EQ(cvarAfter(script, "_cl_color"), std::to_string(c.top * 16 + c.bottom)) << lines;
+    EXPECT_EQ(namesAfter({script}), std::vector<std::string>{"Li$ne\xC1"}) << lines;
   }
 }
 

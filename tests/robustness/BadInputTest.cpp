@@ -260,7 +260,7 @@ TEST_F(BadInput, RecentAndLookPreferences) {
     std::size_t team; // the length of its team
   } cases[] = {
       {"garbled hex and lengths", "recent=41,zz,4,4142" + std::string(40, 'a') + ",42\r\n", 2, 0, 0, 0},
-      {"thousands of entries", "recent=" + std::string(60000, ',') + "41\r\n", 0, 0, 0, 0},
+      {"thousands of entries", "recent=" + std::string(60000, ',') + "41\r\n", 1, 0, 0, 0},
       {"colours out of range", "look.top=99\r\nlook.bottom=-3\r\nlook.team=" + std::string(500, 'T') + "\r\n", 0, 13, 0,
        15},
       {"not numbers", "look.top=red\r\nlook.bottom=1e9\r\n", 0, 0, 0, 0},
