@@ -108,6 +108,9 @@ TEST_F(Sharing, PastesAtTheCursorAsOneChangeAndSaysWhatItRead) {
   EXPECT_EQ(bytes.substr(3, 3), std::string("\x92\0x", 3));
   const auto placeholder = preview::placeholderGlyph();
   EXPECT_EQ(ui->cellIndices(5), std::string(placeholder.begin(), placeholder.end()));
+  // The placeholder's code is one no engine takes: Save names it rather than write it.
+  ui->click("Save");
+  EXPECT_EQ(ui->status(), "Code 0 in nick, cannot save for NetQuake");
 }
 
 TEST_F(Sharing, APasteLongerThanTheRoomLeftIsCutAndSaysSo) {
