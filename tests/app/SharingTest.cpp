@@ -149,9 +149,7 @@ TEST_F(Sharing, RecentListsSavedPastedAndClosedNicksAndTakesOneBackAsOneChange) 
   start();
   ASSERT_EQ(recentShown().size(), 3);
   pickNick("x");
-  QMenu *name = program->Form1->findChild<QMenu *>(QStringLiteral("Name1"));
-  program->Form1->findChild<QMenu *>(QStringLiteral("Recent1"))->actions().at(2)->trigger();
-  Q_UNUSED(name);
+  chooseInSubmenu("Recent1", "saved");
   EXPECT_EQ(nick(), "saved");
   EXPECT_EQ(ui->status(), "Nick taken from Recent");
   ui->chooseMenu("Name1", "Undo1");
