@@ -12,7 +12,7 @@
 Program::Program() {
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.bmp")));
   Form1 = std::make_unique<TForm1>(session);
-  Form2 = new TForm2(session.StartDir, Form1.get());
+  Form2 = new TForm2(Form1.get());
   Form3 = new TForm3(session.Nick, Form1.get());
   QObject::connect(Form3, &TForm3::statusChanged, Form1.get(), &TForm1::setStatus);
   QObject::connect(Form3, &TForm3::nickSaved, &Form1->sharing(), &app::NickSharing::rememberNick);

@@ -38,8 +38,7 @@ struct Command {
 TForm1::TForm1(Session &session, QWidget *parent)
     : QMainWindow(parent), ui_(std::make_unique<Ui::TForm1>()), session_(session) {
   ui_->setupUi(this);
-  strip_ =
-      std::make_unique<preview::PreviewStrip>(previewCells(*ui_), session.Nick, session.ShownNick, session.GlyphTable);
+  strip_ = std::make_unique<preview::PreviewStrip>(previewCells(*ui_), session.Nick, session.GlyphTable);
 
   setFont(widgets::designFont(11));
   ui_->Pres->setFont(widgets::designFont(19));
@@ -70,17 +69,14 @@ TForm1::TForm1(Session &session, QWidget *parent)
   connect(ui_->strip, &preview::StripView::edited, this, &TForm1::showEditing);
   showEditing();
   connect(ui_->Varoz, &picker::CharsetPicture::cellActivated, this, &TForm1::pickCell);
-  const auto showPicture = [this](const QImage &picture) {
-    ui_->Varoz->setPicture(picture);
-    if (sharing_)
-      sharing_->refresh();
-  };
-  fonts_ = new FontSwitch({session_, *strip_, showPicture, [this](const QString &text) { setStatus(text); },
-                           ui_->GameFont1, ui_->GlyphnickFont1},
-                          this);
+  fonts_ = new FontSwitch({session_, *strip_, ui_->GameFont1, ui_->GlyphnickFont1}, this);
+  connect(fonts_, &FontSwitch::pictureChanged, ui_->Varoz, &widgets::ImageControl::setPicture);
+  connect(fonts_, &FontSwitch::statusChanged, this, [this](const QString &text) { setStatus(text); });
   sharing_ = new app::NickSharing(
       {*this, *ui_->Name1, *ui_->View1, session_, *strip_, [this] { return ui_->Varoz->picture(); }}, this);
   connect(sharing_, &app::NickSharing::statusChanged, this, [this](const QString &text) { setStatus(text); });
+  // After the picture above has taken the new font: the game view draws in it too.
+  connect(fonts_, &FontSwitch::pictureChanged, sharing_, &app::NickSharing::refresh);
 
   FormCreate();
 }
@@ -89,6 +85,7 @@ TForm1::~TForm1() = default;
 
 void TForm1::FormCreate() {
   setWindowTitle(QStringLiteral("Glyphnick"));
+  ui_->Varoz->setFamily(options::chosenFamily());
   widgets::setLabelText(ui_->Pres, QStringLiteral("Glyphnick"));
   widgets::guarded([&] {
     charset::loadGlyphTable(session_.GlyphTable);
@@ -138,6 +135,8 @@ void TForm1::FromConfigClick() {
 void TForm1::OptionsClick() {
   if (optionsDialog_)
     optionsDialog_->exec();
+  // The tooltips warn of what the family, perhaps newly chosen, refuses.
+  ui_->Varoz->setFamily(options::chosenFamily());
 }
 
 void TForm1::QuitClick() { close(); }

@@ -18,6 +18,7 @@ class TForm1;
 }
 
 // The main window: the character-set picture, the preview strip, the commands and the status line.
+// Its name, unit and controls keep the design's names (README: Names kept from the design).
 class TForm1 : public QMainWindow {
   Q_OBJECT
 
@@ -31,6 +32,7 @@ public:
   FontSwitch &fonts() { return *fonts_; }
   // Copy, Paste, Recent and the game view.
   app::NickSharing &sharing() { return *sharing_; }
+  const preview::PreviewStrip &strip() const { return *strip_; }
   // Replaces the whole text of the status line, and its tooltip.
   void setStatus(const QString &text, const QString &toolTip = QString());
 

@@ -47,10 +47,6 @@ constexpr std::size_t kLongestLookLines = sizeof("topcolor 13\r\n") + sizeof("bo
                                           sizeof("team \"\"\r\n") + 2 * options::PlayerLook::kTeamLength;
 } // namespace
 
-std::string nameScriptLine(const nick::NickString &nick) {
-  return std::string(kPrefix) + nick.bytes() + std::string(kSuffix);
-}
-
 std::string nameScriptLine(const nick::NickString &nick, engine::Family family) {
   return std::string(kPrefix) + engine::quotedName(family, nick.bytes()) + std::string(kSuffix);
 }
@@ -117,8 +113,6 @@ bool isNameScript(const std::string &content) {
   }
   return false;
 }
-
-bool hasDoubleQuote(const nick::NickString &nick) { return nick.bytes().find('"') != std::string::npos; }
 
 std::optional<std::string> saveRefusal(const nick::NickString &nick, engine::Family family) {
   return engine::refusal(family, nick.bytes());

@@ -1,12 +1,8 @@
-#include "charset/CellCode.h"
 #include "engine/ConsoleText.h"
 #include "engine/NameRules.h"
-#include "options/EngineChoice.h"
+#include "integration/EngineServers.h"
+#include "integration/SavingRun.h"
 #include "options/PlayerLook.h"
-#include "support/GlyphnickRun.h"
-
-#include <QProcess>
-#include <QStandardPaths>
 
 using namespace testing_support;
 using engine::Family;
@@ -20,37 +16,13 @@ const std::vector<std::string> kNicks = {
     "Plain\xE1\xEE",
 };
 
-QString darkPlacesServer() {
-  QString found = QStandardPaths::findExecutable(QStringLiteral("darkplaces-server"));
-  if (found.isEmpty())
-    found = QStandardPaths::findExecutable(QStringLiteral("darkplaces-server"),
-                                           {QStringLiteral("/usr/games"), QStringLiteral("/usr/local/games")});
-  return found;
-}
-
-class DarkPlacesEngine : public GlyphnickRun {
+class DarkPlacesEngine : public SavingRun {
 protected:
   void SetUp() override {
-    server = darkPlacesServer();
+    server = findGameServer(QStringLiteral("darkplaces-server"));
     if (server.isEmpty())
       GTEST_SKIP() << "darkplaces-server is not installed (scripts/setup.sh installs it); the real engine was not run";
-    start();
-    gameDir = dir.file("quake");
-    std::filesystem::create_directories(gameDir + "/id1");
-    writeFile("tilk.set", gameDir + "\r\n");
-  }
-
-  void saveThroughTheDialog(Family family, const std::string &bytes, const QString &fileName) {
-    options::storeFamily(family);
-    if (!program->session.Nick.empty())
-      ui->click("Errase");
-    for (char c : bytes) {
-      const auto cell = charset::cellOfCode(static_cast<std::uint8_t>(c));
-      ASSERT_TRUE(cell);
-      ui->clickCell(cell->column, cell->row);
-    }
-    ASSERT_EQ(nick(), bytes);
-    ASSERT_FALSE(ui->saveAs(fileName));
+    startWithGameFolder();
   }
 
   // Runs each script in the engine and returns the name it then holds, as the engine itself
@@ -62,13 +34,12 @@ protected:
     probe += "quit\n";
     writeFile(gameDir + "/id1/probe.cfg", probe);
 
-    QProcess engine;
-    engine.setProcessChannelMode(QProcess::MergedChannels);
-    engine.setWorkingDirectory(QString::fromStdString(gameDir));
-    engine.start(server, {QStringLiteral("-nohome"), QStringLiteral("-basedir"), QString::fromStdString(gameDir),
-                          QStringLiteral("+exec"), QStringLiteral("probe.cfg")});
-    EXPECT_TRUE(engine.waitForFinished(15000)) << "the engine did not quit";
-    const std::string output = engine.readAll().toStdString();
+    const auto run = runServer(server,
+                               {QStringLiteral("-nohome"), QStringLiteral("-basedir"), QString::fromStdString(gameDir),
+                                QStringLiteral("+exec"), QStringLiteral("probe.cfg")},
+                               gameDir);
+    EXPECT_TRUE(run.quit) << "the engine did not quit";
+    const std::string &output = run.output;
 
     const std::string prefix = "\"_cl_name\" is \"";
     const std::string suffix = "\" [\"player\"]";
@@ -86,7 +57,6 @@ protected:
   }
 
   QString server;
-  std::string gameDir;
 };
 
 TEST_F(DarkPlacesEngine, ReadsEveryNickSavedForItExactlyAndNetQuakesLinesDifferently) {
@@ -118,9 +88,7 @@ TEST_F(DarkPlacesEngine, ReadsEveryNickSavedForItExactlyAndNetQuakesLinesDiffere
       EXPECT_EQ(nqReading, nick) << "saved for NetQuake: " << line;
     // $name becomes the cvar's value, which Glyphnick cannot know; everything else it predicts.
     if (nick.find("$_") == std::string::npos) {
-      EXPECT_EQ(nqReading,
-                engine::nameFromArgument(Family::DarkPlaces, *engine::lastNameArgument(Family::DarkPlaces, line)))
-          << line;
+      EXPECT_EQ(nqReading, engine::nameAfter(Family::DarkPlaces, line)) << line;
     }
   }
 }
@@ -131,13 +99,12 @@ protected:
   // The value the engine prints for `cvar` after running `script`.
   std::string cvarAfter(const std::string &script, const std::string &cvar) {
     writeFile(gameDir + "/id1/lookprobe.cfg", "exec " + script + "\n" + cvar + "\nquit\n");
-    QProcess engine;
-    engine.setProcessChannelMode(QProcess::MergedChannels);
-    engine.setWorkingDirectory(QString::fromStdString(gameDir));
-    engine.start(server, {QStringLiteral("-nohome"), QStringLiteral("-basedir"), QString::fromStdString(gameDir),
-                          QStringLiteral("+exec"), QStringLiteral("lookprobe.cfg")});
-    EXPECT_TRUE(engine.waitForFinished(15000)) << "the engine did not quit";
-    const std::string output = engine.readAll().toStdString();
+    const auto run = runServer(server,
+                               {QStringLiteral("-nohome"), QStringLiteral("-basedir"), QString::fromStdString(gameDir),
+                                QStringLiteral("+exec"), QStringLiteral("lookprobe.cfg")},
+                               gameDir);
+    EXPECT_TRUE(run.quit) << "the engine did not quit";
+    const std::string &output = run.output;
     const std::string prefix = "\"" + cvar + "\" is \"";
     const std::size_t at = output.find(prefix);
     if (at == std::string::npos)
