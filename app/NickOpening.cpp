@@ -57,7 +57,8 @@ QString chooseNickFile(QWidget *parent) {
   return dialog.selectedFiles().constFirst();
 }
 
-QString openNick(const std::string &path, engine::Family family, preview::PreviewStrip &strip) {
+QString openNick(const std::string &path, engine::Family family, preview::PreviewStrip &strip,
+                 const std::function<void()> &opened) {
   const QString name = fileNameOf(path);
   std::string text;
   try {
@@ -74,6 +75,8 @@ QString openNick(const std::string &path, engine::Family family, preview::Previe
   for (char c : bytes)
     nick.append(static_cast<std::uint8_t>(c));
   strip.showNick(nick);
+  if (opened)
+    opened();
 
   QString status = QStringLiteral("Nick opened from ") + name;
   if (read.familiesDisagree)
@@ -88,11 +91,11 @@ QString openNick(const std::string &path, engine::Family family, preview::Previe
   return status;
 }
 
-QString openGameConfig(engine::Family family, preview::PreviewStrip &strip) {
+QString openGameConfig(engine::Family family, preview::PreviewStrip &strip, const std::function<void()> &opened) {
   const auto game = gameDirectory();
   if (!game)
     return QStringLiteral("No game folder yet, choose it in Options");
-  return openNick(platform::joinPath(*game, std::string(engine::rulesFor(family).configFile)), family, strip);
+  return openNick(platform::joinPath(*game, std::string(engine::rulesFor(family).configFile)), family, strip, opened);
 }
 
 } // namespace app

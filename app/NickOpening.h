@@ -3,6 +3,7 @@
 #include "engine/Family.h"
 
 #include <QString>
+#include <functional>
 #include <string>
 
 class QWidget;
@@ -18,11 +19,13 @@ namespace app {
 QString chooseNickFile(QWidget *parent);
 
 // Makes the last name that the file sets, read as the family's console reads it, the nick and
-// shows it in the strip. Returns what the status line says; a file that cannot be read, or one
-// that sets no name, leaves the nick as it was. A failure of the strip throws.
-QString openNick(const std::string &path, engine::Family family, preview::PreviewStrip &strip);
+// shows it in the strip, then calls `opened`. Returns what the status line says; a file that
+// cannot be read, or one that sets no name, leaves the nick as it was. A failure of the strip
+// throws.
+QString openNick(const std::string &path, engine::Family family, preview::PreviewStrip &strip,
+                 const std::function<void()> &opened = {});
 
 // The same for the config that the family's engine writes in the game folder.
-QString openGameConfig(engine::Family family, preview::PreviewStrip &strip);
+QString openGameConfig(engine::Family family, preview::PreviewStrip &strip, const std::function<void()> &opened = {});
 
 } // namespace app

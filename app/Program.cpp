@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include "app/FontSwitch.h"
+#include "app/NickSharing.h"
 #include "app/revud.h"
 #include "export/save.h"
 #include "options/OptionsForm.h"
@@ -17,6 +18,7 @@ Program::Program(const StartupReport &startup) {
   QObject::connect(Form3, &TForm3::statusChanged, Form1.get(), &TForm1::setStatus);
   QObject::connect(Form2, &TForm2::statusChanged, Form1.get(), &TForm1::setStatus);
   QObject::connect(Form3, &TForm3::scriptSaved, Form1.get(), &TForm1::showSaved);
+  QObject::connect(Form3, &TForm3::nickSaved, &Form1->sharing(), &app::NickSharing::rememberNick);
   Form1->setDialogs(Form2, Form3);
   // Ok in the options dialog has stored a game folder: its font may differ.
   QObject::connect(Form2, &QDialog::accepted, &Form1->fonts(), &FontSwitch::gameFolderChanged);

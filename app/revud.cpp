@@ -5,6 +5,7 @@
 #include "app/GuideText.h"
 #include "app/GuideWindow.h"
 #include "app/NickOpening.h"
+#include "app/NickSharing.h"
 #include "app/SavedPanel.h"
 #include "app/Session.h"
 #include "charset/CellCode.h"
@@ -91,6 +92,11 @@ TForm1::TForm1(Session &session, QWidget *parent)
   fonts_ = new FontSwitch({session_, *strip_, ui_->GameFont1, ui_->GlyphnickFont1}, this);
   connect(fonts_, &FontSwitch::pictureChanged, ui_->Varoz, &widgets::ImageControl::setPicture);
   connect(fonts_, &FontSwitch::statusChanged, this, [this](const QString &text) { setStatus(text); });
+  sharing_ = new app::NickSharing(
+      {*this, *ui_->Name1, *ui_->View1, session_, *strip_, [this] { return ui_->Varoz->picture(); }}, this);
+  connect(sharing_, &app::NickSharing::statusChanged, this, [this](const QString &text) { setStatus(text); });
+  // After the picture above has taken the new font: the game view draws in it too.
+  connect(fonts_, &FontSwitch::pictureChanged, sharing_, &app::NickSharing::refresh);
 
   FormCreate();
 }
@@ -164,14 +170,17 @@ void TForm1::SaveClick() {
 
 void TForm1::OpenClick() {
   const QString path = app::chooseNickFile(this);
+  const auto opened = [this] { sharing_->rememberNick(); };
   if (path.isEmpty())
     return;
-  widgets::guarded(
-      [&] { setStatus(app::openNick(QFile::encodeName(path).toStdString(), options::chosenFamily(), *strip_)); });
+  widgets::guarded([&] {
+    setStatus(app::openNick(QFile::encodeName(path).toStdString(), options::chosenFamily(), *strip_, opened));
+  });
 }
 
 void TForm1::FromConfigClick() {
-  widgets::guarded([&] { setStatus(app::openGameConfig(options::chosenFamily(), *strip_)); });
+  widgets::guarded(
+      [&] { setStatus(app::openGameConfig(options::chosenFamily(), *strip_, [this] { sharing_->rememberNick(); })); });
 }
 
 void TForm1::OptionsClick() {
@@ -291,4 +300,6 @@ void TForm1::showEditing() {
   ui_->counter->setCount(session_.Nick.length());
   ui_->Undo1->setEnabled(strip_->editor().canUndo());
   ui_->Redo1->setEnabled(strip_->editor().canRedo());
+  if (sharing_)
+    sharing_->refresh();
 }

@@ -10,6 +10,9 @@
 struct Session;
 class FontSwitch;
 class GuideWindow;
+namespace app {
+class NickSharing;
+}
 class QDialog;
 class QLabel;
 class SavedPanel;
@@ -32,6 +35,8 @@ public:
   void setDialogs(TForm2 *options, QDialog *save);
   // The View menu's choice of font, which a new game folder also reaches.
   FontSwitch &fonts() { return *fonts_; }
+  // Copy, Paste, Recent and the game view.
+  app::NickSharing &sharing() { return *sharing_; }
   const preview::PreviewStrip &strip() const { return *strip_; }
   // Replaces the whole text of the status line, and its tooltip.
   void setStatus(const QString &text, const QString &toolTip = QString());
@@ -71,6 +76,7 @@ private:
   std::unique_ptr<preview::PreviewStrip> strip_;
   FontSwitch *fonts_ = nullptr;
   TForm2 *optionsDialog_ = nullptr;
+  app::NickSharing *sharing_ = nullptr;
   QDialog *saveDialog_ = nullptr;
   GuideWindow *guide_ = nullptr;
   SavedPanel *savedPanel_ = nullptr;

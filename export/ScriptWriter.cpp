@@ -56,7 +56,8 @@ std::optional<std::string> fileNameRefusal(const std::string &fileName) {
 }
 
 std::optional<std::string> writeNameScript(const nick::NickString &nick, const std::string &fileName,
-                                           const ConfirmReplace &confirm, engine::Family family) {
+                                           const ConfirmReplace &confirm, engine::Family family,
+                                           const std::string &lookLines) {
   if (const auto refusal = fileNameRefusal(fileName))
     throw platform::AppError(*refusal);
   const std::string id1 = nameScriptPath(options::gameDirectory(), "");
@@ -69,7 +70,7 @@ std::optional<std::string> writeNameScript(const nick::NickString &nick, const s
   const bool leavesId1 = isLink(path) && platform::isRegularFile(path) && leadsOutOf(path, id1);
   if ((leavesId1 || !replaceableWithoutAsking(path)) && !confirm({leavesId1 ? real : path, leavesId1}))
     return std::nullopt;
-  platform::replaceWholeFile(path, nameScriptLine(nick, family));
+  platform::replaceWholeFile(path, nameScriptLine(nick, family) + lookLines);
   return path;
 }
 

@@ -2,16 +2,20 @@
 
 #include "engine/NameRules.h"
 #include "export/Autoexec.h"
+#include "export/NameScript.h"
 #include "export/ScriptWriter.h"
 #include "options/EngineChoice.h"
 #include "options/GameFolder.h"
+#include "options/PlayerLook.h"
 #include "ui_save.h"
 #include "widgets/DesignFont.h"
 #include "widgets/DesignPlacement.h"
 #include "widgets/ErrorBox.h"
 #include "widgets/QuestionBox.h"
 
+#include <QCheckBox>
 #include <QFile>
+#include <QSignalBlocker>
 
 TForm3::TForm3(const nick::NickString &nick, QWidget *parent) : DeferredDialog(parent), nick_(nick) {
   setObjectName(QStringLiteral("Form3"));
@@ -26,6 +30,8 @@ void TForm3::buildControls() {
   widgets::placeAsDesigned(*this, QPoint(277, 125), widgets::Frame::Resizable);
   connect(ui_->Ok, &QPushButton::clicked, this, &TForm3::OkClick);
   connect(ui_->Cancel, &QPushButton::clicked, this, &TForm3::CancelClick);
+  connect(ui_->AddLook, &QCheckBox::toggled, this,
+          [](bool on) { widgets::guarded([&] { options::storeSavesPlayerLook(on); }); });
 }
 
 TForm3::~TForm3() = default;
@@ -34,6 +40,8 @@ void TForm3::showEvent(QShowEvent *event) {
   // Each showing starts in the name field with the last name selected, ready to keep or retype.
   ui_->Edit1->setFocus();
   ui_->Edit1->selectAll();
+  const QSignalBlocker quiet(ui_->AddLook);
+  ui_->AddLook->setChecked(options::savesPlayerLook());
   QDialog::showEvent(event);
 }
 
@@ -53,7 +61,16 @@ void TForm3::OkClick() {
       return widgets::askYesNo(this, text);
     };
     const engine::Family family = options::chosenFamily();
-    const auto path = exporting::writeNameScript(nick_, fileName, confirm, family);
+    std::string look;
+    if (ui_->AddLook->isChecked()) {
+      const options::PlayerLook chosen = options::playerLook();
+      if (const auto refusal = exporting::teamRefusal(chosen.team, family)) {
+        emit statusChanged(QString::fromStdString(*refusal));
+        return;
+      }
+      look = exporting::lookLines(chosen, family);
+    }
+    const auto path = exporting::writeNameScript(nick_, fileName, confirm, family, look);
     if (!path)
       return;
     QString status = QStringLiteral("Nick saved at ") + name;
@@ -65,6 +82,7 @@ void TForm3::OkClick() {
         QFile::decodeName(QByteArray::fromStdString(exporting::execCommand(QFile::encodeName(name).toStdString())));
     const QString written = QFile::decodeName(QByteArray::fromStdString(*path));
     emit statusChanged(status, written + QStringLiteral("\nIn the game's console type: ") + execLine);
+    emit nickSaved();
     accept();
     emit scriptSaved(written, name);
     // The folder found at start-up has served a save: from now on it is the stored one.

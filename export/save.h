@@ -28,6 +28,8 @@ signals:
   void statusChanged(const QString &text, const QString &toolTip = QString());
   // The script went to `path` under the name the player typed.
   void scriptSaved(const QString &path, const QString &fileName);
+  // The nick is now in a script on disk.
+  void nickSaved();
 
 protected:
   void buildControls() override;

@@ -2,6 +2,7 @@
 #include "engine/NameRules.h"
 #include "integration/EngineServers.h"
 #include "integration/SavingRun.h"
+#include "options/PlayerLook.h"
 
 using namespace testing_support;
 using engine::Family;
@@ -89,6 +90,48 @@ TEST_F(DarkPlacesEngine, ReadsEveryNickSavedForItExactlyAndNetQuakesLinesDiffere
     if (nick.find("$_") == std::string::npos) {
       EXPECT_EQ(nqReading, engine::nameAfter(Family::DarkPlaces, line)) << line;
     }
+  }
+}
+
+// The colour line that Save adds on request: the engine's _cl_color holds top * 16 + bottom.
+class DarkPlacesLook : public DarkPlacesEngine {
+protected:
+  // The value the engine prints for `cvar` after running `script`.
+  std::string cvarAfter(const std::string &script, const std::string &cvar) {
+    writeFile(gameDir + "/id1/lookprobe.cfg", "exec " + script + "\n" + cvar + "\nquit\n");
+    const auto run = runServer(server,
+                               {QStringLiteral("-nohome"), QStringLiteral("-basedir"), QString::fromStdString(gameDir),
+                                QStringLiteral("+exec"), QStringLiteral("lookprobe.cfg")},
+                               gameDir);
+    EXPECT_TRUE(run.quit) << "the engine did not quit";
+    const std::string &output = run.output;
+    const std::string prefix = "\"" + cvar + "\" is \"";
+    const std::size_t at = output.find(prefix);
+    if (at == std::string::npos)
+      return "(not printed) " + output;
+    const std::size_t start = at + prefix.size();
+    return output.substr(start, output.find('"', start) - start);
+  }
+};
+
+TEST_F(DarkPlacesLook, ReadsTheColoursSavedAfterTheName) {
+  // DarkPlaces also takes QuakeWorld's topcolor and bottomcolor, so both forms are read back.
+  const struct {
+    Family family;
+    int top, bottom;
+  } cases[] = {{Family::DarkPlaces, 4, 12},
+               {Family::DarkPlaces, 13, 0},
+               {Family::QuakeWorld, 4, 12},
+               {Family::QuakeWorld, 0, 13}};
+  for (const auto &c : cases) {
+    options::storePlayerLook({c.top, c.bottom, "red"});
+    options::storeSavesPlayerLook(true);
+    const std::string script =
+        std::string(c.family == Family::DarkPlaces ? "dp" : "qw") + "look" + std::to_string(c.top) + ".cfg";
+    saveThroughTheDialog(c.family, "Li$ne\xC1", QString::fromStdString(script));
+    const std::string lines = readFile(gameDir + "/id1/" + script);
+    EXPECT_EQ(cvarAfter(script, "_cl_color"), std::to_string(c.top * 16 + c.bottom)) << lines;
+    EXPECT_EQ(namesAfter({script}), std::vector<std::string>{"Li$ne\xC1"}) << lines;
   }
 }
 

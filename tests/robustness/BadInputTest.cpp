@@ -1,7 +1,9 @@
 #include "options/OptionsForm.h"
+#include "options/PlayerLook.h"
 #include "support/GlyphnickRun.h"
 
 #include <QLabel>
+#include <QMenu>
 #include <csignal>
 #include <map>
 #include <sys/resource.h>
@@ -260,6 +262,36 @@ TEST_F(BadInput, FullDisk) {
   EXPECT_EQ(lastBox(), "Disk full.");
   EXPECT_TRUE(snapshot() == before);
   EXPECT_EQ(readFile(gameDir + "/id1/nick.cfg"), "name \"ABC\"\r\n");
+}
+
+// The recent nicks and the player's look come from glyphnick.ini, which anyone may edit.
+TEST_F(BadInput, RecentAndLookPreferences) {
+  const struct {
+    const char *what;
+    std::string ini;
+    int recent;       // entries Name > Recent lists
+    int top, bottom;  // the colours the game view starts with
+    std::size_t team; // the length of its team
+  } cases[] = {
+      {"garbled hex and lengths", "recent=41,zz,4,4142" + std::string(40, 'a') + ",42\r\n", 2, 0, 0, 0},
+      {"thousands of entries", "recent=" + std::string(60000, ',') + "41\r\n", 1, 0, 0, 0},
+      {"colours out of range", "look.top=99\r\nlook.bottom=-3\r\nlook.team=" + std::string(500, 'T') + "\r\n", 0, 13, 0,
+       15},
+      {"not numbers", "look.top=red\r\nlook.bottom=1e9\r\n", 0, 0, 0, 0},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    writeFile("glyphnick.ini", c.ini);
+    start();
+    EXPECT_TRUE(boxes.texts().isEmpty());
+    EXPECT_EQ(program->Form1->findChild<QMenu *>(QStringLiteral("Recent1"))->actions().size(), c.recent);
+    ui->chooseMenu("View1", "InTheGame1");
+    const auto look = options::playerLook();
+    EXPECT_EQ(look.top, c.top);
+    EXPECT_EQ(look.bottom, c.bottom);
+    EXPECT_EQ(look.team.size(), c.team);
+    program.reset();
+  }
 }
 
 } // namespace

@@ -1,0 +1,148 @@
+#include "app/NickSharing.h"
+
+#include "app/Session.h"
+#include "gameview/GameView.h"
+#include "nicktext/PastedText.h"
+#include "nicktext/RecentNicks.h"
+#include "options/Preferences.h"
+#include "platform/AppError.h"
+#include "preview/PreviewStrip.h"
+#include "widgets/ErrorBox.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QMenu>
+
+namespace app {
+
+namespace {
+
+constexpr char kRecentKey[] = "recent";
+
+nicktext::RecentNicks readRecent() {
+  return nicktext::RecentNicks::fromStored(options::Preferences().value(kRecentKey, ""));
+}
+
+QString text(std::string_view words) { return QString::fromUtf8(words.data(), qsizetype(words.size())); }
+
+// A nick as a menu shows it: what it reads as, with & kept from becoming a mnemonic.
+QString menuText(const nick::NickString &nick) {
+  QString shown = QString::fromStdU32String(nicktext::textOf(nick, nicktext::Form::Readable));
+  return shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+} // namespace
+
+NickSharing::NickSharing(Parts parts, QObject *parent) : QObject(parent), parts_(std::move(parts)) {
+  QMenu &name = parts_.nameMenu;
+  name.addSeparator();
+  QAction *copy = name.addAction(QStringLiteral("&Copy"), this, [this] { this->copy(nicktext::Form::QuakeUnicode); });
+  copy->setObjectName(QStringLiteral("Copy1"));
+  copy->setShortcut(QKeySequence::Copy);
+  QMenu *copyAs = name.addMenu(QStringLiteral("Copy &as"));
+  copyAs->setObjectName(QStringLiteral("CopyAs1"));
+  for (nicktext::Form form : nicktext::kForms)
+    copyAs->addAction(text(nicktext::formName(form)), this, [this, form] { this->copy(form); });
+  QAction *paste = name.addAction(QStringLiteral("&Paste"), this, &NickSharing::paste);
+  paste->setObjectName(QStringLiteral("Paste1"));
+  paste->setShortcut(QKeySequence::Paste);
+  recent_ = name.addMenu(QStringLiteral("&Recent"));
+  recent_->setObjectName(QStringLiteral("Recent1"));
+  connect(recent_, &QMenu::aboutToShow, this, &NickSharing::fillRecent);
+  fillRecent();
+
+  parts_.viewMenu.addSeparator();
+  QAction *inGame = parts_.viewMenu.addAction(QStringLiteral("In the game"), this, &NickSharing::showGameView);
+  inGame->setObjectName(QStringLiteral("InTheGame1"));
+  parts_.window.installEventFilter(this);
+}
+
+void NickSharing::copy(nicktext::Form form) {
+  const nick::NickString &nick = parts_.session.Nick;
+  if (nick.empty())
+    return emit statusChanged(QStringLiteral("No nick to copy"));
+  QGuiApplication::clipboard()->setText(QString::fromStdU32String(nicktext::textOf(nick, form)));
+  emit statusChanged(QStringLiteral("Nick copied as ") + text(nicktext::formName(form)));
+}
+
+void NickSharing::paste() {
+  const QString clipboard = QGuiApplication::clipboard()->text();
+  const nicktext::Pasted pasted = nicktext::readPasted(clipboard.toStdU32String());
+  if (pasted.codes.empty())
+    return emit statusChanged(QStringLiteral("Nothing to paste"));
+  const nick::NickString &nick = parts_.session.Nick;
+  const auto insertion = nicktext::insertCodes(nick, parts_.strip.editor().cursor(), pasted.codes);
+  if (insertion.inserted == 0)
+    return emit statusChanged(QStringLiteral("Nick is full: %1 characters").arg(nick::NickString::kCapacity));
+  widgets::guarded([&] {
+    parts_.strip.showNick(insertion.nick);
+    parts_.strip.placeCursor(insertion.cursor);
+    QString status =
+        QStringLiteral("Pasted %1 read as ").arg(insertion.inserted) + text(nicktext::pastedFormName(pasted.form));
+    if (insertion.inserted < int(pasted.codes.size()))
+      status += QStringLiteral(", cut: %1 of %2 fit in %3")
+                    .arg(insertion.inserted)
+                    .arg(pasted.codes.size())
+                    .arg(nick::NickString::kCapacity);
+    if (pasted.unmapped > 0)
+      status += QStringLiteral(", %1 without a glyph (checkered)").arg(pasted.unmapped);
+    emit statusChanged(status);
+    rememberNick();
+  });
+}
+
+void NickSharing::showGameView() {
+  if (!gameView_)
+    gameView_ =
+        new gameview::GameView(parts_.session.Nick, parts_.session.GlyphTable, parts_.fontPicture, &parts_.window);
+  gameView_->refresh();
+  gameView_->show();
+  gameView_->raise();
+}
+
+void NickSharing::rememberNick() {
+  if (parts_.session.Nick.empty())
+    return;
+  nicktext::RecentNicks recent = readRecent();
+  recent.remember(parts_.session.Nick);
+  try {
+    options::Preferences().setValue(kRecentKey, recent.stored());
+  } catch (const platform::AppError &) {
+    // Recent is a convenience: a preferences file that cannot be written must not turn a save,
+    // an open or quitting into an error box.
+  }
+  fillRecent();
+}
+
+void NickSharing::refresh() {
+  if (gameView_)
+    gameView_->refresh();
+}
+
+bool NickSharing::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == &parts_.window && event->type() == QEvent::Close)
+    rememberNick();
+  return QObject::eventFilter(watched, event);
+}
+
+void NickSharing::fillRecent() {
+  recent_->clear();
+  const auto nicks = readRecent().nicks();
+  for (std::size_t i = 0; i < nicks.size(); ++i)
+    recent_->addAction(menuText(nicks[i]), this, [this, i] { takeRecent(int(i)); });
+  recent_->setEnabled(!nicks.empty());
+}
+
+void NickSharing::takeRecent(int index) {
+  const auto nicks = readRecent().nicks();
+  if (index < 0 || index >= int(nicks.size()))
+    return;
+  widgets::guarded([&] {
+    parts_.strip.showNick(nicks[std::size_t(index)]);
+    emit statusChanged(QStringLiteral("Nick taken from Recent"));
+  });
+}
+
+} // namespace app

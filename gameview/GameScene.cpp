@@ -1,0 +1,111 @@
+#include "gameview/GameScene.h"
+
+#include "charset/CellCode.h"
+#include "preview/ScratchGlyph.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace gameview {
+
+namespace {
+
+// The scoreboard's frame characters in the font's second colour, and the gold brackets the game
+// puts around the frags of the player's own row (16 and 17 have no cell; these look the same).
+constexpr std::uint8_t kRuleStart = 157, kRuleMiddle = 158, kRuleEnd = 159;
+constexpr std::uint8_t kOwnLeft = 144, kOwnRight = 145;
+constexpr int kGlyph = 8;
+
+// What the game shows beside the name; any plausible figures do.
+constexpr int kPing = 25, kLoss = 0, kMinutes = 12, kFrags = 42;
+
+class Canvas {
+public:
+  Canvas(const charset::GlyphPixels &table, ScenePixels &pixels) : table_(table), pixels_(pixels) {
+    pixels_.assign(std::size_t(kSceneWidth) * kSceneHeight, 0);
+  }
+
+  void glyph(int x, int y, std::uint8_t code) {
+    const auto cell = charset::cellOfCode(code);
+    const preview::GlyphBytes bytes =
+        cell ? preview::glyphBytes(table_, cell->column, cell->row) : preview::placeholderGlyph();
+    for (int row = 0; row < kGlyph; ++row)
+      for (int column = 0; column < kGlyph; ++column) {
+        // Bottom row first, as the bitmap keeps it; index 0 lets the background show.
+        const std::uint8_t index = bytes[std::size_t((kGlyph - 1 - row) * kGlyph + column)];
+        if (index != 0)
+          put(x + column, y + row, index);
+      }
+  }
+  int text(int x, int y, const std::string &bytes) {
+    for (char c : bytes)
+      glyph(x, y, std::uint8_t(c)), x += kGlyph;
+    return x;
+  }
+  int nick(int x, int y, const nick::NickString &nick) {
+    for (int i = 0; i < nick.length(); ++i)
+      glyph(x, y, nick[i]), x += kGlyph;
+    return x;
+  }
+  void fill(int x, int y, int width, int height, std::uint8_t index) {
+    for (int row = y; row < y + height; ++row)
+      for (int column = x; column < x + width; ++column)
+        put(column, row, index);
+  }
+
+private:
+  void put(int x, int y, std::uint8_t index) {
+    if (x >= 0 && x < kSceneWidth && y >= 0 && y < kSceneHeight)
+      pixels_[std::size_t(y * kSceneWidth + x)] = index;
+  }
+
+  const charset::GlyphPixels &table_;
+  ScenePixels &pixels_;
+};
+
+std::string padded(int value, int width) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%*d", width, value);
+  return text;
+}
+
+// ---- -- ---- ----- ---- ----------------, drawn with the frame characters.
+void rule(Canvas &canvas, int y) {
+  int x = kBoardLeft;
+  for (int length : {4, 2, 4, 5, 4, 16}) {
+    for (int i = 0; i < length; ++i)
+      canvas.glyph(x + i * kGlyph, y, i == 0 ? kRuleStart : i == length - 1 ? kRuleEnd : kRuleMiddle);
+    x += (length + 1) * kGlyph;
+  }
+}
+
+} // namespace
+
+std::uint8_t colourIndex(int colour) { return std::uint8_t(std::clamp(colour, 0, 13) * 16 + 8); }
+
+void drawScene(const nick::NickString &nick, const options::PlayerLook &look, const charset::GlyphPixels &table,
+               ScenePixels &pixels) {
+  Canvas canvas(table, pixels);
+  canvas.text(kBoardLeft, kHeadingTop, "ping pl time frags team name");
+  rule(canvas, kHeadingTop + kGlyph);
+
+  canvas.text(kBoardLeft, kRowTop, padded(kPing, 4));
+  canvas.text(kBoardLeft + 32, kRowTop, padded(kLoss, 3));
+  canvas.text(kBoardLeft + 64, kRowTop, padded(kMinutes, 4));
+  canvas.fill(kBoxLeft, kRowTop, kBoxWidth, 4, colourIndex(look.top));
+  canvas.fill(kBoxLeft, kRowTop + 4, kBoxWidth, 4, colourIndex(look.bottom));
+  canvas.text(kBoxLeft + 8, kRowTop, padded(kFrags, 3));
+  canvas.glyph(kBoxLeft, kRowTop, kOwnLeft);
+  canvas.glyph(kBoxLeft + 32, kRowTop, kOwnRight);
+  canvas.text(kTeamLeft, kRowTop, look.team.substr(0, kTeamShown));
+  canvas.nick(kNameLeft, kRowTop, nick);
+
+  canvas.text(canvas.nick(kLineLeft, kChatTop, nick), kChatTop, ": gg");
+  canvas.text(canvas.nick(kLineLeft, kJoinTop, nick), kJoinTop, " entered the game");
+}
+
+int sceneScale(int width, int height) {
+  return std::clamp(std::min(width / kSceneWidth, height / kSceneHeight), 1, kLargestScale);
+}
+
+} // namespace gameview

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "charset/GlyphTable.h"
+#include "nick/NickString.h"
+#include "options/PlayerLook.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace gameview {
+
+// The scene is laid out on the game's 320-pixel-wide screen, in 8 x 8 characters.
+constexpr int kSceneWidth = 320;
+constexpr int kSceneHeight = 72;
+constexpr int kLargestScale = 4;
+
+// Where the parts sit, in scene pixels: QuakeWorld's teamplay scoreboard (Sbar_DeathmatchOverlay)
+// puts the colour boxes 104 pixels in from the ping, the 4-character team at 152, the name at 192.
+constexpr int kBoardLeft = 4;
+constexpr int kHeadingTop = 0;
+constexpr int kRowTop = 16;
+constexpr int kBoxLeft = kBoardLeft + 104;
+constexpr int kBoxWidth = 40;
+constexpr int kTeamLeft = kBoardLeft + 152;
+constexpr int kTeamShown = 4;
+constexpr int kNameLeft = kBoardLeft + 192;
+constexpr int kChatTop = 40;
+constexpr int kJoinTop = 56;
+constexpr int kLineLeft = 8;
+
+// A player colour's palette index, as the scoreboard fills its boxes (Sbar_ColorForMap): the
+// middle of the colour's row of 16, colours past 13 taken as 13.
+std::uint8_t colourIndex(int colour);
+
+// Palette indices, row by row, kSceneWidth a row; index 0 is the background.
+using ScenePixels = std::vector<std::uint8_t>;
+
+// Draws the scoreboard heading and the player's row, the chat line `nick: gg` and the join line
+// `nick entered the game`, each glyph from `table` (the placeholder where a code has no cell).
+void drawScene(const nick::NickString &nick, const options::PlayerLook &look, const charset::GlyphPixels &table,
+               ScenePixels &pixels);
+
+// The largest whole-number scale, 1 to 4, at which the scene fits `width` x `height`.
+int sceneScale(int width, int height);
+
+} // namespace gameview

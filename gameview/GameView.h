@@ -1,0 +1,50 @@
+#pragma once
+
+#include "charset/GlyphTable.h"
+#include "gameview/GameScene.h"
+#include "nick/NickString.h"
+#include "options/PlayerLook.h"
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+class QLineEdit;
+class QSpinBox;
+
+namespace gameview {
+
+// View > In the game: the nick on a scoreboard, in chat and joining, in the font the main window
+// shows, at the largest whole-number scale (1 to 4) that the window leaves room for. The colours
+// and team picked here are remembered in the preferences.
+class GameView : public QWidget {
+  Q_OBJECT
+
+public:
+  // `fontPicture` gives the character-set picture shown now: its colour table is the palette.
+  GameView(const nick::NickString &nick, const charset::GlyphPixels &table, std::function<QImage()> fontPicture,
+           QWidget *parent = nullptr);
+
+  // The nick or the font changed: draw again.
+  void refresh();
+  // The scene at scale 1, as the window scales it up.
+  const QImage &scene() const { return scene_; }
+  int scale() const;
+  QWidget *sceneArea() const { return area_; }
+
+private:
+  void lookChanged();
+
+  const nick::NickString &nick_;
+  const charset::GlyphPixels &table_;
+  std::function<QImage()> fontPicture_;
+  options::PlayerLook look_;
+  ScenePixels pixels_;
+  QImage scene_;
+  QSpinBox *top_;
+  QSpinBox *bottom_;
+  QLineEdit *team_;
+  QWidget *area_;
+};
+
+} // namespace gameview

@@ -1,0 +1,116 @@
+#include "nicktext/PastedText.h"
+
+#include "charset/CellCode.h"
+#include "charset/CodeText.h"
+#include "engine/NameRules.h"
+#include "nicktext/TextForms.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace nicktext {
+
+namespace {
+
+bool inQuakeBlock(char32_t c) { return c >= kQuakeBlock && c <= kQuakeBlock + 0xFF; }
+
+// A copied line often brings its line break along; a blank is part of a nick and stays.
+bool isLineBreak(char32_t c) { return c == U'\r' || c == U'\n' || c == U'\t'; }
+
+std::u32string_view trimmed(std::u32string_view text) {
+  while (!text.empty() && isLineBreak(text.front()))
+    text.remove_prefix(1);
+  while (!text.empty() && isLineBreak(text.back()))
+    text.remove_suffix(1);
+  return text;
+}
+
+// Plain text: printable ASCII as itself, any other character as the first code with a glyph of
+// its own that reads as it.
+std::optional<std::uint8_t> plainCode(char32_t c) {
+  if (c >= 32 && c <= 126)
+    return std::uint8_t(c);
+  static const auto readable = [] {
+    std::array<char32_t, 256> table{};
+    for (int code = 0; code < 256; ++code)
+      table[std::size_t(code)] =
+          charset::cellOfCode(std::uint8_t(code)) ? charset::readableCharacter(std::uint8_t(code)) : 0;
+    return table;
+  }();
+  const auto found = std::find(readable.begin(), readable.end(), c);
+  if (c == 0 || c == U'\uFFFD' || found == readable.end())
+    return std::nullopt;
+  return std::uint8_t(found - readable.begin());
+}
+
+bool isAscii(std::u32string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char32_t c) { return c < 128; });
+}
+
+std::string narrowed(std::u32string_view text) {
+  std::string bytes;
+  for (char32_t c : text)
+    bytes += char(c);
+  return bytes;
+}
+
+void add(Pasted &pasted, std::optional<std::uint8_t> code) {
+  pasted.codes.push_back(code.value_or(kUnmappedCode));
+  if (!code)
+    ++pasted.unmapped;
+}
+
+} // namespace
+
+std::string_view pastedFormName(PastedForm form) {
+  switch (form) {
+  case PastedForm::QuakeUnicode:
+    return formName(Form::QuakeUnicode);
+  case PastedForm::EzQuakeCodes:
+    return formName(Form::EzQuakeCodes);
+  case PastedForm::PlainText:
+    break;
+  }
+  return "plain text";
+}
+
+Pasted readPasted(std::u32string_view text) {
+  text = trimmed(text);
+  Pasted pasted;
+  if (std::any_of(text.begin(), text.end(), inQuakeBlock)) {
+    pasted.form = PastedForm::QuakeUnicode;
+    for (char32_t c : text)
+      add(pasted, inQuakeBlock(c) ? std::optional<std::uint8_t>(std::uint8_t(c - kQuakeBlock))
+                  : c == 127      ? std::optional<std::uint8_t>(127)
+                                  : plainCode(c));
+    return pasted;
+  }
+  if (isAscii(text)) {
+    const std::string typed = narrowed(text);
+    const std::string codes = engine::nameFromArgument(engine::Family::QuakeWorld, typed);
+    if (codes != typed) {
+      pasted.form = PastedForm::EzQuakeCodes;
+      for (char c : codes)
+        add(pasted, std::uint8_t(c));
+      return pasted;
+    }
+  }
+  pasted.form = PastedForm::PlainText;
+  for (char32_t c : text)
+    add(pasted, plainCode(c));
+  return pasted;
+}
+
+Insertion insertCodes(const nick::NickString &nick, int cursor, const std::vector<std::uint8_t> &codes) {
+  Insertion result{nick, std::clamp(cursor, 0, nick.length()), 0};
+  for (std::uint8_t code : codes) {
+    if (!result.nick.insert(result.cursor, code))
+      break;
+    ++result.cursor;
+    ++result.inserted;
+  }
+  return result;
+}
+
+} // namespace nicktext

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "nick/NickString.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace nicktext {
+
+// The form pasted text was read in.
+enum class PastedForm { QuakeUnicode, EzQuakeCodes, PlainText };
+
+std::string_view pastedFormName(PastedForm form);
+
+// What a character no code stands for becomes: a code without a glyph of its own, shown as the
+// placeholder, and one that no family saves, so it cannot reach the game unseen.
+inline constexpr std::uint8_t kUnmappedCode = 0;
+
+struct Pasted {
+  std::vector<std::uint8_t> codes;
+  PastedForm form = PastedForm::PlainText;
+  int unmapped = 0; // characters that became kUnmappedCode
+};
+
+// Reads clipboard text as codes. Characters of the private-use block make it that form; else
+// text that ezQuake's console would rewrite is read as its codes; else it is plain text, where a
+// character reads as the first code whose readable text it is. Line breaks and blanks around
+// the text are dropped; blanks stay.
+Pasted readPasted(std::u32string_view text);
+
+// The nick with `codes` put in before `cursor`, as much as fits.
+struct Insertion {
+  nick::NickString nick;
+  int cursor = 0;   // just after the last code put in
+  int inserted = 0; // codes that fitted
+};
+Insertion insertCodes(const nick::NickString &nick, int cursor, const std::vector<std::uint8_t> &codes);
+
+} // namespace nicktext

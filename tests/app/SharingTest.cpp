@@ -1,0 +1,284 @@
+#include "charset/CellCode.h"
+#include "export/NameScript.h"
+#include "gameview/GameScene.h"
+#include "gameview/GameView.h"
+#include "nicktext/PastedText.h"
+#include "options/EngineChoice.h"
+#include "options/PlayerLook.h"
+#include "options/Preferences.h"
+#include "support/GlyphnickRun.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSpinBox>
+
+using namespace testing_support;
+
+namespace {
+
+class Sharing : public GlyphnickRun {
+protected:
+  void SetUp() override { start(); }
+
+  void pickNick(const std::string &bytes) {
+    for (char c : bytes) {
+      const auto cell = charset::cellOfCode(static_cast<std::uint8_t>(c));
+      ASSERT_TRUE(cell) << int(static_cast<unsigned char>(c));
+      ui->clickCell(cell->column, cell->row);
+    }
+  }
+  // Opens Name, then its submenu, and clicks the item shown as `text` there.
+  void chooseInSubmenu(const char *submenu, const QString &text) {
+    QMenu *name = program->Form1->findChild<QMenu *>(QStringLiteral("Name1"));
+    ASSERT_NE(name, nullptr);
+    QTest::mouseClick(program->Form1->menuBar(), Qt::LeftButton, {},
+                      program->Form1->menuBar()->actionGeometry(name->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(name));
+    QMenu *sub = name->findChild<QMenu *>(QString::fromLatin1(submenu));
+    ASSERT_NE(sub, nullptr);
+    name->setActiveAction(sub->menuAction());
+    QTest::keyClick(name, Qt::Key_Right);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sub));
+    QAction *target = nullptr;
+    for (QAction *action : sub->actions())
+      if (action->text() == text)
+        target = action;
+    ASSERT_NE(target, nullptr) << text.toStdString();
+    QTest::mouseClick(sub, Qt::LeftButton, {}, sub->actionGeometry(target).center());
+  }
+  QStringList recentShown() const {
+    QStringList shown;
+    for (QAction *action : program->Form1->findChild<QMenu *>(QStringLiteral("Recent1"))->actions())
+      shown << action->text();
+    return shown;
+  }
+  static QString clipboard() { return QGuiApplication::clipboard()->text(); }
+  static void setClipboard(const QString &text) { QGuiApplication::clipboard()->setText(text); }
+  void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+    QTest::keyClick(program->Form1.get(), key, modifiers);
+  }
+};
+
+TEST_F(Sharing, CopiesTheNickInEachFormFromTheMenuAndCtrlC) {
+  key(Qt::Key_C);
+  EXPECT_EQ(ui->status(), "No nick to copy");
+  pickNick("A\xC1$\x87");
+
+  key(Qt::Key_C);
+  EXPECT_EQ(clipboard(), QString::fromStdU32String(U"A\uE0C1$\uE087"));
+  EXPECT_EQ(ui->status(), "Nick copied as Quake glyphs as Unicode");
+
+  chooseInSubmenu("CopyAs1", "ezQuake codes");
+  EXPECT_EQ(clipboard(), "A^A$$$R");
+  EXPECT_EQ(ui->status(), "Nick copied as ezQuake codes");
+
+  chooseInSubmenu("CopyAs1", "Readable");
+  EXPECT_EQ(clipboard(), QString::fromStdU32String(U"AA$\u25CF"));
+}
+
+TEST_F(Sharing, PastesAtTheCursorAsOneChangeAndSaysWhatItRead) {
+  pickNick("ab");
+  ui->chooseMenu("Name1", "Undo1"); // the cursor follows: "a|"
+  pickNick("c");
+  ASSERT_EQ(nick(), "ac");
+  QTest::keyClick(program->Form1->findChild<QWidget *>(QStringLiteral("strip")), Qt::Key_Left);
+
+  setClipboard(QStringLiteral("$R^A"));
+  key(Qt::Key_V);
+  EXPECT_EQ(nick(), "a\x87\xC1"
+                    "c");
+  EXPECT_EQ(ui->status(), "Pasted 2 read as ezQuake codes");
+
+  ui->chooseMenu("Name1", "Undo1");
+  EXPECT_EQ(nick(), "ac");
+  ui->chooseMenu("Name1", "Redo1");
+  EXPECT_EQ(nick(), "a\x87\xC1"
+                    "c");
+
+  setClipboard(QString::fromStdU32String(U"\uE092\u00E9x\n"));
+  ui->chooseMenu("Name1", "Paste1");
+  EXPECT_EQ(ui->status(), "Pasted 3 read as Quake glyphs as Unicode, 1 without a glyph (checkered)");
+  const std::string bytes = nick();
+  ASSERT_EQ(bytes.size(), 7u);
+  // Redo put the cursor back after the first paste, where this one goes.
+  EXPECT_EQ(bytes.substr(3, 3), std::string("\x92\0x", 3));
+  const auto placeholder = preview::placeholderGlyph();
+  EXPECT_EQ(ui->cellIndices(5), std::string(placeholder.begin(), placeholder.end()));
+  // The placeholder's code is one no engine takes: Save names it rather than write it.
+  ui->click("Save");
+  EXPECT_EQ(ui->status(), "Code 0 in nick, cannot save for NetQuake");
+}
+
+TEST_F(Sharing, APasteLongerThanTheRoomLeftIsCutAndSaysSo) {
+  pickNick("abcde");
+  setClipboard(QStringLiteral("0123456789XYZ"));
+  key(Qt::Key_V);
+  EXPECT_EQ(nick(), "abcde0123456789");
+  EXPECT_EQ(ui->status(), "Pasted 10 read as plain text, cut: 10 of 13 fit in 15");
+  key(Qt::Key_V);
+  EXPECT_EQ(ui->status(), "Nick is full: 15 characters");
+  setClipboard(QString());
+  key(Qt::Key_V);
+  EXPECT_EQ(ui->status(), "Nothing to paste");
+}
+
+TEST_F(Sharing, RecentListsSavedPastedAndClosedNicksAndTakesOneBackAsOneChange) {
+  const std::string gameDir = dir.file("quake");
+  std::filesystem::create_directories(gameDir + "/id1");
+  writeFile("tilk.set", gameDir + "\r\n");
+  EXPECT_TRUE(recentShown().isEmpty());
+
+  pickNick("saved");
+  ASSERT_FALSE(ui->saveAs("n.cfg"));
+  ui->click("Errase");
+  setClipboard(QStringLiteral("pasted&"));
+  ui->chooseMenu("Name1", "Paste1");
+  EXPECT_EQ(recentShown(), (QStringList{"pasted&&", "saved"}));
+
+  ui->click("Errase");
+  pickNick("unsaved");
+  program->Form1->close(); // quitting keeps it
+  EXPECT_EQ(recentShown(), (QStringList{"unsaved", "pasted&&", "saved"}));
+
+  // The next run reads them back from the preferences, and choosing one is one change.
+  program.reset();
+  start();
+  ASSERT_EQ(recentShown().size(), 3);
+  pickNick("x");
+  chooseInSubmenu("Recent1", "saved");
+  EXPECT_EQ(nick(), "saved");
+  EXPECT_EQ(ui->status(), "Nick taken from Recent");
+  ui->chooseMenu("Name1", "Undo1");
+  EXPECT_EQ(nick(), "x");
+}
+
+TEST_F(Sharing, SavesTheColourAndTeamLinesForTheFamilyWhenAsked) {
+  const std::string gameDir = dir.file("quake");
+  std::filesystem::create_directories(gameDir + "/id1");
+  writeFile("tilk.set", gameDir + "\r\n");
+  options::storePlayerLook({4, 12, "r$d^"});
+  pickNick("Nick");
+
+  ASSERT_FALSE(ui->saveAs("plain.cfg"));
+  EXPECT_EQ(readFile(gameDir + "/id1/plain.cfg"), "name \"Nick\"\r\n");
+
+  // The box is ticked once and stays ticked.
+  whenModalShown([](QWidget *dialog) {
+    QTest::mouseClick(dialog->findChild<QCheckBox *>("AddLook"), Qt::LeftButton);
+    dialog->close();
+  });
+  ui->click("Save");
+  EXPECT_TRUE(options::savesPlayerLook());
+
+  const struct {
+    engine::Family family;
+    const char *file;
+    std::string script;
+  } cases[] = {
+      {engine::Family::NetQuake, "nq.cfg", "name \"Nick\"\r\ncolor 4 12\r\n"},
+      {engine::Family::DarkPlaces, "dp.cfg", "name \"Nick\"\r\ncolor 4 12\r\n"},
+      {engine::Family::QuakeWorld, "qw.cfg", "name \"Nick\"\r\ntopcolor 4\r\nbottomcolor 12\r\nteam \"r$$d$^\"\r\n"},
+  };
+  for (const auto &c : cases) {
+    options::storeFamily(c.family);
+    ASSERT_FALSE(ui->saveAs(QString::fromLatin1(c.file)));
+    EXPECT_EQ(readFile(gameDir + "/id1/" + c.file), c.script);
+    // Glyphnick's own script with these lines is replaced without asking.
+    EXPECT_TRUE(exporting::isNameScript(readFile(gameDir + "/id1/" + c.file))) << c.file;
+  }
+
+  // A team QuakeWorld cannot carry stops the save, as a nick would.
+  options::storePlayerLook({4, 12, "a\"b"});
+  EXPECT_TRUE(ui->saveAs("bad.cfg"));
+  EXPECT_FALSE(exists(gameDir + "/id1/bad.cfg"));
+  EXPECT_EQ(ui->status(), "Double quote in team, cannot save for QuakeWorld");
+}
+
+class InTheGame : public Sharing {
+protected:
+  // The shipped font: its blank space glyph lets the colour boxes show under the frags.
+  void SetUp() override {
+    writeFile(dir.file("tilk.bmp"), readFile(GLYPHNICK_SHIPPED_CHARSET));
+    start(false);
+  }
+
+  gameview::GameView *openView() {
+    ui->chooseMenu("View1", "InTheGame1");
+    auto *view = program->Form1->findChild<gameview::GameView *>();
+    EXPECT_NE(view, nullptr);
+    if (view) {
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(view));
+    }
+    return view;
+  }
+  static QRgb quakeColour(int index) {
+    const std::string palette = readFile(GLYPHNICK_GAME_PALETTE);
+    const auto at = [&](int i) { return static_cast<unsigned char>(palette[std::size_t(3 * index + i)]); };
+    return qRgb(at(0), at(1), at(2));
+  }
+};
+
+TEST_F(InTheGame, DrawsTheNickAndTheChosenColoursAtTheScaleTheWindowAllows) {
+  pickNick("Ab");
+  gameview::GameView *view = openView();
+  ASSERT_NE(view, nullptr);
+  view->findChild<QSpinBox *>("TopColour")->setValue(4);
+  view->findChild<QSpinBox *>("BottomColour")->setValue(13);
+  QTest::keyClicks(view->findChild<QLineEdit *>("Team"), "blue");
+
+  for (int scale : {1, 2, 3, 4}) {
+    view->sceneArea()->resize(gameview::kSceneWidth * scale + 5, gameview::kSceneHeight * scale + 3);
+    EXPECT_EQ(view->scale(), scale);
+    const QImage shown = view->sceneArea()->grab().toImage();
+    const QPoint origin(5 / 2, 3 / 2);
+    // Inside the colour boxes, left of the frags: the rows of the two colours.
+    const auto at = [&](int x, int y) {
+      return shown.pixel(origin + QPoint(x * scale + scale / 2, y * scale + scale / 2)) & 0xFFFFFF;
+    };
+    EXPECT_EQ(at(gameview::kBoxLeft + 9, gameview::kRowTop + 1), quakeColour(4 * 16 + 8) & 0xFFFFFF) << scale;
+    EXPECT_EQ(at(gameview::kBoxLeft + 9, gameview::kRowTop + 6), quakeColour(13 * 16 + 8) & 0xFFFFFF) << scale;
+    // Every pixel of the scene is a square of scale x scale.
+    const QImage &scene = view->scene();
+    for (int y = 0; y < gameview::kSceneHeight; y += 3)
+      for (int x = 0; x < gameview::kSceneWidth; x += 7)
+        ASSERT_EQ(at(x, y), scene.color(scene.pixelIndex(x, y)) & 0xFFFFFF) << x << "," << y << " at " << scale;
+  }
+
+  // The nick follows the main window; the chosen look is remembered.
+  const QImage before = view->scene();
+  pickNick("c");
+  EXPECT_NE(view->scene(), before);
+  EXPECT_EQ(options::playerLook(), (options::PlayerLook{4, 13, "blue"}));
+}
+
+TEST_F(InTheGame, SceneHasTheNickGlyphsInEveryPlaceAndTheBoxesInTheirPaletteRows) {
+  charset::GlyphPixels table;
+  const auto cell = charset::cellOfCode('Q');
+  for (int y = 0; y < 8; ++y)
+    table.set(8 * cell->column + y, 8 * cell->row + y, 200); // a diagonal
+  nick::NickString nick;
+  nick.append('Q');
+  gameview::ScenePixels pixels;
+  gameview::drawScene(nick, {2, 11, "team"}, table, pixels);
+  const auto pixel = [&](int x, int y) { return pixels[std::size_t(y * gameview::kSceneWidth + x)]; };
+
+  for (const auto &[left, top] : {std::pair{gameview::kNameLeft, gameview::kRowTop},
+                                  {gameview::kLineLeft, gameview::kChatTop},
+                                  {gameview::kLineLeft, gameview::kJoinTop}})
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 8; ++x)
+        EXPECT_EQ(pixel(left + x, top + y), x == y ? 200 : 0) << left << "," << top;
+  for (int x = 0; x < gameview::kBoxWidth; ++x) {
+    EXPECT_EQ(pixel(gameview::kBoxLeft + x, gameview::kRowTop), 2 * 16 + 8);
+    EXPECT_EQ(pixel(gameview::kBoxLeft + x, gameview::kRowTop + 7), 11 * 16 + 8);
+  }
+  EXPECT_EQ(gameview::colourIndex(0), 8);
+  EXPECT_EQ(gameview::colourIndex(13), 216);
+  EXPECT_EQ(gameview::colourIndex(15), 216);
+}
+
+} // namespace
