@@ -608,6 +608,9 @@ void runCase(const HostileCase &c) {
   c.onDisk(scene);
   std::vector<std::string> changes = c.changes;
   changes.insert(changes.end(), scene.alsoChanges.begin(), scene.alsoChanges.end());
+  // Run it at every start is offered only after a save: that script is meant to appear.
+  if (c.step == Step::RunAtStart)
+    changes.push_back("quake/id1/" + c.name.toStdString());
   expectUnchangedBut(before, diskImage(scene.dir.path()), changes);
 }
 
