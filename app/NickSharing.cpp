@@ -48,13 +48,13 @@ NickSharing::NickSharing(Parts parts, QObject *parent) : QObject(parent), parts_
   QAction *paste = name.addAction(QStringLiteral("&Paste"), this, &NickSharing::paste);
   paste->setObjectName(QStringLiteral("Paste1"));
   paste->setShortcut(QKeySequence::Paste);
-  recent_ = name.addMenu(QStringLiteral("&Recent"));
+  recent_ = name.addMenu(QStringLiteral("Rece&nt"));
   recent_->setObjectName(QStringLiteral("Recent1"));
   connect(recent_, &QMenu::aboutToShow, this, &NickSharing::fillRecent);
   fillRecent();
 
   parts_.viewMenu.addSeparator();
-  QAction *inGame = parts_.viewMenu.addAction(QStringLiteral("In the game"), this, &NickSharing::showGameView);
+  QAction *inGame = parts_.viewMenu.addAction(QStringLiteral("&In the game"), this, &NickSharing::showGameView);
   inGame->setObjectName(QStringLiteral("InTheGame1"));
   parts_.window.installEventFilter(this);
 }

@@ -611,6 +611,10 @@ void runCase(const HostileCase &c) {
   // Run it at every start is offered only after a save: that script is meant to appear.
   if (c.step == Step::RunAtStart)
     changes.push_back("quake/id1/" + c.name.toStdString());
+  // A nick saved joins the recent ones: glyphnick.ini may appear where the case had none.
+  const bool saves = c.step == Step::Save || c.step == Step::PasteAndSave || c.step == Step::RunAtStart;
+  if (saves && before.count("glyphnick.ini") == 0)
+    changes.push_back("glyphnick.ini");
   expectUnchangedBut(before, diskImage(scene.dir.path()), changes);
 }
 
