@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 
 namespace {
 
@@ -21,7 +20,7 @@ void enterStartupDirectory() {
         platform::currentDirectory(),
         localPath(programFolder),
         localPath(QDir::cleanPath(programFolder + QStringLiteral("/" GLYPHNICK_SHIPPED_FROM_PROGRAM))),
-        localPath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/glyphnick")),
+        platform::userFolder(),
     });
   });
 }

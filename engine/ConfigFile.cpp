@@ -2,9 +2,7 @@
 
 #include "platform/AppError.h"
 #include "platform/BinaryFile.h"
-
-#include <cerrno>
-#include <sys/stat.h>
+#include "platform/FileKind.h"
 
 namespace engine {
 
@@ -19,13 +17,14 @@ std::string fileNameOf(const std::string &path) {
 
 std::string readConfigFile(const std::string &path) {
   const std::string name = fileNameOf(path);
-  struct stat st {};
-  if (::stat(path.c_str(), &st) == 0) {
-    if (S_ISDIR(st.st_mode))
-      throw platform::AppError("Cannot open " + name + ": it is a folder");
+  switch (platform::fileKind(path)) {
+  case platform::FileKind::Folder:
+    throw platform::AppError("Cannot open " + name + ": it is a folder");
+  case platform::FileKind::Other:
     // A pipe or a device could block or never end.
-    if (!S_ISREG(st.st_mode))
-      throw platform::AppError("Cannot open " + name + ": not a regular file");
+    throw platform::AppError("Cannot open " + name + ": not a regular file");
+  default:
+    break;
   }
   try {
     auto file = platform::BinaryFile::openExisting(path, platform::BinaryFile::Access::Read);

@@ -3,18 +3,13 @@
 #include "options/SettingsFile.h"
 #include "platform/AppError.h"
 #include "platform/DirectoryTree.h"
-
-#include <filesystem>
-#include <system_error>
+#include "platform/FileKind.h"
 
 namespace options {
 
 namespace {
 
-bool isFolder(const std::string &path) {
-  std::error_code error;
-  return std::filesystem::is_directory(path, error);
-}
+bool isFolder(const std::string &path) { return platform::fileKind(path) == platform::FileKind::Folder; }
 
 } // namespace
 
@@ -28,7 +23,7 @@ std::string startingFolder(const std::string &fallback) {
     return fallback;
   }
   // A relative line would name a folder under wherever the program happens to start.
-  if (stored.empty() || stored.front() != '/' || !isFolder(stored))
+  if (stored.empty() || !platform::isAbsolutePath(stored) || !isFolder(stored))
     return fallback;
   return stored;
 }

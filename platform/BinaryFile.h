@@ -14,7 +14,7 @@ bool isReadOnlyMode(unsigned mode);
 // NUL byte inside.
 void checkPathBytes(const std::string &path);
 
-// A file of bytes over a POSIX descriptor. Every failure throws IoError with the classic code.
+// A file of bytes over a POSIX descriptor or a Windows handle. Every failure throws IoError with the classic code.
 // Only regular files are opened, and never with a wait: a pipe, socket or device fails at once
 // with "File access denied", a folder with "Invalid filename".
 class BinaryFile {
@@ -61,10 +61,14 @@ public:
   void close();
 
 private:
-  BinaryFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+  // A POSIX descriptor or a Windows handle; -1 for none on either.
+  static constexpr std::intptr_t kNoHandle = -1;
+
+  BinaryFile(std::intptr_t handle, std::string path) : handle_(handle), path_(std::move(path)) {}
+  // Throws the error for the system's error number `err` (errno, or GetLastError on Windows).
   [[noreturn]] void fail(int err) const;
 
-  int fd_;
+  std::intptr_t handle_;
   std::string path_;
 };
 

@@ -12,9 +12,12 @@ struct PathLevel {
   bool operator==(const PathLevel &other) const { return path == other.path && name == other.name; }
 };
 
-// Every level of an absolute path from the root down, "/" first. Paths are bytes as the
-// system gives them; nothing is decoded.
+// Every level of an absolute path from the root down, the root first ("/", or a drive such as
+// C:\ on Windows). Paths are bytes as the system gives them (UTF-8 on Windows); nothing is decoded.
 std::vector<PathLevel> pathLevels(const std::string &directory);
+
+// Whether `path` starts at a root: "/" on Linux, a drive or a network share on Windows.
+bool isAbsolutePath(const std::string &path);
 
 // The path of `name` inside `directory`, with no doubled separator after the root.
 std::string childPath(const std::string &directory, const std::string &name);

@@ -25,4 +25,8 @@ enum class StartupChoice {
 // as it was, unless the user folder itself was made current.
 StartupChoice enterStartupDirectory(const StartupPlaces &places);
 
+// The per-user folder an installed copy works in: $XDG_DATA_HOME/glyphnick (by default
+// ~/.local/share/glyphnick) on Linux, %APPDATA%\Glyphnick on Windows. "" when there is no home.
+std::string userFolder();
+
 } // namespace platform

@@ -61,6 +61,8 @@ void checkOpened(int fd, const std::string &path, bool writing) {
     failOpen(fd, errno, path);
 }
 
+int descriptor(std::intptr_t handle) { return static_cast<int>(handle); }
+
 int openFlags(BinaryFile::Access access) {
   switch (access) {
   case BinaryFile::Access::Read:
@@ -126,11 +128,11 @@ BinaryFile BinaryFile::createBeside(const std::string &path, std::string &tempPa
 }
 
 BinaryFile::BinaryFile(BinaryFile &&other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)) {}
+    : handle_(std::exchange(other.handle_, kNoHandle)), path_(std::move(other.path_)) {}
 
 BinaryFile::~BinaryFile() {
-  if (fd_ >= 0)
-    ::close(fd_);
+  if (handle_ != kNoHandle)
+    ::close(static_cast<int>(handle_));
 }
 
 void BinaryFile::fail(int err) const { throw IoError::fromErrno(err, path_); }
@@ -139,7 +141,7 @@ std::size_t BinaryFile::readSome(void *buffer, std::size_t size) {
   auto *out = static_cast<char *>(buffer);
   std::size_t done = 0;
   while (done < size) {
-    const ssize_t n = ::read(fd_, out + done, size - done);
+    const ssize_t n = ::read(descriptor(handle_), out + done, size - done);
     if (n < 0) {
       if (errno == EINTR)
         continue;
@@ -166,7 +168,7 @@ void BinaryFile::write(const void *buffer, std::size_t size) {
   const auto *in = static_cast<const char *>(buffer);
   std::size_t done = 0;
   while (done < size) {
-    const ssize_t n = ::write(fd_, in + done, size - done);
+    const ssize_t n = ::write(descriptor(handle_), in + done, size - done);
     if (n < 0) {
       if (errno == EINTR)
         continue;
@@ -177,19 +179,19 @@ void BinaryFile::write(const void *buffer, std::size_t size) {
 }
 
 void BinaryFile::seek(long long offset) {
-  if (::lseek(fd_, static_cast<off_t>(offset), SEEK_SET) < 0)
+  if (::lseek(descriptor(handle_), static_cast<off_t>(offset), SEEK_SET) < 0)
     fail(errno);
 }
 
 std::uint64_t BinaryFile::size() const {
   struct stat st {};
-  if (::fstat(fd_, &st) != 0)
+  if (::fstat(descriptor(handle_), &st) != 0)
     fail(errno);
   return static_cast<std::uint64_t>(st.st_size);
 }
 
 void BinaryFile::truncate(std::uint64_t size) {
-  if (::ftruncate(fd_, static_cast<off_t>(size)) != 0)
+  if (::ftruncate(descriptor(handle_), static_cast<off_t>(size)) != 0)
     fail(errno);
 }
 
@@ -197,26 +199,26 @@ void BinaryFile::claimSpace(std::uint64_t size) {
   if (size == 0)
     return;
   // Holes are rare; a file system without the call has none worth claiming.
-  if (::fallocate(fd_, 0, 0, static_cast<off_t>(size)) != 0 && errno != EOPNOTSUPP)
+  if (::fallocate(descriptor(handle_), 0, 0, static_cast<off_t>(size)) != 0 && errno != EOPNOTSUPP)
     fail(errno);
 }
 
 void BinaryFile::sync() {
-  if (::fsync(fd_) != 0)
+  if (::fsync(descriptor(handle_)) != 0)
     fail(errno);
 }
 
 bool BinaryFile::copyModeAndOwner(unsigned mode, unsigned owner, unsigned group) {
-  if (::fchown(fd_, owner, group) != 0)
+  if (::fchown(descriptor(handle_), owner, group) != 0)
     return false;
   // After the owner: a change of owner clears the set-user-ID and set-group-ID bits.
-  if (::fchmod(fd_, mode & 07777) != 0)
+  if (::fchmod(descriptor(handle_), mode & 07777) != 0)
     fail(errno);
   return true;
 }
 
 void BinaryFile::close() {
-  const int fd = std::exchange(fd_, -1);
+  const int fd = static_cast<int>(std::exchange(handle_, kNoHandle));
   if (fd >= 0 && ::close(fd) != 0 && errno != EINTR)
     fail(errno);
 }

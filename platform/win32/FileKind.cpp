@@ -1,0 +1,30 @@
+#include "platform/FileKind.h"
+
+#include "platform/win32/Win32Text.h"
+
+#include <windows.h>
+
+namespace platform {
+
+FileKind fileKind(const std::string &path) {
+  const auto wide = win32::wideOrNone(path);
+  if (!wide || path.find('\0') != std::string::npos)
+    return FileKind::Unknown;
+  // Opened without any access to see where a link leads, as a look at the path would.
+  HANDLE handle = ::CreateFileW(wide->c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    const DWORD error = ::GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? FileKind::Missing : FileKind::Unknown;
+  }
+  BY_HANDLE_FILE_INFORMATION info{};
+  FileKind kind = FileKind::Other;
+  if (::GetFileType(handle) == FILE_TYPE_DISK && ::GetFileInformationByHandle(handle, &info))
+    kind = info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY ? FileKind::Folder : FileKind::File;
+  ::CloseHandle(handle);
+  return kind;
+}
+
+bool isRegularFile(const std::string &path) { return fileKind(path) == FileKind::File; }
+
+} // namespace platform
