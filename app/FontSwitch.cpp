@@ -105,7 +105,7 @@ void FontSwitch::showGameFont(bool quietWhenAbsent) {
   } catch (const gamefont::FontError &error) {
     // The file and its fault fill the status line; the picture shows which font is left.
     showShipped();
-    parts_.setStatus(QString::fromLocal8Bit(error.what()));
+    parts_.setStatus(QString::fromUtf8(error.what()));
     return;
   }
   if (!font) {

@@ -28,7 +28,7 @@ std::optional<std::string> gameDirectory() {
 }
 
 QString fileNameOf(const std::string &path) {
-  return QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).fileName();
+  return QFileInfo(QString::fromStdString(path)).fileName();
 }
 
 QString codesWithoutGlyph(const preview::NickString &nick) {
@@ -46,7 +46,7 @@ QString chooseNickFile(QWidget *parent) {
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setFileMode(QFileDialog::ExistingFile);
   if (const auto game = gameDirectory()) {
-    const QString id1 = QFile::decodeName(QByteArray::fromStdString(*game)) + QStringLiteral("/id1");
+    const QString id1 = QString::fromStdString(*game) + QStringLiteral("/id1");
     if (QFileInfo(id1).isDir())
       dialog.setDirectory(id1);
   }
@@ -61,7 +61,7 @@ QString openNick(const std::string &path, engine::Family family, preview::Previe
   try {
     text = engine::readConfigFile(path);
   } catch (const platform::AppError &error) {
-    return QString::fromLocal8Bit(error.what());
+    return QString::fromUtf8(error.what());
   }
   const auto argument = engine::lastNameArgument(family, text);
   if (!argument)

@@ -10,7 +10,7 @@
 
 namespace {
 
-std::string localPath(const QString &path) { return QFile::encodeName(path).toStdString(); }
+std::string localPath(const QString &path) { return path.toStdString(); }
 
 // Glyphnick's own files are opened by bare name, so their folder is made current first.
 void enterStartupDirectory() {

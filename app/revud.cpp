@@ -116,7 +116,7 @@ void TForm1::OpenClick() {
   if (path.isEmpty())
     return;
   platform::guarded(
-      [&] { setStatus(app::openNick(QFile::encodeName(path).toStdString(), options::chosenFamily(), *strip_)); });
+      [&] { setStatus(app::openNick(path.toStdString(), options::chosenFamily(), *strip_)); });
 }
 
 void TForm1::FromConfigClick() {

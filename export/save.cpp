@@ -40,10 +40,10 @@ void TForm3::OkClick() {
     const QString name = ui_->Edit1->text();
     const auto confirm = [&](const std::string &path) {
       return platform::askYesNo(this, QStringLiteral("%1 already exists and is not a name script.\nReplace it?")
-                                          .arg(QFile::decodeName(QByteArray::fromStdString(path))));
+                                          .arg(QString::fromStdString(path)));
     };
     const engine::Family family = options::chosenFamily();
-    const auto path = exporting::writeNameScript(nick_, QFile::encodeName(name).toStdString(), confirm, family);
+    const auto path = exporting::writeNameScript(nick_, name.toStdString(), confirm, family);
     if (!path)
       return;
     QString status = QStringLiteral("Nick saved at ") + name;
@@ -53,7 +53,7 @@ void TForm3::OkClick() {
     // splits a bare name at blanks and semicolons.
     const bool needsQuotes = name.contains(QLatin1Char(' ')) || name.contains(QLatin1Char(';'));
     const QString execName = needsQuotes ? QLatin1Char('"') + name + QLatin1Char('"') : name;
-    emit statusChanged(status, QFile::decodeName(QByteArray::fromStdString(*path)) +
+    emit statusChanged(status, QString::fromStdString(*path) +
                                    QStringLiteral("\nIn the game's console type: exec ") + execName);
     accept();
   });

@@ -15,7 +15,7 @@ const QString kNoId1 = QStringLiteral(": no id1 folder here");
 FolderLine::FolderLine(QWidget *parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
 
 void FolderLine::showFolder(const std::string &folder) {
-  folder_ = QFile::decodeName(QByteArray::fromStdString(folder));
+  folder_ = QString::fromStdString(folder);
   warns_ = !holdsId1(folder);
   // An empty palette inherits the dialog's again, so the line follows the theme.
   QPalette palette;
