@@ -61,8 +61,11 @@ HANDLE checkedOpen(const std::string &path, DWORD desired, DWORD disposition) {
              path);
   }
   BY_HANDLE_FILE_INFORMATION info{};
+  // The read-only attribute is checked here too, as the POSIX side checks the permission bits:
+  // Wine run as root, for one, lets the open through.
   if (::GetFileType(handle) != FILE_TYPE_DISK || !::GetFileInformationByHandle(handle, &info) ||
-      (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+      (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ||
+      ((desired & GENERIC_WRITE) && (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY))) {
     ::CloseHandle(handle);
     throw IoError(kAccessDenied, path);
   }

@@ -66,7 +66,8 @@ bool replaceWhole(const std::string &path, DWORD attributes, const std::string &
     temp->write(content.data(), content.size());
     temp->sync();
     temp->close();
-    putInPlace(wideTemp, widePath(path), attributes, path);
+    // Full paths: Wine's ReplaceFileW fails on relative ones.
+    putInPlace(widePath(fullPath(tempPath)), widePath(fullPath(path)), attributes, path);
   } catch (...) {
     temp.reset();
     ::DeleteFileW(wideTemp.c_str());

@@ -68,9 +68,25 @@ bool isDeviceName(std::string_view part) {
          digit == "\xC2\xB3";
 }
 
+// How many UTF-16 units the UTF-8 text takes: one per character, two beyond the first plane.
+std::size_t utf16Length(std::string_view text) {
+  std::size_t units = 0;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte & 0xC0) != 0x80)
+      units += byte >= 0xF0 ? 2 : 1;
+  }
+  return units;
+}
+
+// Windows takes at most 255 UTF-16 units in one part of a path.
+constexpr std::size_t kLongestPart = 255;
+
 bool isValidPart(std::string_view part) {
   if (part.empty() || part == "." || part == "..")
     return true;
+  if (utf16Length(part) > kLongestPart)
+    return false;
   for (const char c : part)
     if (static_cast<unsigned char>(c) < 32 || std::string_view("<>:\"|?*").find(c) != std::string_view::npos)
       return false;

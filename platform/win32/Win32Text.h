@@ -14,7 +14,7 @@ std::string utf8Of(const std::wstring &text);
 
 // Throws "Invalid filename" for a name Windows would read as another: a NUL byte, a device name
 // (CON, NUL, COM1...) in any part, a part ending in a dot or a blank (the system drops them),
-// characters Windows keeps out of names, or a stream after a colon.
+// characters Windows keeps out of names, a stream after a colon, or a part longer than 255.
 void checkWindowsName(const std::string &path);
 
 } // namespace platform::win32

@@ -2,7 +2,7 @@
 #include "gamefont/FontError.h"
 #include "gamefont/GlyphSheet.h"
 #include "picker/CellCode.h"
-#include "support/Fixtures.h"
+#include "support/TestFiles.h"
 #include "support/GameFiles.h"
 
 #include <filesystem>

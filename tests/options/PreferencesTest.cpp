@@ -1,6 +1,6 @@
 #include "options/EngineChoice.h"
 #include "options/Preferences.h"
-#include "support/Fixtures.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "picker/GlyphTable.h"
 #include "platform/AppError.h"
-#include "support/Fixtures.h"
+#include "support/TestFiles.h"
 
 using namespace testing_support;
 using picker::GlyphPixels;

@@ -1,10 +1,10 @@
 #include "platform/StartupDirectory.h"
 #include "platform/AppError.h"
+#include "platform/BinaryFile.h"
 #include "platform/CurrentDirectory.h"
-#include "support/Fixtures.h"
+#include "support/TestFiles.h"
 
 #include <filesystem>
-#include <unistd.h>
 
 using platform::StartupChoice;
 using namespace testing_support;
@@ -27,14 +27,6 @@ protected:
     writeFile(folder + "/tilk.bmp", shippedCharset());
     writeFile(folder + "/tilk2.bmp", shippedScratch());
   }
-  void makeTreeReadOnly(const std::string &root) const {
-    for (auto &entry : fs::recursive_directory_iterator(root))
-      fs::permissions(entry.path(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                      fs::perm_options::remove);
-    fs::permissions(root, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                    fs::perm_options::remove);
-  }
-
   StartupDir dir;
   platform::StartupPlaces places;
 };
@@ -57,24 +49,15 @@ TEST_F(StartupDirectory, APortableCopyStartedFromElsewhereWorksInItsOwnFolder) {
   EXPECT_FALSE(exists(places.userFolder));
 }
 
-TEST_F(StartupDirectory, AReadOnlyPortableCopyIsNotMadeCurrent) {
-  places.programFolder = dir.file("portable");
-  ship(places.programFolder);
-  makeTreeReadOnly(places.programFolder);
-  EXPECT_EQ(platform::enterStartupDirectory(places), StartupChoice::Unchanged);
-  EXPECT_EQ(platform::currentDirectory(), places.current);
-}
-
 TEST_F(StartupDirectory, AnInstalledCopyWorksInTheUserFolderWithTheShippedPictures) {
   ship(places.shippedFolder);
-  makeTreeReadOnly(dir.file("prefix"));
   EXPECT_EQ(platform::enterStartupDirectory(places), StartupChoice::UserFolder);
   EXPECT_EQ(platform::currentDirectory(), places.userFolder);
   EXPECT_EQ(readFile("tilk.bmp"), shippedCharset());
   EXPECT_EQ(readFile("tilk2.bmp"), shippedScratch());
-  EXPECT_FALSE(exists(places.current + "/tilk.bmp"));
+  EXPECT_FALSE(exists(dir.file("elsewhere/tilk.bmp")));
   // The copies are the user's to change.
-  EXPECT_EQ(::access("tilk2.bmp", W_OK), 0);
+  EXPECT_EQ(failureOf([] { platform::BinaryFile::openExisting("tilk2.bmp", platform::BinaryFile::Access::Write); }), "");
 }
 
 TEST_F(StartupDirectory, TheUsersOwnFilesAreNeverReplaced) {

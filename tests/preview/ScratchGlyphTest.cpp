@@ -1,7 +1,7 @@
 #include "preview/ScratchGlyph.h"
 #include "picker/GlyphTable.h"
 #include "platform/AppError.h"
-#include "support/Fixtures.h"
+#include "support/TestFiles.h"
 
 using namespace testing_support;
 

@@ -3,7 +3,6 @@
 #include "picker/GlyphTable.h"
 #include "platform/AppError.h"
 #include "platform/CurrentDirectory.h"
-#include "platform/DirectoryTree.h"
 #include "platform/Folders.h"
 
 #include <filesystem>
@@ -56,7 +55,9 @@ StartupDir::StartupDir() : previous_(platform::currentDirectory()) {
   platform::setCurrentDirectory(path_);
 }
 
-std::string StartupDir::file(const std::string &name) const { return platform::childPath(path_, name); }
+std::string StartupDir::file(const std::string &name) const {
+  return (fs::u8path(path_) / fs::u8path(name).make_preferred()).u8string();
+}
 
 StartupDir::~StartupDir() {
   platform::setCurrentDirectory(previous_);

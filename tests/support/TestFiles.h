@@ -23,7 +23,7 @@ public:
   StartupDir();
   ~StartupDir();
   const std::string &path() const { return path_; }
-  // `name` inside the directory, joined with the system's separator.
+  // `name` inside the directory; its slashes become the system's separator.
   std::string file(const std::string &name) const;
 
 private:

@@ -120,8 +120,10 @@ TEST_F(WindowsFiles, AFileWithTwoNamesIsRewrittenInPlace) {
 
 TEST_F(WindowsFiles, ALinkIsRefusedAndWhatItPointsAtStaysAsItWas) {
   writeFile("real.cfg", "name \"old\"\r\n");
-  if (!::CreateSymbolicLinkW(L"link.cfg", L"real.cfg", SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE))
-    GTEST_SKIP() << "no symbolic links here (error " << ::GetLastError() << ")";
+  // Wine answers yes and makes nothing; Windows needs developer mode or an administrator.
+  if (!::CreateSymbolicLinkW(L"link.cfg", L"real.cfg", SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) ||
+      !(attributesOf("link.cfg") != INVALID_FILE_ATTRIBUTES && (attributesOf("link.cfg") & FILE_ATTRIBUTE_REPARSE_POINT)))
+    GTEST_SKIP() << "no symbolic links here";
   EXPECT_EQ(failureOf([] { platform::writeWholeFile("link.cfg", "name \"new\"\r\n"); }), "File access denied");
   EXPECT_EQ(readFile("real.cfg"), "name \"old\"\r\n");
 }

@@ -1,6 +1,6 @@
 #include "platform/AppError.h"
 #include "platform/TextFile.h"
-#include "support/Fixtures.h"
+#include "support/TestFiles.h"
 
 #include <csignal>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "platform/AppError.h"
 #include "platform/CurrentDirectory.h"
-#include "support/Fixtures.h"
+#include "support/TestFiles.h"
 
 #include <cerrno>
 
