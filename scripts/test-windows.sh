@@ -22,6 +22,19 @@ if ((${#missing[@]})); then
     "${missing[@]}"
 fi
 
+# The full program must build for Windows too: POSIX headers stay in the POSIX file layer, and
+# the choice of system is made nowhere but in the file layer and the start-up folder.
+cd "$root"
+posix_only=$(grep -rlE '#[[:space:]]*include[[:space:]]*<(unistd|fcntl|pwd|grp|dirent|poll|termios|spawn|sys/[a-z_]+)\.h>' \
+  --include='*.cpp' --include='*.h' app charset data export engine gamefont nick options picker platform preview \
+  script settings widgets 2>/dev/null | grep -v '^platform/posix/' || true)
+system_choice=$(grep -rlE '_WIN32|Q_OS_WIN' --include='*.cpp' --include='*.h' app charset data export engine gamefont nick \
+  options picker platform preview script settings widgets 2>/dev/null | grep -vE '^(platform/|app/main\.cpp)' || true)
+if [ -n "$posix_only$system_choice" ]; then
+  echo "Not portable:" $posix_only $system_choice >&2
+  exit 1
+fi
+
 # A prefix of its own, made afresh and removed at the end; no display, no Wine chatter.
 WINEPREFIX="$(mktemp -d "${TMPDIR:-/tmp}/glyphnick-wine.XXXXXX")"
 export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY=
