@@ -4,8 +4,8 @@
 #include "gamefont/FontError.h"
 #include "gamefont/GameFont.h"
 #include "gamefont/GlyphSheet.h"
-#include "options/Preferences.h"
-#include "options/SettingsFile.h"
+#include "settings/Preferences.h"
+#include "settings/SettingsFile.h"
 #include "picker/CellCode.h"
 #include "platform/ErrorBox.h"
 #include "preview/PreviewStrip.h"
@@ -60,7 +60,7 @@ FontSwitch::FontSwitch(Parts parts, QObject *parent) : QObject(parent), parts_(s
 
 void FontSwitch::startUp() {
   shippedTable_ = parts_.session.GlyphTable;
-  const bool game = options::Preferences().value(kFontKey, kGameFont) != kGlyphnickFont;
+  const bool game = settings::Preferences().value(kFontKey, kGameFont) != kGlyphnickFont;
   (game ? parts_.gameFont : parts_.glyphnickFont)->setChecked(true);
   // The strip is blanked right after, in the palette set here.
   redrawOnChange_ = false;
@@ -84,14 +84,14 @@ void FontSwitch::choose(bool game) {
       showShipped();
       parts_.setStatus(QStringLiteral("Showing Glyphnick's font"));
     }
-    options::Preferences().setValue(kFontKey, game ? kGameFont : kGlyphnickFont);
+    settings::Preferences().setValue(kFontKey, game ? kGameFont : kGlyphnickFont);
   });
 }
 
 void FontSwitch::showGameFont(bool quietWhenAbsent) {
   std::string folder;
   try {
-    folder = options::readGameDirectory();
+    folder = settings::readGameDirectory();
   } catch (const platform::AppError &) {
     // No tilk.set yet: Options has never been left with Ok.
     showShipped();

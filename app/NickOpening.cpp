@@ -3,7 +3,7 @@
 #include "engine/ConfigFile.h"
 #include "engine/ConsoleText.h"
 #include "engine/NameRules.h"
-#include "options/SettingsFile.h"
+#include "settings/SettingsFile.h"
 #include "picker/CellCode.h"
 #include "platform/AppError.h"
 #include "preview/PreviewStrip.h"
@@ -21,7 +21,7 @@ namespace {
 
 std::optional<std::string> gameDirectory() {
   try {
-    return options::readGameDirectory();
+    return settings::readGameDirectory();
   } catch (const platform::AppError &) {
     return std::nullopt;
   }

@@ -3,8 +3,8 @@
 #include "app/FontSwitch.h"
 #include "app/NickOpening.h"
 #include "app/Session.h"
-#include "export/NameScript.h"
-#include "options/EngineChoice.h"
+#include "script/NameScript.h"
+#include "settings/EngineChoice.h"
 #include "picker/CellCode.h"
 #include "picker/CharsetPicture.h"
 #include "picker/CodeText.h"
@@ -103,7 +103,7 @@ void TForm1::SaveClick() {
     setStatus(QStringLiteral("No nick, cannot save"));
     return;
   }
-  if (const auto refusal = exporting::saveRefusal(session_.Nick, options::chosenFamily())) {
+  if (const auto refusal = script::saveRefusal(session_.Nick, settings::chosenFamily())) {
     setStatus(QString::fromStdString(*refusal));
     return;
   }
@@ -116,11 +116,11 @@ void TForm1::OpenClick() {
   if (path.isEmpty())
     return;
   platform::guarded(
-      [&] { setStatus(app::openNick(path.toStdString(), options::chosenFamily(), *strip_)); });
+      [&] { setStatus(app::openNick(path.toStdString(), settings::chosenFamily(), *strip_)); });
 }
 
 void TForm1::FromConfigClick() {
-  platform::guarded([&] { setStatus(app::openGameConfig(options::chosenFamily(), *strip_)); });
+  platform::guarded([&] { setStatus(app::openGameConfig(settings::chosenFamily(), *strip_)); });
 }
 
 void TForm1::OptionsClick() {

@@ -1,8 +1,8 @@
 #include "export/save.h"
 
 #include "engine/NameRules.h"
-#include "export/ScriptWriter.h"
-#include "options/EngineChoice.h"
+#include "script/ScriptWriter.h"
+#include "settings/EngineChoice.h"
 #include "platform/DesignFont.h"
 #include "platform/DesignPlacement.h"
 #include "platform/ErrorBox.h"
@@ -42,8 +42,8 @@ void TForm3::OkClick() {
       return platform::askYesNo(this, QStringLiteral("%1 already exists and is not a name script.\nReplace it?")
                                           .arg(QString::fromStdString(path)));
     };
-    const engine::Family family = options::chosenFamily();
-    const auto path = exporting::writeNameScript(nick_, name.toStdString(), confirm, family);
+    const engine::Family family = settings::chosenFamily();
+    const auto path = script::writeNameScript(nick_, name.toStdString(), confirm, family);
     if (!path)
       return;
     QString status = QStringLiteral("Nick saved at ") + name;

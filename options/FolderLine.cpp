@@ -1,6 +1,6 @@
 #include "options/FolderLine.h"
 
-#include "options/GameFolder.h"
+#include "settings/GameFolder.h"
 #include "platform/WarningColour.h"
 
 #include <QFile>
@@ -16,7 +16,7 @@ FolderLine::FolderLine(QWidget *parent) : QLabel(parent) { setTextFormat(Qt::Pla
 
 void FolderLine::showFolder(const std::string &folder) {
   folder_ = QString::fromStdString(folder);
-  warns_ = !holdsId1(folder);
+  warns_ = !settings::holdsId1(folder);
   // An empty palette inherits the dialog's again, so the line follows the theme.
   QPalette palette;
   if (warns_) {

@@ -1,8 +1,8 @@
 #include "options/OptionsForm.h"
 
-#include "options/EngineChoice.h"
-#include "options/GameFolder.h"
-#include "options/SettingsFile.h"
+#include "settings/EngineChoice.h"
+#include "settings/GameFolder.h"
+#include "settings/SettingsFile.h"
 #include "platform/CurrentDirectory.h"
 #include "platform/DesignFont.h"
 #include "platform/DesignPlacement.h"
@@ -40,7 +40,7 @@ void TForm2::buildControls() {
 void TForm2::buildChoices() {
   connect(ui_->DirectoryListBox1, &platform::DirectoryListBox::directoryChanged, this,
           [this] { ui_->FolderLine->showFolder(ui_->DirectoryListBox1->Directory()); });
-  ui_->DirectoryListBox1->setDirectory(options::startingFolder(startDir_));
+  ui_->DirectoryListBox1->setDirectory(settings::startingFolder(startDir_));
   for (engine::Family family : engine::kFamilies) {
     const std::string_view name = engine::displayName(family);
     ui_->EngineBox->addItem(QString::fromUtf8(name.data(), int(name.size())));
@@ -52,7 +52,7 @@ engine::Family TForm2::chosenEngine() const { return engine::kFamilies[std::size
 // The stored engine comes back at each showing, so that a choice left by Cancel is forgotten.
 void TForm2::showEvent(QShowEvent *event) {
   const auto &families = engine::kFamilies;
-  const auto at = std::find(families.begin(), families.end(), options::chosenFamily());
+  const auto at = std::find(families.begin(), families.end(), settings::chosenFamily());
   ui_->EngineBox->setCurrentIndex(int(at - families.begin()));
   DeferredDialog::showEvent(event);
 }
@@ -67,8 +67,8 @@ void TForm2::OkClick() {
     // Browsing never leaves another directory current, but the program's files must be found
     // in the start-up directory whatever happened; a failure here goes unreported.
     platform::setCurrentDirectory(startDir_);
-    options::writeGameDirectory(directory);
-    options::storeFamily(chosenEngine());
+    settings::writeGameDirectory(directory);
+    settings::storeFamily(chosenEngine());
     accept();
   });
 }

@@ -1,4 +1,4 @@
-#include "options/EngineChoice.h"
+#include "settings/EngineChoice.h"
 #include "picker/CellCode.h"
 #include "preview/ScratchGlyph.h"
 #include "support/GlyphnickRun.h"
@@ -68,7 +68,7 @@ TEST_F(OpenNick, OpensEveryNickThatSaveWroteForEachFamily) {
       {Family::DarkPlaces, "\\\\$$^1^^\xC1\x0B\x1C;//"},
   };
   for (const auto &[family, bytes] : cases) {
-    options::storeFamily(family);
+    settings::storeFamily(family);
     ui->click("Errase");
     pickNick(bytes);
     ASSERT_FALSE(ui->saveAs("round.cfg"));
@@ -143,7 +143,7 @@ TEST_F(OpenNick, FromTheGameConfigReadsTheConfigTheFamilysEngineWrites) {
   for (const auto &[family, file, text, bytes] : cases) {
     std::filesystem::create_directories(std::filesystem::path(gameDir + "/" + file).parent_path());
     writeFile(gameDir + "/" + file, text);
-    options::storeFamily(family);
+    settings::storeFamily(family);
     ui->chooseMenu("Name1", "FromConfig1");
     EXPECT_EQ(nick(), bytes) << file;
     EXPECT_EQ(ui->status(), "Nick opened from config.cfg");
@@ -153,7 +153,7 @@ TEST_F(OpenNick, FromTheGameConfigReadsTheConfigTheFamilysEngineWrites) {
 
 TEST_F(OpenNick, FromTheGameConfigSaysWhatIsMissing) {
   pickNick("AB");
-  options::storeFamily(Family::NetQuake);
+  settings::storeFamily(Family::NetQuake);
   std::filesystem::create_directories(id1("config.cfg"));
   ui->chooseMenu("Name1", "FromConfig1");
   EXPECT_EQ(ui->status(), "Cannot open config.cfg: it is a folder");

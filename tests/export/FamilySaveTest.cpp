@@ -1,4 +1,4 @@
-#include "options/EngineChoice.h"
+#include "settings/EngineChoice.h"
 #include "picker/CellCode.h"
 #include "support/GlyphnickRun.h"
 
@@ -18,7 +18,7 @@ protected:
     writeFile("tilk.set", gameDir + "\r\n");
   }
   void pickNick(Family family, const std::string &bytes) {
-    options::storeFamily(family);
+    settings::storeFamily(family);
     if (!program->session.Nick.empty())
       ui->click("Errase");
     for (char c : bytes) {

@@ -1,6 +1,6 @@
 #include "engine/ConsoleText.h"
 #include "engine/NameRules.h"
-#include "options/EngineChoice.h"
+#include "settings/EngineChoice.h"
 #include "picker/CellCode.h"
 #include "support/GlyphnickRun.h"
 
@@ -40,7 +40,7 @@ protected:
   }
 
   void saveThroughTheDialog(Family family, const std::string &bytes, const QString &fileName) {
-    options::storeFamily(family);
+    settings::storeFamily(family);
     if (!program->session.Nick.empty())
       ui->click("Errase");
     for (char c : bytes) {

@@ -1,7 +1,7 @@
-#include "options/EngineChoice.h"
+#include "settings/EngineChoice.h"
 #include "options/OptionsDriver.h"
 #include "options/OptionsForm.h"
-#include "options/SettingsFile.h"
+#include "settings/SettingsFile.h"
 #include "platform/CurrentDirectory.h"
 #include "platform/WarningColour.h"
 #include "support/GlyphnickRun.h"
@@ -172,7 +172,7 @@ TEST_F(OptionsDialog, OkStoresTheDirectoryOpenedByteForByte) {
     });
     // Rewritten whole each time: one line, never two, and read back as it was stored.
     EXPECT_EQ(settings(), c.stored + "\r\n") << c.how;
-    EXPECT_EQ(options::readGameDirectory(), c.stored) << c.how;
+    EXPECT_EQ(settings::readGameDirectory(), c.stored) << c.how;
   }
   EXPECT_TRUE(boxes.texts().isEmpty());
 }
@@ -362,7 +362,7 @@ TEST_F(OptionsDialog, OkStoresTheEngineAndTheNextShowingShowsIt) {
         chooseEntry(dialog.engines(), int(index));
         dialog.press("Ok");
       });
-      EXPECT_EQ(options::chosenFamily(), family);
+      EXPECT_EQ(settings::chosenFamily(), family);
       // The engine never goes into tilk.set, which stays the game folder's one line.
       EXPECT_EQ(settings(), startDir + "\r\n");
       withOptions([&](OptionsDriver &dialog) {

@@ -4,7 +4,7 @@
 #include "charset/GlyphTable.h"
 #include "engine/ConfigFile.h"
 #include "nick/NickString.h"
-#include "options/SettingsFile.h"
+#include "settings/SettingsFile.h"
 #include "script/ScriptWriter.h"
 #include "support/TestFiles.h"
 
@@ -95,7 +95,7 @@ std::string runStep(Scene &scene, const HostileCase &c) {
       });
       break;
     case Step::ChooseFolder:
-      options::writeGameDirectory(c.name);
+      settings::writeGameDirectory(c.name);
       break;
     case Step::OpenConfig:
       engine::readConfigFile(scene.script(c.name));

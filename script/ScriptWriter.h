@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace exporting {
+namespace script {
 
 // Asked before a file that is not a name script is replaced; true means replace it.
 using ConfirmReplace = std::function<bool(const std::string &path)>;
@@ -20,4 +20,4 @@ std::optional<std::string> writeNameScript(const preview::NickString &nick, cons
                                            const ConfirmReplace &confirm,
                                            engine::Family family = engine::Family::NetQuake);
 
-} // namespace exporting
+} // namespace script

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/Family.h"
-#include "options/Preferences.h"
+#include "settings/Preferences.h"
 
-namespace options {
+namespace settings {
 
 // The engine family the player chose; NetQuake, which writes the nick as it stands, until then.
 engine::Family chosenFamily(const Preferences &preferences = Preferences());
 void storeFamily(engine::Family family, Preferences preferences = Preferences());
 
-} // namespace options
+} // namespace settings

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace exporting {
+namespace script {
 
 // The one line the game runs with `exec`: name "<nick>" and CR LF, the nick's bytes unchanged.
 std::string nameScriptLine(const preview::NickString &nick);
@@ -30,4 +30,4 @@ bool hasDoubleQuote(const preview::NickString &nick);
 // game directory + separator + "id1" + separator + typed name, joined as they are.
 std::string nameScriptPath(const std::string &gameDirectory, const std::string &fileName);
 
-} // namespace exporting
+} // namespace script

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace options {
+namespace settings {
 
 // Whether `folder` holds the id1 folder that name scripts are saved into.
 bool holdsId1(const std::string &folder);
@@ -11,4 +11,4 @@ bool holdsId1(const std::string &folder);
 // existing absolute folder, otherwise `fallback`. Never throws.
 std::string startingFolder(const std::string &fallback);
 
-} // namespace options
+} // namespace settings

@@ -1,8 +1,8 @@
-#include "options/EngineChoice.h"
+#include "settings/EngineChoice.h"
 
 #include <string>
 
-namespace options {
+namespace settings {
 
 namespace {
 constexpr char kKey[] = "engine";
@@ -17,4 +17,4 @@ void storeFamily(engine::Family family, Preferences preferences) {
   preferences.setValue(kKey, std::string(engine::storageKey(family)));
 }
 
-} // namespace options
+} // namespace settings

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace options {
+namespace settings {
 
 inline constexpr char kSettingsFile[] = "tilk.set";
 
@@ -17,4 +17,4 @@ bool isStorableDirectory(const std::string &directory);
 // A directory the line cannot hold is refused before anything is written.
 void writeGameDirectory(const std::string &directory);
 
-} // namespace options
+} // namespace settings

@@ -1,4 +1,4 @@
-#include "options/Preferences.h"
+#include "settings/Preferences.h"
 
 #include "platform/AppError.h"
 #include "platform/BinaryFile.h"
@@ -6,7 +6,7 @@
 
 #include <sstream>
 
-namespace options {
+namespace settings {
 
 namespace {
 // Far more than the few choices need; a larger file is not ours and is left unread.
@@ -53,4 +53,4 @@ void Preferences::setValue(const std::string &key, const std::string &value) {
   platform::writeWholeFile(path_, content);
 }
 
-} // namespace options
+} // namespace settings

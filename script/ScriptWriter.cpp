@@ -1,13 +1,13 @@
-#include "export/ScriptWriter.h"
+#include "script/ScriptWriter.h"
 
-#include "export/NameScript.h"
-#include "options/SettingsFile.h"
+#include "script/NameScript.h"
+#include "settings/SettingsFile.h"
 #include "platform/AppError.h"
 #include "platform/BinaryFile.h"
 #include "platform/FileKind.h"
 #include "platform/TextFile.h"
 
-namespace exporting {
+namespace script {
 
 namespace {
 
@@ -30,7 +30,7 @@ bool replaceableWithoutAsking(const std::string &path) {
 
 std::optional<std::string> writeNameScript(const preview::NickString &nick, const std::string &fileName,
                                            const ConfirmReplace &confirm, engine::Family family) {
-  const std::string path = nameScriptPath(options::readGameDirectory(), fileName);
+  const std::string path = nameScriptPath(settings::readGameDirectory(), fileName);
   // Refused before the question: the system would look at a shorter name than the one typed.
   platform::checkPathBytes(path);
   if (!replaceableWithoutAsking(path) && !confirm(path))
@@ -39,4 +39,4 @@ std::optional<std::string> writeNameScript(const preview::NickString &nick, cons
   return path;
 }
 
-} // namespace exporting
+} // namespace script

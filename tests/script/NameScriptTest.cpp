@@ -1,9 +1,9 @@
-#include "export/NameScript.h"
+#include "script/NameScript.h"
 
 #include <gtest/gtest.h>
 #include <vector>
 
-using namespace exporting;
+using namespace script;
 
 namespace {
 

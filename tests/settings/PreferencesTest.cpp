@@ -1,5 +1,5 @@
-#include "options/EngineChoice.h"
-#include "options/Preferences.h"
+#include "settings/EngineChoice.h"
+#include "settings/Preferences.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -10,13 +10,13 @@ using namespace testing_support;
 
 TEST(Preferences, StoredChoicesComeBackAndOthersKeepTheirs) {
   StartupDir dir;
-  options::Preferences prefs;
+  settings::Preferences prefs;
   EXPECT_EQ(prefs.value("font", "shipped"), "shipped");
   prefs.setValue("font", "game");
   prefs.setValue("engine", "darkplaces");
   prefs.setValue("font", "shipped");
-  EXPECT_EQ(options::Preferences().value("font", "x"), "shipped");
-  EXPECT_EQ(options::Preferences().value("engine", "x"), "darkplaces");
+  EXPECT_EQ(settings::Preferences().value("font", "x"), "shipped");
+  EXPECT_EQ(settings::Preferences().value("engine", "x"), "darkplaces");
   EXPECT_EQ(readFile(dir.file("glyphnick.ini")), "engine=darkplaces\r\nfont=shipped\r\n");
 }
 
@@ -34,7 +34,7 @@ TEST(Preferences, UnreadableOrGarbledFilesGiveTheDefaults) {
     SCOPED_TRACE(c.what);
     StartupDir dir;
     c.make(dir.file("glyphnick.ini"));
-    EXPECT_EQ(options::Preferences().value("font", "shipped"), "shipped");
+    EXPECT_EQ(settings::Preferences().value("font", "shipped"), "shipped");
   }
 }
 
@@ -44,13 +44,13 @@ namespace {
 
 TEST(EngineChoice, NetQuakeUntilChosenAndForAnythingUnknown) {
   testing_support::StartupDir dir;
-  EXPECT_EQ(options::chosenFamily(), engine::Family::NetQuake);
+  EXPECT_EQ(settings::chosenFamily(), engine::Family::NetQuake);
   for (engine::Family family : engine::kFamilies) {
-    options::storeFamily(family);
-    EXPECT_EQ(options::chosenFamily(), family);
+    settings::storeFamily(family);
+    EXPECT_EQ(settings::chosenFamily(), family);
   }
   testing_support::writeFile(dir.file("glyphnick.ini"), "engine=quake5\r\n");
-  EXPECT_EQ(options::chosenFamily(), engine::Family::NetQuake);
+  EXPECT_EQ(settings::chosenFamily(), engine::Family::NetQuake);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-namespace options {
+namespace settings {
 
 // Choices Glyphnick adds beyond the game folder live here, beside tilk.set, which stays one line.
 inline constexpr char kPreferencesFile[] = "glyphnick.ini";
@@ -24,4 +24,4 @@ private:
   std::string path_;
 };
 
-} // namespace options
+} // namespace settings

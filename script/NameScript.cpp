@@ -1,11 +1,11 @@
-#include "export/NameScript.h"
+#include "script/NameScript.h"
 
 #include "engine/NameRules.h"
 
 #include <algorithm>
 #include <string_view>
 
-namespace exporting {
+namespace script {
 
 namespace {
 // Every system Glyphnick builds for takes a forward slash between folders.
@@ -56,4 +56,4 @@ std::string nameScriptPath(const std::string &gameDirectory, const std::string &
   return gameDirectory + kSeparator + "id1" + kSeparator + fileName;
 }
 
-} // namespace exporting
+} // namespace script

@@ -1,11 +1,11 @@
-#include "options/SettingsFile.h"
+#include "settings/SettingsFile.h"
 
 #include "platform/AppError.h"
 #include "platform/TextFile.h"
 
 #include <climits>
 
-namespace options {
+namespace settings {
 
 std::string readGameDirectory() { return platform::readFirstLine(kSettingsFile, PATH_MAX); }
 
@@ -17,4 +17,4 @@ void writeGameDirectory(const std::string &directory) {
   platform::writeWholeFile(kSettingsFile, directory + "\r\n");
 }
 
-} // namespace options
+} // namespace settings

@@ -1,11 +1,11 @@
-#include "options/GameFolder.h"
+#include "settings/GameFolder.h"
 
-#include "options/SettingsFile.h"
+#include "settings/SettingsFile.h"
 #include "platform/AppError.h"
 #include "platform/DirectoryTree.h"
 #include "platform/FileKind.h"
 
-namespace options {
+namespace settings {
 
 namespace {
 
@@ -28,4 +28,4 @@ std::string startingFolder(const std::string &fallback) {
   return stored;
 }
 
-} // namespace options
+} // namespace settings
