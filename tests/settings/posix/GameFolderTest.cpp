@@ -1,5 +1,5 @@
 #include "settings/GameFolder.h"
-#include "support/Fixtures.h"
+#include "support/TestFiles.h"
 
 #include <filesystem>
 
