@@ -1,14 +1,14 @@
 #include "app/FontSwitch.h"
 
 #include "app/Session.h"
+#include "charset/CellCode.h"
 #include "gamefont/FontError.h"
 #include "gamefont/GameFont.h"
 #include "gamefont/GlyphSheet.h"
 #include "settings/Preferences.h"
 #include "settings/SettingsFile.h"
-#include "picker/CellCode.h"
-#include "platform/ErrorBox.h"
 #include "preview/PreviewStrip.h"
+#include "widgets/ErrorBox.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -19,15 +19,15 @@ constexpr char kFontKey[] = "font";
 constexpr char kGameFont[] = "game";
 constexpr char kGlyphnickFont[] = "glyphnick";
 
-QImage pictureOf(const picker::GlyphPixels &table, const preview::RgbPalette &palette) {
-  QImage picture(picker::kPictureWidth, picker::kPictureHeight, QImage::Format_Indexed8);
+QImage pictureOf(const charset::GlyphPixels &table, const preview::RgbPalette &palette) {
+  QImage picture(charset::kPictureWidth, charset::kPictureHeight, QImage::Format_Indexed8);
   QList<QRgb> colours;
   for (std::size_t i = 0; i < 256; ++i)
     colours << qRgb(palette[3 * i], palette[3 * i + 1], palette[3 * i + 2]);
   picture.setColorTable(colours);
-  for (int y = 0; y < picker::kPictureHeight; ++y) {
+  for (int y = 0; y < charset::kPictureHeight; ++y) {
     uchar *line = picture.scanLine(y);
-    for (int x = 0; x < picker::kPictureWidth; ++x)
+    for (int x = 0; x < charset::kPictureWidth; ++x)
       line[x] = table.at(x, y);
   }
   return picture;
@@ -73,11 +73,11 @@ void FontSwitch::startUp() {
 
 void FontSwitch::gameFolderChanged() {
   if (parts_.gameFont->isChecked())
-    platform::guarded([&] { showGameFont(false); });
+    widgets::guarded([&] { showGameFont(false); });
 }
 
 void FontSwitch::choose(bool game) {
-  platform::guarded([&] {
+  widgets::guarded([&] {
     if (game) {
       showGameFont(false);
     } else {
@@ -142,9 +142,9 @@ void FontSwitch::showShipped() {
 
 // Every cell again through the scratch picture, in the glyphs and colours of the font now in use.
 void FontSwitch::redrawStrip() {
-  const preview::NickString &nick = parts_.session.Nick;
+  const nick::NickString &nick = parts_.session.Nick;
   for (int i = 0; i < nick.length(); ++i) {
-    const auto cell = picker::cellOfCode(nick[i]);
+    const auto cell = charset::cellOfCode(nick[i]);
     if (cell)
       preview::WriteScratchGlyph(parts_.session.GlyphTable, cell->column, cell->row);
     else
@@ -152,7 +152,7 @@ void FontSwitch::redrawStrip() {
     parts_.strip.LoadPreviewCell(i);
   }
   preview::BlankScratchGlyph();
-  for (int i = nick.length(); i < preview::NickString::kCapacity; ++i)
+  for (int i = nick.length(); i < nick::NickString::kCapacity; ++i)
     parts_.strip.LoadPreviewCell(i);
 }
 

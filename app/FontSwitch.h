@@ -1,6 +1,6 @@
 #pragma once
 
-#include "picker/GlyphTable.h"
+#include "charset/GlyphTable.h"
 #include "preview/ScratchPalette.h"
 
 #include <QImage>
@@ -41,7 +41,7 @@ public:
 
 private:
   struct Face {
-    picker::GlyphPixels table;
+    charset::GlyphPixels table;
     QImage picture;
     preview::RgbPalette palette;
   };
@@ -55,7 +55,7 @@ private:
   Face shippedFace();
 
   Parts parts_;
-  picker::GlyphPixels shippedTable_;
+  charset::GlyphPixels shippedTable_;
   QImage shippedPicture_;
   bool redrawOnChange_ = true;
   // The window starts with Glyphnick's font in the picture and the glyph table.

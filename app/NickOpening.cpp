@@ -1,11 +1,12 @@
 #include "app/NickOpening.h"
 
+#include "charset/CellCode.h"
 #include "engine/ConfigFile.h"
 #include "engine/ConsoleText.h"
 #include "engine/NameRules.h"
 #include "settings/SettingsFile.h"
-#include "picker/CellCode.h"
 #include "platform/AppError.h"
+#include "platform/Paths.h"
 #include "preview/PreviewStrip.h"
 
 #include <QDir>
@@ -31,10 +32,10 @@ QString fileNameOf(const std::string &path) {
   return QFileInfo(QString::fromStdString(path)).fileName();
 }
 
-QString codesWithoutGlyph(const preview::NickString &nick) {
+QString codesWithoutGlyph(const nick::NickString &nick) {
   QStringList codes;
   for (int i = 0; i < nick.length(); ++i)
-    if (!picker::cellOfCode(nick[i]) && !codes.contains(QString::number(nick[i])))
+    if (!charset::cellOfCode(nick[i]) && !codes.contains(QString::number(nick[i])))
       codes << QString::number(nick[i]);
   return codes.join(QStringLiteral(", "));
 }
@@ -68,14 +69,14 @@ QString openNick(const std::string &path, engine::Family family, preview::Previe
     return QStringLiteral("No name command in ") + name + QStringLiteral(", nick unchanged");
 
   const std::string bytes = engine::nameFromArgument(family, *argument);
-  preview::NickString nick;
+  nick::NickString nick;
   for (char c : bytes)
     nick.append(static_cast<std::uint8_t>(c));
   strip.showNick(nick);
 
   QString status = QStringLiteral("Nick opened from ") + name;
-  if (bytes.size() > static_cast<std::size_t>(preview::NickString::kCapacity))
-    status += QStringLiteral(", cut from %1 to %2 bytes").arg(bytes.size()).arg(preview::NickString::kCapacity);
+  if (bytes.size() > static_cast<std::size_t>(nick::NickString::kCapacity))
+    status += QStringLiteral(", cut from %1 to %2 bytes").arg(bytes.size()).arg(nick::NickString::kCapacity);
   const QString missing = codesWithoutGlyph(nick);
   if (!missing.isEmpty())
     status += QStringLiteral(", no glyph for code %1 (checkered)").arg(missing);
@@ -86,7 +87,7 @@ QString openGameConfig(engine::Family family, preview::PreviewStrip &strip) {
   const auto game = gameDirectory();
   if (!game)
     return QStringLiteral("No game folder yet, choose it in Options");
-  return openNick(*game + "/" + std::string(engine::rulesFor(family).configFile), family, strip);
+  return openNick(platform::joinPath(*game, std::string(engine::rulesFor(family).configFile)), family, strip);
 }
 
 } // namespace app

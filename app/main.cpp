@@ -1,8 +1,8 @@
 #include "app/Program.h"
 #include "app/revud.h"
 #include "platform/CurrentDirectory.h"
-#include "platform/ErrorBox.h"
 #include "platform/StartupDirectory.h"
+#include "widgets/ErrorBox.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,7 +14,7 @@ std::string localPath(const QString &path) { return path.toStdString(); }
 
 // Glyphnick's own files are opened by bare name, so their folder is made current first.
 void enterStartupDirectory() {
-  platform::guarded([] {
+  widgets::guarded([] {
     const QString programFolder = QCoreApplication::applicationDirPath();
     platform::enterStartupDirectory({
         platform::currentDirectory(),

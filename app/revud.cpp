@@ -3,16 +3,16 @@
 #include "app/FontSwitch.h"
 #include "app/NickOpening.h"
 #include "app/Session.h"
+#include "charset/CellCode.h"
+#include "charset/CodeText.h"
 #include "script/NameScript.h"
 #include "settings/EngineChoice.h"
-#include "picker/CellCode.h"
 #include "picker/CharsetPicture.h"
-#include "picker/CodeText.h"
-#include "platform/DesignFont.h"
-#include "platform/DesignPlacement.h"
-#include "platform/ErrorBox.h"
-#include "platform/ThemeColour.h"
 #include "ui_revud.h"
+#include "widgets/DesignFont.h"
+#include "widgets/DesignPlacement.h"
+#include "widgets/ErrorBox.h"
+#include "widgets/ThemeColour.h"
 
 #include <QDialog>
 #include <QFile>
@@ -40,14 +40,14 @@ TForm1::TForm1(Session &session, QWidget *parent)
   strip_ =
       std::make_unique<preview::PreviewStrip>(previewCells(*ui_), session.Nick, session.ShownNick, session.GlyphTable);
 
-  setFont(platform::designFont(11));
-  ui_->Pres->setFont(platform::designFont(19));
-  platform::keepTextColour(ui_->Pres, Qt::darkRed);
-  platform::fitLabelsToText(this);
+  setFont(widgets::designFont(11));
+  ui_->Pres->setFont(widgets::designFont(19));
+  widgets::keepTextColour(ui_->Pres, Qt::darkRed);
+  widgets::fitLabelsToText(this);
   ui_->counter->move(ui_->message->geometry().right() + 6, ui_->message->y());
   ui_->typingMode->move(ui_->counter->x(), ui_->typingMode->y());
   ui_->Varoz->setPicture(QImage(QStringLiteral(":/pictures/tilk.bmp")));
-  platform::placeAsDesigned(*this, QPoint(46, 73), platform::Frame::Fixed);
+  widgets::placeAsDesigned(*this, QPoint(46, 73), widgets::Frame::Fixed);
 
   const Command commands[] = {
       {ui_->Save, ui_->Save1, &TForm1::SaveClick},       {ui_->Options, ui_->Options1, &TForm1::OptionsClick},
@@ -60,7 +60,7 @@ TForm1::TForm1(Session &session, QWidget *parent)
   }
   connect(ui_->Open1, &QAction::triggered, this, &TForm1::OpenClick);
   connect(ui_->FromConfig1, &QAction::triggered, this, &TForm1::FromConfigClick);
-  connect(ui_->Varoz, &platform::ImageControl::clicked, this, &TForm1::VarozClick);
+  connect(ui_->Varoz, &widgets::ImageControl::clicked, this, &TForm1::VarozClick);
   connect(ui_->Delete1, &QAction::triggered, this, &TForm1::DeleteClick);
   connect(ui_->Undo1, &QAction::triggered, this, &TForm1::UndoClick);
   connect(ui_->Redo1, &QAction::triggered, this, &TForm1::RedoClick);
@@ -80,9 +80,9 @@ TForm1::~TForm1() = default;
 
 void TForm1::FormCreate() {
   setWindowTitle(QStringLiteral("Glyphnick"));
-  platform::setLabelText(ui_->Pres, QStringLiteral("Glyphnick"));
-  platform::guarded([&] {
-    picker::loadGlyphTable(session_.GlyphTable);
+  widgets::setLabelText(ui_->Pres, QStringLiteral("Glyphnick"));
+  widgets::guarded([&] {
+    charset::loadGlyphTable(session_.GlyphTable);
     fonts_->startUp();
     strip_->ClearPreview();
   });
@@ -94,7 +94,7 @@ void TForm1::setDialogs(QDialog *options, QDialog *save) {
 }
 
 void TForm1::setStatus(const QString &text, const QString &toolTip) {
-  platform::setLabelText(ui_->error, text);
+  widgets::setLabelText(ui_->error, text);
   ui_->error->setToolTip(toolTip);
 }
 
@@ -115,12 +115,11 @@ void TForm1::OpenClick() {
   const QString path = app::chooseNickFile(this);
   if (path.isEmpty())
     return;
-  platform::guarded(
-      [&] { setStatus(app::openNick(path.toStdString(), settings::chosenFamily(), *strip_)); });
+  widgets::guarded([&] { setStatus(app::openNick(path.toStdString(), settings::chosenFamily(), *strip_)); });
 }
 
 void TForm1::FromConfigClick() {
-  platform::guarded([&] { setStatus(app::openGameConfig(settings::chosenFamily(), *strip_)); });
+  widgets::guarded([&] { setStatus(app::openGameConfig(settings::chosenFamily(), *strip_)); });
 }
 
 void TForm1::OptionsClick() {
@@ -137,53 +136,54 @@ void TForm1::ErraseClick() {
     setStatus(QStringLiteral("Nick already errased!"));
     return;
   }
-  platform::guarded([&] {
+  widgets::guarded([&] {
     strip_->errase();
     setStatus(QStringLiteral("Nick errased..."));
   });
 }
 
 void TForm1::BackSpaceClick() {
-  platform::guarded([&] { strip_->backSpace(); });
+  widgets::guarded([&] { strip_->backSpace(); });
 }
 
 void TForm1::DeleteClick() {
   setStatus(QString());
-  platform::guarded([&] { strip_->deleteForward(); });
+  widgets::guarded([&] { strip_->deleteForward(); });
 }
 
 void TForm1::UndoClick() {
   setStatus(QString());
-  platform::guarded([&] { strip_->undo(); });
+  widgets::guarded([&] { strip_->undo(); });
 }
 
 void TForm1::RedoClick() {
   setStatus(QString());
-  platform::guarded([&] { strip_->redo(); });
+  widgets::guarded([&] { strip_->redo(); });
 }
 
 void TForm1::VarozClick(QPoint position) {
   setStatus(QString());
-  const auto cell = picker::cellAt(position.x(), position.y(), ui_->Varoz->width(), ui_->Varoz->height());
+  const auto cell = charset::cellAt(position.x(), position.y(), ui_->Varoz->width(), ui_->Varoz->height());
   if (cell)
     pickCell(cell->column, cell->row);
 }
 
 void TForm1::pickCell(int column, int row) {
   setStatus(QString());
-  platform::guarded([&] {
-    const auto picked = strip_->appendGlyph(session_.GlyphTable, column, row, picker::CellCode(column, row));
+  widgets::guarded([&] {
+    const auto picked = strip_->appendGlyph(session_.GlyphTable, column, row, charset::CellCode(column, row));
     if (picked == preview::PreviewStrip::Pick::NickFull)
-      setStatus(QStringLiteral("Nick is full: %1 characters").arg(preview::NickString::kCapacity));
+      setStatus(QStringLiteral("Nick is full: %1 characters").arg(nick::NickString::kCapacity));
   });
 }
 
 void TForm1::keyPressEvent(QKeyEvent *event) {
   const QString typed = event->text();
   const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-  const auto code = plain && typed.size() == 1 ? picker::typedCode(typed.front().unicode(), ui_->BrownRed1->isChecked())
-                                               : std::nullopt;
-  const auto cell = code ? picker::cellOfCode(*code) : std::nullopt;
+  const auto code = plain && typed.size() == 1
+                        ? charset::typedCode(typed.front().unicode(), ui_->BrownRed1->isChecked())
+                        : std::nullopt;
+  const auto cell = code ? charset::cellOfCode(*code) : std::nullopt;
   if (!cell)
     return QMainWindow::keyPressEvent(event);
   pickCell(cell->column, cell->row);

@@ -1,4 +1,4 @@
-#include "picker/GlyphTable.h"
+#include "charset/GlyphTable.h"
 #include "preview/ScratchGlyph.h"
 
 #include <QApplication>
@@ -13,7 +13,7 @@ int main(int argc, char **argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv))
     return 1;
-  for (const char *name : {picker::kCharsetFile, preview::kScratchFile})
+  for (const char *name : {charset::kCharsetFile, preview::kScratchFile})
     if (!QFileInfo::exists(QString::fromLatin1(name))) {
       std::cerr << "no " << name << " in the current directory: run from a folder holding the shipped "
                 << "tilk.bmp and tilk2.bmp (bench/run.sh does)\n";

@@ -55,10 +55,11 @@ void Beside::report(benchmark::State &state) const {
 }
 
 ErrorCapture::ErrorCapture()
-    : previous_(platform::setErrorBoxSink(
-          [this](const QString &, const QString &text, const QString &) { texts_ << text; })) {}
+    : previous_(
+          widgets::setErrorBoxSink([this](const QString &, const QString &text, const QString &) { texts_ << text; })) {
+}
 
-ErrorCapture::~ErrorCapture() { platform::setErrorBoxSink(previous_); }
+ErrorCapture::~ErrorCapture() { widgets::setErrorBoxSink(previous_); }
 
 void ErrorCapture::check(benchmark::State &state) const {
   if (!texts_.isEmpty())

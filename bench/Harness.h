@@ -6,7 +6,7 @@
 #include <chrono>
 #include <vector>
 
-#include "platform/ErrorBox.h"
+#include "widgets/ErrorBox.h"
 
 class QWidget;
 
@@ -65,7 +65,7 @@ public:
 
 private:
   QStringList texts_;
-  platform::ErrorBoxSink previous_;
+  widgets::ErrorBoxSink previous_;
 };
 
 } // namespace bench

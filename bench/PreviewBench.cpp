@@ -6,9 +6,9 @@
 #include "app/Program.h"
 #include "app/Session.h"
 #include "app/revud.h"
-#include "picker/GlyphTable.h"
-#include "platform/ImageControl.h"
+#include "charset/GlyphTable.h"
 #include "preview/ScratchGlyph.h"
+#include "widgets/ImageControl.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -29,15 +29,15 @@ public:
   Running() : window_(*program_.Form1) { painted_ = showAndPaint(window_); }
 
   bool painted() const { return painted_; }
-  const preview::NickString &nick() const { return program_.session.Nick; }
-  platform::ImageControl *cell(int k) const {
-    return window_.findChild<platform::ImageControl *>(QStringLiteral("Image%1").arg(k));
+  const nick::NickString &nick() const { return program_.session.Nick; }
+  widgets::ImageControl *cell(int k) const {
+    return window_.findChild<widgets::ImageControl *>(QStringLiteral("Image%1").arg(k));
   }
   // The centre of a glyph cell of the picture, in the coordinates of the picture.
   QPoint inPicture(int column, int row) const {
     const QWidget *varoz = picture();
-    return {int((column + 0.5) * varoz->width() / picker::kColumns),
-            int((row + 0.5) * varoz->height() / picker::kRows)};
+    return {int((column + 0.5) * varoz->width() / charset::kColumns),
+            int((row + 0.5) * varoz->height() / charset::kRows)};
   }
   // A click as the platform delivers it: into the main window's window, at a point of the window.
   void clickGlyph(int column, int row) { clickAt(picture()->mapTo(&window_, inPicture(column, row))); }
@@ -51,7 +51,7 @@ public:
   void backSpaceDirectly() { window_.BackSpaceClick(); }
 
 private:
-  const QWidget *picture() const { return window_.findChild<platform::ImageControl *>(QStringLiteral("Varoz")); }
+  const QWidget *picture() const { return window_.findChild<widgets::ImageControl *>(QStringLiteral("Varoz")); }
   void clickAt(QPoint at) { QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, {}, at); }
 
   Program program_;
@@ -72,13 +72,13 @@ public:
       bitmap_ = file.readAll();
     pixels_ = QByteArray(64, '\x41');
   }
-  bool ready() const { return bitmap_.size() == qsizetype(picker::kPixelDataOffset + 64); }
+  bool ready() const { return bitmap_.size() == qsizetype(charset::kPixelDataOffset + 64); }
 
   bool patchFile() const {
     const int fd = ::open(preview::kScratchFile, O_RDWR | O_CLOEXEC);
     if (fd < 0)
       return false;
-    char header[picker::kPixelDataOffset];
+    char header[charset::kPixelDataOffset];
     const bool ok =
         ::read(fd, header, sizeof header) == ssize_t(sizeof header) && ::write(fd, pixels_.constData(), 64) == 64;
     return ::close(fd) == 0 && ok;
@@ -139,7 +139,7 @@ void BM_BackSpace(benchmark::State &state) {
   if (!glyphnick.painted() || !raw.ready())
     return state.SkipWithError("the main window did not paint, or no scratch picture");
   PaintCounter cell15(glyphnick.cell(15));
-  for (int i = 0; i < preview::NickString::kCapacity; ++i)
+  for (int i = 0; i < nick::NickString::kCapacity; ++i)
     glyphnick.pickDirectly(kLetterAColumn, kLetterARow);
   paintedAfter(cell15, cell15.count());
   Beside beside;
@@ -151,7 +151,7 @@ void BM_BackSpace(benchmark::State &state) {
     const double took = secondsSince(start);
     state.SetIterationTime(took);
     beside.measured(took);
-    if (!painted || glyphnick.nick().length() != preview::NickString::kCapacity - 1)
+    if (!painted || glyphnick.nick().length() != nick::NickString::kCapacity - 1)
       return state.SkipWithError("BackSpace did not reach cell 15");
     // Untimed: fill the nick again.
     glyphnick.pickDirectly(kLetterAColumn, kLetterARow);
@@ -173,7 +173,7 @@ void BM_Errase(benchmark::State &state) {
     return state.SkipWithError("the main window did not paint, or no scratch picture");
   std::vector<std::unique_ptr<PaintCounter>> owned;
   std::vector<const PaintCounter *> cells;
-  for (int k = 1; k <= preview::NickString::kCapacity; ++k) {
+  for (int k = 1; k <= nick::NickString::kCapacity; ++k) {
     owned.push_back(std::make_unique<PaintCounter>(glyphnick.cell(k)));
     cells.push_back(owned.back().get());
   }
@@ -188,7 +188,7 @@ void BM_Errase(benchmark::State &state) {
     if (!raw.runBeside(beside))
       return state.SkipWithError("raw file work failed");
     takeCounts();
-    for (int i = 0; i < preview::NickString::kCapacity; ++i)
+    for (int i = 0; i < nick::NickString::kCapacity; ++i)
       glyphnick.pickDirectly(kLetterAColumn, kLetterARow);
     allPaintedAfter(cells, seen);
     takeCounts();

@@ -1,6 +1,7 @@
 #include "engine/ConsoleText.h"
 
 #include "engine/NameRules.h"
+#include "platform/Paths.h"
 
 #include <algorithm>
 #include <cctype>
@@ -106,11 +107,7 @@ ConsoleCommand tokenize(const NameRules &rules, std::string_view line) {
   return command;
 }
 
-bool sameWord(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
+bool sameWord(std::string_view a, std::string_view b) { return platform::equalsIgnoringCase(a, b); }
 
 // The text a command gives the name, if it sets one.
 std::optional<std::string> nameArgumentOf(const ConsoleCommand &command) {

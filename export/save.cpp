@@ -3,15 +3,15 @@
 #include "engine/NameRules.h"
 #include "script/ScriptWriter.h"
 #include "settings/EngineChoice.h"
-#include "platform/DesignFont.h"
-#include "platform/DesignPlacement.h"
-#include "platform/ErrorBox.h"
-#include "platform/QuestionBox.h"
 #include "ui_save.h"
+#include "widgets/DesignFont.h"
+#include "widgets/DesignPlacement.h"
+#include "widgets/ErrorBox.h"
+#include "widgets/QuestionBox.h"
 
 #include <QFile>
 
-TForm3::TForm3(const preview::NickString &nick, QWidget *parent) : DeferredDialog(parent), nick_(nick) {
+TForm3::TForm3(const nick::NickString &nick, QWidget *parent) : DeferredDialog(parent), nick_(nick) {
   setObjectName(QStringLiteral("Form3"));
   setWindowTitle(QStringLiteral("Save"));
 }
@@ -19,9 +19,9 @@ TForm3::TForm3(const preview::NickString &nick, QWidget *parent) : DeferredDialo
 void TForm3::buildControls() {
   ui_ = std::make_unique<Ui::TForm3>();
   ui_->setupUi(this);
-  setFont(platform::designFont(11));
-  platform::fitLabelsToText(this);
-  platform::placeAsDesigned(*this, QPoint(277, 125), platform::Frame::Resizable);
+  setFont(widgets::designFont(11));
+  widgets::fitLabelsToText(this);
+  widgets::placeAsDesigned(*this, QPoint(277, 125), widgets::Frame::Resizable);
   connect(ui_->Ok, &QPushButton::clicked, this, &TForm3::OkClick);
   connect(ui_->Cancel, &QPushButton::clicked, this, &TForm3::CancelClick);
 }
@@ -36,11 +36,11 @@ void TForm3::showEvent(QShowEvent *event) {
 }
 
 void TForm3::OkClick() {
-  platform::guarded([&] {
+  widgets::guarded([&] {
     const QString name = ui_->Edit1->text();
     const auto confirm = [&](const std::string &path) {
-      return platform::askYesNo(this, QStringLiteral("%1 already exists and is not a name script.\nReplace it?")
-                                          .arg(QString::fromStdString(path)));
+      return widgets::askYesNo(this, QStringLiteral("%1 already exists and is not a name script.\nReplace it?")
+                                         .arg(QString::fromStdString(path)));
     };
     const engine::Family family = settings::chosenFamily();
     const auto path = script::writeNameScript(nick_, name.toStdString(), confirm, family);

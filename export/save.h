@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/DeferredDialog.h"
-#include "preview/NickString.h"
+#include "nick/NickString.h"
+#include "widgets/DeferredDialog.h"
 
 #include <memory>
 
@@ -10,12 +10,12 @@ class TForm3;
 }
 
 // The save dialog: asks for a file name and writes the nick as the game's name command.
-class TForm3 : public platform::DeferredDialog {
+class TForm3 : public widgets::DeferredDialog {
   Q_OBJECT
 
 public:
   // Reads the nick when Save is pressed; the nick outlives the dialog.
-  explicit TForm3(const preview::NickString &nick, QWidget *parent = nullptr);
+  explicit TForm3(const nick::NickString &nick, QWidget *parent = nullptr);
   ~TForm3() override;
 
   void OkClick();
@@ -32,5 +32,5 @@ protected:
 
 private:
   std::unique_ptr<Ui::TForm3> ui_;
-  const preview::NickString &nick_;
+  const nick::NickString &nick_;
 };

@@ -6,6 +6,7 @@
 #include "platform/AppError.h"
 #include "platform/BinaryFile.h"
 #include "platform/FileKind.h"
+#include "platform/Paths.h"
 
 #include <algorithm>
 
@@ -26,7 +27,7 @@ struct GameFile {
 
 // Opens a game file; none when it does not exist, which ends the pak search without a fault.
 std::optional<GameFile> openGameFile(const std::string &gameDirectory, const std::string &name) {
-  const std::string path = gameDirectory + "/" + name;
+  const std::string path = platform::joinPath(gameDirectory, name);
   try {
     auto file = platform::BinaryFile::openExisting(path, platform::BinaryFile::Access::Read);
     const std::uint64_t size = file.size();
@@ -69,7 +70,7 @@ Found search(const std::string &gameDirectory) {
   for (auto [location, loose] :
        {std::pair{&found.wad, "id1/gfx.wad"}, std::pair{&found.palette, "id1/gfx/palette.lmp"}})
     if (!*location) {
-      const auto kind = platform::fileKind(gameDirectory + "/" + loose);
+      const auto kind = platform::fileKind(platform::joinPath(gameDirectory, loose));
       if (kind != platform::FileKind::Missing && kind != platform::FileKind::Unknown)
         *location = Location{loose, std::nullopt};
     }

@@ -1,15 +1,15 @@
 #include "gamefont/GlyphSheet.h"
 
-#include "picker/CellCode.h"
+#include "charset/CellCode.h"
 
 namespace gamefont {
 
-picker::GlyphPixels composeGlyphTable(const Conchars &conchars) {
-  using picker::kCellSize;
-  picker::GlyphPixels table;
-  for (int row = 0; row < picker::kRows; ++row)
-    for (int column = 0; column < picker::kColumns; ++column) {
-      const auto code = picker::CellCode(column, row);
+charset::GlyphPixels composeGlyphTable(const Conchars &conchars) {
+  using charset::kCellSize;
+  charset::GlyphPixels table;
+  for (int row = 0; row < charset::kRows; ++row)
+    for (int column = 0; column < charset::kColumns; ++column) {
+      const auto code = charset::CellCode(column, row);
       if (!code)
         continue;
       // Code n's glyph starts at row n / 16, column n % 16 of the 16 x 16 grid.

@@ -1,6 +1,7 @@
 #include "gamefont/Wad.h"
 
 #include "gamefont/FontError.h"
+#include "platform/Paths.h"
 
 #include <algorithm>
 #include <array>
@@ -16,11 +17,7 @@ constexpr std::size_t kNameSize = 16;
 // Read the directory this many entries at a time, so that memory stays small whatever it claims.
 constexpr std::size_t kChunkEntries = 256;
 
-bool sameName(const std::string &a, const std::string &b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
+bool sameName(const std::string &a, const std::string &b) { return platform::equalsIgnoringCase(a, b); }
 } // namespace
 
 std::optional<WadLump> findWadLump(const Region &wad, const std::string &name) {

@@ -1,7 +1,7 @@
 #include "options/FolderLine.h"
 
 #include "settings/GameFolder.h"
-#include "platform/WarningColour.h"
+#include "widgets/WarningColour.h"
 
 #include <QFile>
 
@@ -21,7 +21,7 @@ void FolderLine::showFolder(const std::string &folder) {
   QPalette palette;
   if (warns_) {
     palette = parentWidget() ? parentWidget()->palette() : this->palette();
-    palette.setColor(QPalette::WindowText, platform::warningColour(palette));
+    palette.setColor(QPalette::WindowText, widgets::warningColour(palette));
   }
   setPalette(palette);
   setToolTip(folder_);

@@ -4,11 +4,11 @@
 #include "settings/GameFolder.h"
 #include "settings/SettingsFile.h"
 #include "platform/CurrentDirectory.h"
-#include "platform/DesignFont.h"
-#include "platform/DesignPlacement.h"
-#include "platform/ErrorBox.h"
-#include "platform/ThemeColour.h"
 #include "ui_OptionsForm.h"
+#include "widgets/DesignFont.h"
+#include "widgets/DesignPlacement.h"
+#include "widgets/ErrorBox.h"
+#include "widgets/ThemeColour.h"
 
 #include <algorithm>
 
@@ -23,22 +23,22 @@ TForm2::TForm2(std::string &startDir, QWidget *parent) : DeferredDialog(parent),
 void TForm2::buildControls() {
   ui_ = std::make_unique<Ui::TForm2>();
   ui_->setupUi(this);
-  setFont(platform::designFont(11));
-  ui_->Label1->setFont(platform::designFontFitting(24, ui_->Label1->text(), ui_->Label1->width()));
+  setFont(widgets::designFont(11));
+  ui_->Label1->setFont(widgets::designFontFitting(24, ui_->Label1->text(), ui_->Label1->width()));
   // The design asks for black here; a dark theme gets its own text colour instead.
-  platform::keepTextColour(ui_->Label1, Qt::black);
-  platform::fitLabelsToText(this);
+  widgets::keepTextColour(ui_->Label1, Qt::black);
+  widgets::fitLabelsToText(this);
   ui_->DriveComboBox1->setDirList(ui_->DirectoryListBox1);
   buildChoices();
 
-  platform::placeAsDesigned(*this, QPoint(194, 25), platform::Frame::Resizable);
+  widgets::placeAsDesigned(*this, QPoint(194, 25), widgets::Frame::Resizable);
 
   connect(ui_->Ok, &QPushButton::clicked, this, &TForm2::OkClick);
   connect(ui_->Cancel, &QPushButton::clicked, this, &TForm2::CancelClick);
 }
 
 void TForm2::buildChoices() {
-  connect(ui_->DirectoryListBox1, &platform::DirectoryListBox::directoryChanged, this,
+  connect(ui_->DirectoryListBox1, &widgets::DirectoryListBox::directoryChanged, this,
           [this] { ui_->FolderLine->showFolder(ui_->DirectoryListBox1->Directory()); });
   ui_->DirectoryListBox1->setDirectory(settings::startingFolder(startDir_));
   for (engine::Family family : engine::kFamilies) {
@@ -62,7 +62,7 @@ TForm2::~TForm2() = default;
 void TForm2::FormCreate() { startDir_ = platform::currentDirectory(); }
 
 void TForm2::OkClick() {
-  platform::guarded([&] {
+  widgets::guarded([&] {
     const std::string directory = ui_->DirectoryListBox1->Directory();
     // Browsing never leaves another directory current, but the program's files must be found
     // in the start-up directory whatever happened; a failure here goes unreported.

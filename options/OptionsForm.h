@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Family.h"
-#include "platform/DeferredDialog.h"
+#include "widgets/DeferredDialog.h"
 
 #include <memory>
 #include <string>
@@ -11,7 +11,7 @@ class TForm2;
 }
 
 // The options dialog, where the player tells Glyphnick where the game is installed.
-class TForm2 : public platform::DeferredDialog {
+class TForm2 : public widgets::DeferredDialog {
   Q_OBJECT
 
 public:

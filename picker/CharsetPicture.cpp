@@ -1,7 +1,7 @@
 #include "picker/CharsetPicture.h"
 
+#include "charset/FocusSteps.h"
 #include "picker/CharsetPictureAccessible.h"
-#include "picker/FocusSteps.h"
 #include "picker/GlyphToolTip.h"
 
 #include <QHelpEvent>
@@ -13,24 +13,24 @@ namespace picker {
 
 namespace {
 
-std::optional<FocusStep> stepFor(int key) {
+std::optional<charset::FocusStep> stepFor(int key) {
   switch (key) {
   case Qt::Key_Left:
-    return FocusStep::Left;
+    return charset::FocusStep::Left;
   case Qt::Key_Right:
-    return FocusStep::Right;
+    return charset::FocusStep::Right;
   case Qt::Key_Up:
-    return FocusStep::Up;
+    return charset::FocusStep::Up;
   case Qt::Key_Down:
-    return FocusStep::Down;
+    return charset::FocusStep::Down;
   case Qt::Key_Home:
-    return FocusStep::RowStart;
+    return charset::FocusStep::RowStart;
   case Qt::Key_End:
-    return FocusStep::RowEnd;
+    return charset::FocusStep::RowEnd;
   case Qt::Key_PageUp:
-    return FocusStep::FirstRow;
+    return charset::FocusStep::FirstRow;
   case Qt::Key_PageDown:
-    return FocusStep::LastRow;
+    return charset::FocusStep::LastRow;
   default:
     return std::nullopt;
   }
@@ -38,7 +38,7 @@ std::optional<FocusStep> stepFor(int key) {
 
 bool picks(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space; }
 
-bool sameCell(std::optional<Cell> a, std::optional<Cell> b) {
+bool sameCell(std::optional<charset::Cell> a, std::optional<charset::Cell> b) {
   return a.has_value() == b.has_value() && (!a || (a->column == b->column && a->row == b->row));
 }
 
@@ -50,24 +50,24 @@ CharsetPicture::CharsetPicture(QWidget *parent) : ImageControl(parent) {
   setMouseTracking(true);
 }
 
-QRect CharsetPicture::cellRect(Cell cell) const {
-  const CellBounds bounds = cellBounds(cell, width(), height());
+QRect CharsetPicture::cellRect(charset::Cell cell) const {
+  const charset::CellBounds bounds = charset::cellBounds(cell, width(), height());
   return {bounds.left, bounds.top, bounds.width, bounds.height};
 }
 
-std::optional<Cell> CharsetPicture::codedCellAt(QPoint position) const {
-  const auto cell = cellAt(position.x(), position.y(), width(), height());
-  return cell && CellCode(cell->column, cell->row) ? cell : std::nullopt;
+std::optional<charset::Cell> CharsetPicture::codedCellAt(QPoint position) const {
+  const auto cell = charset::cellAt(position.x(), position.y(), width(), height());
+  return cell && charset::CellCode(cell->column, cell->row) ? cell : std::nullopt;
 }
 
-void CharsetPicture::setFocusCell(Cell cell) {
-  if (!CellCode(cell.column, cell.row))
+void CharsetPicture::setFocusCell(charset::Cell cell) {
+  if (!charset::CellCode(cell.column, cell.row))
     return;
   wantedColumn_ = cell.column;
   moveFocusTo(cell);
 }
 
-void CharsetPicture::moveFocusTo(Cell cell) {
+void CharsetPicture::moveFocusTo(charset::Cell cell) {
   if (sameCell(cell, focus_))
     return;
   if (hasFocus())
@@ -79,8 +79,8 @@ void CharsetPicture::moveFocusTo(Cell cell) {
   }
 }
 
-void CharsetPicture::activate(Cell cell) {
-  if (!CellCode(cell.column, cell.row))
+void CharsetPicture::activate(charset::Cell cell) {
+  if (!charset::CellCode(cell.column, cell.row))
     return;
   // Picking the focus cell keeps the column that vertical steps aim for.
   if (!sameCell(cell, focus_))
@@ -89,7 +89,7 @@ void CharsetPicture::activate(Cell cell) {
 }
 
 // Only the cells whose outline changes are repainted, never the whole picture.
-void CharsetPicture::setHovered(std::optional<Cell> cell) {
+void CharsetPicture::setHovered(std::optional<charset::Cell> cell) {
   if (sameCell(cell, hovered_))
     return;
   if (hovered_)
@@ -158,7 +158,7 @@ void CharsetPicture::showToolTip(QHelpEvent *event) {
     event->ignore();
     return;
   }
-  const auto code = CellCode(cell->column, cell->row);
+  const auto code = charset::CellCode(cell->column, cell->row);
   QToolTip::showText(event->globalPos(), glyphToolTip(picture(), *cell, *code), this, cellRect(*cell));
 }
 
@@ -167,9 +167,9 @@ void CharsetPicture::keyPressEvent(QKeyEvent *event) {
   const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
   const auto step = stepFor(event->key());
   if (plain && step) {
-    const Cell to = stepFocus(focus_, *step, wantedColumn_);
-    const bool vertical = *step == FocusStep::Up || *step == FocusStep::Down || *step == FocusStep::FirstRow ||
-                          *step == FocusStep::LastRow;
+    const charset::Cell to = charset::stepFocus(focus_, *step, wantedColumn_);
+    const bool vertical = *step == charset::FocusStep::Up || *step == charset::FocusStep::Down ||
+                          *step == charset::FocusStep::FirstRow || *step == charset::FocusStep::LastRow;
     if (vertical)
       moveFocusTo(to);
     else

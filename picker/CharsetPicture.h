@@ -1,7 +1,7 @@
 #pragma once
 
-#include "picker/CellCode.h"
-#include "platform/ImageControl.h"
+#include "charset/CellCode.h"
+#include "widgets/ImageControl.h"
 
 #include <optional>
 
@@ -12,22 +12,22 @@ namespace picker {
 // The character-set picture the nick is picked from, by mouse or by keyboard. It outlines the
 // glyph under the pointer, shows a focus cell while it has the focus, tells in a tooltip what a
 // glyph is, and shows itself to assistive technology as a table of glyphs.
-class CharsetPicture : public platform::ImageControl {
+class CharsetPicture : public widgets::ImageControl {
   Q_OBJECT
 
 public:
   explicit CharsetPicture(QWidget *parent = nullptr);
 
   // The cell with a code under the pointer, if any.
-  std::optional<Cell> hoveredCell() const { return hovered_; }
+  std::optional<charset::Cell> hoveredCell() const { return hovered_; }
   // The cell Enter or Space picks; always one with a code.
-  Cell focusCell() const { return focus_; }
+  charset::Cell focusCell() const { return focus_; }
   // Moves the focus cell; a cell without a code is refused.
-  void setFocusCell(Cell cell);
+  void setFocusCell(charset::Cell cell);
   // Picks a cell as Enter does on the focus cell.
-  void activate(Cell cell);
+  void activate(charset::Cell cell);
   // Where a cell lies in the widget: the pixels cellAt gives it.
-  QRect cellRect(Cell cell) const;
+  QRect cellRect(charset::Cell cell) const;
 
 signals:
   // Enter or Space on the focus cell, or assistive technology's press on a cell.
@@ -44,14 +44,14 @@ protected:
   void focusOutEvent(QFocusEvent *event) override;
 
 private:
-  std::optional<Cell> codedCellAt(QPoint position) const;
+  std::optional<charset::Cell> codedCellAt(QPoint position) const;
   // Moves the focus cell and leaves the column that vertical steps aim for alone.
-  void moveFocusTo(Cell cell);
-  void setHovered(std::optional<Cell> cell);
+  void moveFocusTo(charset::Cell cell);
+  void setHovered(std::optional<charset::Cell> cell);
   void showToolTip(QHelpEvent *event);
 
-  std::optional<Cell> hovered_;
-  Cell focus_{0, 0};
+  std::optional<charset::Cell> hovered_;
+  charset::Cell focus_{0, 0};
   // The column vertical steps aim for, kept across rows too short to hold it.
   int wantedColumn_ = 0;
 };

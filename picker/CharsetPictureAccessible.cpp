@@ -1,8 +1,8 @@
 #include "picker/CharsetPictureAccessible.h"
 
-#include "picker/CharsetLayout.h"
+#include "charset/CharsetLayout.h"
+#include "charset/GlyphNames.h"
 #include "picker/CharsetPicture.h"
-#include "picker/GlyphNames.h"
 
 #include <QAccessibleWidget>
 #include <QPointer>
@@ -12,11 +12,11 @@ namespace picker {
 
 namespace {
 
-int indexOf(Cell cell) { return cell.row * kColumns + cell.column; }
+int indexOf(charset::Cell cell) { return cell.row * charset::kColumns + cell.column; }
 
 class GlyphCell : public QAccessibleInterface, public QAccessibleTableCellInterface, public QAccessibleActionInterface {
 public:
-  GlyphCell(CharsetPicture *picture, Cell cell) : picture_(picture), cell_(cell) {}
+  GlyphCell(CharsetPicture *picture, charset::Cell cell) : picture_(picture), cell_(cell) {}
 
   bool isValid() const override { return !picture_.isNull(); }
   QObject *object() const override { return nullptr; }
@@ -28,14 +28,14 @@ public:
   QAccessibleInterface *childAt(int, int) const override { return nullptr; }
 
   QString text(QAccessible::Text t) const override {
-    const auto code = CellCode(cell_.column, cell_.row);
+    const auto code = charset::CellCode(cell_.column, cell_.row);
     if (!code)
       return QString();
     if (t == QAccessible::Name)
-      return QString::fromStdString(glyphDescription(*code));
+      return QString::fromStdString(charset::glyphDescription(*code));
     if (t == QAccessible::Description) {
-      std::string words = codeLabel(*code);
-      if (const std::string warning = glyphWarning(*code); !warning.empty())
+      std::string words = charset::codeLabel(*code);
+      if (const std::string warning = charset::glyphWarning(*code); !warning.empty())
         words += ". " + warning;
       return QString::fromStdString(words);
     }
@@ -52,7 +52,7 @@ public:
   QAccessible::Role role() const override { return QAccessible::Cell; }
   QAccessible::State state() const override {
     QAccessible::State s;
-    const bool coded = CellCode(cell_.column, cell_.row).has_value();
+    const bool coded = charset::CellCode(cell_.column, cell_.row).has_value();
     s.disabled = !coded;
     s.focusable = coded;
     s.selectable = coded;
@@ -81,7 +81,7 @@ public:
   QAccessibleInterface *table() const override { return parent(); }
 
   QStringList actionNames() const override {
-    if (!CellCode(cell_.column, cell_.row))
+    if (!charset::CellCode(cell_.column, cell_.row))
       return {};
     return {pressAction(), setFocusAction()};
   }
@@ -97,7 +97,7 @@ public:
 
 private:
   QPointer<CharsetPicture> picture_;
-  Cell cell_;
+  charset::Cell cell_;
 };
 
 class GlyphTableView : public QAccessibleWidget, public QAccessibleTableInterface {
@@ -115,11 +115,11 @@ public:
     return QAccessibleWidget::interface_cast(type);
   }
 
-  int childCount() const override { return kColumns * kRows; }
+  int childCount() const override { return charset::kColumns * charset::kRows; }
   QAccessibleInterface *child(int index) const override {
     if (index < 0 || index >= childCount())
       return nullptr;
-    return cellAt(index / kColumns, index % kColumns);
+    return cellAt(index / charset::kColumns, index % charset::kColumns);
   }
   int indexOfChild(const QAccessibleInterface *child) const override {
     if (!child || child->parent() != this)
@@ -130,7 +130,7 @@ public:
   }
   QAccessibleInterface *childAt(int x, int y) const override {
     const QPoint local = picture()->mapFromGlobal(QPoint(x, y));
-    const auto cell = picker::cellAt(local.x(), local.y(), picture()->width(), picture()->height());
+    const auto cell = charset::cellAt(local.x(), local.y(), picture()->width(), picture()->height());
     return cell ? cellAt(cell->row, cell->column) : nullptr;
   }
   QAccessibleInterface *focusChild() const override {
@@ -142,7 +142,7 @@ public:
   QAccessibleInterface *caption() const override { return nullptr; }
   QAccessibleInterface *summary() const override { return nullptr; }
   QAccessibleInterface *cellAt(int row, int column) const override {
-    if (row < 0 || row >= kRows || column < 0 || column >= kColumns)
+    if (row < 0 || row >= charset::kRows || column < 0 || column >= charset::kColumns)
       return nullptr;
     QAccessible::Id &id = cells_[static_cast<std::size_t>(indexOf({column, row}))];
     if (!id)
@@ -157,8 +157,8 @@ public:
   QString rowDescription(int) const override { return QString(); }
   int selectedColumnCount() const override { return 0; }
   int selectedRowCount() const override { return 0; }
-  int columnCount() const override { return kColumns; }
-  int rowCount() const override { return kRows; }
+  int columnCount() const override { return charset::kColumns; }
+  int rowCount() const override { return charset::kRows; }
   QList<int> selectedColumns() const override { return {}; }
   QList<int> selectedRows() const override { return {}; }
   bool isColumnSelected(int) const override { return false; }
@@ -172,7 +172,7 @@ public:
 private:
   CharsetPicture *picture() const { return static_cast<CharsetPicture *>(widget()); }
 
-  mutable std::array<QAccessible::Id, kColumns * kRows> cells_{};
+  mutable std::array<QAccessible::Id, charset::kColumns * charset::kRows> cells_{};
 };
 
 QAccessibleInterface *charsetPictureFactory(const QString &className, QObject *object) {
@@ -189,7 +189,7 @@ void installCharsetPictureAccessibility() {
   (void)installed;
 }
 
-void announceFocusCell(CharsetPicture *picture, Cell cell) {
+void announceFocusCell(CharsetPicture *picture, charset::Cell cell) {
   if (!QAccessible::isActive())
     return;
   QAccessibleEvent event(picture, QAccessible::Focus);

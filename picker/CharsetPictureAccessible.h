@@ -1,6 +1,6 @@
 #pragma once
 
-#include "picker/CellCode.h"
+#include "charset/CellCode.h"
 
 namespace picker {
 
@@ -11,6 +11,6 @@ class CharsetPicture;
 void installCharsetPictureAccessibility();
 
 // Tells assistive technology that the picture's focus cell is now `cell`.
-void announceFocusCell(CharsetPicture *picture, Cell cell);
+void announceFocusCell(CharsetPicture *picture, charset::Cell cell);
 
 } // namespace picker

@@ -1,7 +1,7 @@
 #include "picker/GlyphToolTip.h"
 
-#include "picker/CharsetLayout.h"
-#include "picker/GlyphNames.h"
+#include "charset/CharsetLayout.h"
+#include "charset/GlyphNames.h"
 
 #include <QBuffer>
 
@@ -9,15 +9,15 @@ namespace picker {
 
 namespace {
 
-constexpr int kEnlarged = 6 * kCellSize;
+constexpr int kEnlarged = 6 * charset::kCellSize;
 
 // The glyph as an inline PNG: the tooltip is rich text, and rich text reads data URLs.
-QString enlargedGlyph(const QImage &picture, Cell cell) {
+QString enlargedGlyph(const QImage &picture, charset::Cell cell) {
   if (picture.isNull())
     return QString();
   // The picture may come at another size than the shipped one; its grid is still 16 x 15.
-  const int w = picture.width() / kColumns;
-  const int h = picture.height() / kRows;
+  const int w = picture.width() / charset::kColumns;
+  const int h = picture.height() / charset::kRows;
   const QImage glyph = picture.copy(cell.column * w, cell.row * h, w, h)
                            .scaled(kEnlarged, kEnlarged, Qt::IgnoreAspectRatio, Qt::FastTransformation);
   QByteArray png;
@@ -33,9 +33,10 @@ QString escaped(const std::string &text) { return QString::fromStdString(text).t
 
 } // namespace
 
-QString glyphToolTip(const QImage &picture, Cell cell, std::uint8_t code) {
-  QString words = QStringLiteral("<b>%1</b><br>%2").arg(escaped(glyphDescription(code)), escaped(codeLabel(code)));
-  if (const std::string warning = glyphWarning(code); !warning.empty())
+QString glyphToolTip(const QImage &picture, charset::Cell cell, std::uint8_t code) {
+  QString words = QStringLiteral("<b>%1</b><br>%2")
+                      .arg(escaped(charset::glyphDescription(code)), escaped(charset::codeLabel(code)));
+  if (const std::string warning = charset::glyphWarning(code); !warning.empty())
     words += QStringLiteral("<br>%1").arg(escaped(warning));
   return QStringLiteral("<table><tr><td>%1</td><td style=\"vertical-align: middle\">%2</td></tr></table>")
       .arg(enlargedGlyph(picture, cell), words);

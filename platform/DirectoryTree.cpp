@@ -1,4 +1,5 @@
 #include "platform/DirectoryTree.h"
+#include "platform/Paths.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -16,12 +16,6 @@ struct PathLevel {
 // C:\ on Windows). Paths are bytes as the system gives them (UTF-8 on Windows); nothing is decoded.
 std::vector<PathLevel> pathLevels(const std::string &directory);
 
-// Whether `path` starts at a root: "/" on Linux, a drive or a network share on Windows.
-bool isAbsolutePath(const std::string &path);
-
-// The path of `name` inside `directory`, with no doubled separator after the root.
-std::string childPath(const std::string &directory, const std::string &name);
-
 // The subdirectories of `directory`, hidden ones included, sorted by name without regard to
 // ASCII case. Whatever cannot be read is left out; this never throws.
 std::vector<std::string> subdirectoryNames(const std::string &directory);

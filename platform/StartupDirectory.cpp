@@ -1,4 +1,5 @@
 #include "platform/StartupDirectory.h"
+#include "platform/Paths.h"
 
 #include "platform/AppError.h"
 #include "platform/BinaryFile.h"
@@ -17,7 +18,7 @@ constexpr const char *kCharset = "tilk.bmp";
 constexpr const char *kScratch = "tilk2.bmp";
 
 bool holds(const std::string &folder, const char *name) {
-  return !folder.empty() && fileKind(childPath(folder, name)) != FileKind::Missing;
+  return !folder.empty() && fileKind(joinPath(folder, name)) != FileKind::Missing;
 }
 
 std::string readAll(const std::string &path) {
@@ -73,7 +74,7 @@ StartupChoice enterStartupDirectory(const StartupPlaces &places) {
     makeFolders(places.userFolder);
     enter(places.userFolder);
     for (const char *name : {kCharset, kScratch})
-      copyIfMissing(childPath(places.shippedFolder, name), childPath(places.userFolder, name));
+      copyIfMissing(joinPath(places.shippedFolder, name), joinPath(places.userFolder, name));
     return StartupChoice::UserFolder;
   }
   return StartupChoice::Unchanged;

@@ -12,10 +12,10 @@ NickCounter::NickCounter(QWidget *parent) : QLabel(parent) {
   setFixedSize(sizeHint());
 }
 
-QString NickCounter::textOf(int count) { return QStringLiteral("%1/%2").arg(count).arg(NickString::kCapacity); }
+QString NickCounter::textOf(int count) { return QStringLiteral("%1/%2").arg(count).arg(nick::NickString::kCapacity); }
 
 void NickCounter::setCount(int count) {
-  count = std::clamp(count, 0, NickString::kCapacity);
+  count = std::clamp(count, 0, nick::NickString::kCapacity);
   if (count == count_)
     return;
   count_ = count;
@@ -23,7 +23,7 @@ void NickCounter::setCount(int count) {
 }
 
 QSize NickCounter::sizeHint() const {
-  return {fontMetrics().horizontalAdvance(textOf(NickString::kCapacity)) + 1, fontMetrics().height()};
+  return {fontMetrics().horizontalAdvance(textOf(nick::NickString::kCapacity)) + 1, fontMetrics().height()};
 }
 
 void NickCounter::paintEvent(QPaintEvent *) {

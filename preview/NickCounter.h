@@ -1,6 +1,6 @@
 #pragma once
 
-#include "preview/NickString.h"
+#include "nick/NickString.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -28,7 +28,7 @@ protected:
 private:
   static QString textOf(int count);
 
-  std::array<QPixmap, NickString::kCapacity + 1> drawn_;
+  std::array<QPixmap, nick::NickString::kCapacity + 1> drawn_;
   int count_ = -1;
 };
 

@@ -1,7 +1,7 @@
 #include "preview/PreviewStrip.h"
 
-#include "picker/CellCode.h"
-#include "platform/ImageControl.h"
+#include "charset/CellCode.h"
+#include "widgets/ImageControl.h"
 
 #include <QImage>
 #include <utility>
@@ -17,21 +17,22 @@ const QSize kScratchSize(8, 8);
 // What a cell shows: a character code, or blank beyond the nick.
 constexpr int kBlank = -1;
 
-int contentAt(const NickString &nick, int i) { return i < nick.length() ? nick[i] : kBlank; }
+int contentAt(const nick::NickString &nick, int i) { return i < nick.length() ? nick[i] : kBlank; }
 
-QImage readScratch() { return platform::ImageControl::readBitmapFile(kScratchFile, kScratchSize); }
+QImage readScratch() { return widgets::ImageControl::readBitmapFile(kScratchFile, kScratchSize); }
 
 } // namespace
 
-PreviewStrip::PreviewStrip(Cells cells, NickString &nick, NickString &shownNick, const picker::GlyphPixels &table)
+PreviewStrip::PreviewStrip(Cells cells, nick::NickString &nick, nick::NickString &shownNick,
+                           const charset::GlyphPixels &table)
     : cells_(cells), nick_(nick), shownNick_(shownNick), table_(table), editor_(nick) {}
 
 void PreviewStrip::LoadPreviewCell(int i) {
-  if (i >= 0 && i < NickString::kCapacity)
+  if (i >= 0 && i < nick::NickString::kCapacity)
     cells_[static_cast<std::size_t>(i)]->loadFromFile(kScratchFile, kScratchSize);
 }
 
-void PreviewStrip::ClearPreview() { show(NickEditor::reset(), true); }
+void PreviewStrip::ClearPreview() { show(nick::NickEditor::reset(), true); }
 
 void PreviewStrip::errase() {
   if (const auto change = editor_.erasure())
@@ -52,7 +53,7 @@ void PreviewStrip::deleteForward() {
     show(*change);
 }
 
-PreviewStrip::Pick PreviewStrip::appendGlyph(const picker::GlyphPixels &table, int column, int row,
+PreviewStrip::Pick PreviewStrip::appendGlyph(const charset::GlyphPixels &table, int column, int row,
                                              std::optional<std::uint8_t> code) {
   const auto change = code ? editor_.insertion(*code) : std::nullopt;
   WriteScratchGlyph(table, column, row);
@@ -77,14 +78,14 @@ void PreviewStrip::placeCursor(int position) {
   changed();
 }
 
-void PreviewStrip::show(const NickChange &change, bool everyCell, std::optional<std::uint8_t> written) {
+void PreviewStrip::show(const nick::NickChange &change, bool everyCell, std::optional<std::uint8_t> written) {
   // Each picture the change needs passes through the scratch picture once, however many cells
   // show it; all are read before any cell changes.
   std::vector<std::pair<int, QImage>> pictures;
   if (written)
     pictures.emplace_back(*written, readScratch());
-  std::array<std::optional<std::size_t>, NickString::kCapacity> pictureOfCell{};
-  for (int i = 0; i < NickString::kCapacity; ++i) {
+  std::array<std::optional<std::size_t>, nick::NickString::kCapacity> pictureOfCell{};
+  for (int i = 0; i < nick::NickString::kCapacity; ++i) {
     const int wanted = contentAt(change.text.nick, i);
     if (!everyCell && wanted == contentAt(shownNick_, i))
       continue;
@@ -108,7 +109,7 @@ void PreviewStrip::show(const NickChange &change, bool everyCell, std::optional<
 void PreviewStrip::writeScratch(int content) const {
   if (content == kBlank)
     return BlankScratchGlyph();
-  if (const auto cell = picker::cellOfCode(static_cast<std::uint8_t>(content)))
+  if (const auto cell = charset::cellOfCode(static_cast<std::uint8_t>(content)))
     WriteScratchGlyph(table_, cell->column, cell->row);
   else
     patchScratchPixels(placeholderGlyph());
@@ -119,6 +120,6 @@ void PreviewStrip::changed() const {
     onChange_();
 }
 
-void PreviewStrip::showNick(const NickString &nick) { show(editor_.replacement(nick), true); }
+void PreviewStrip::showNick(const nick::NickString &nick) { show(editor_.replacement(nick), true); }
 
 } // namespace preview

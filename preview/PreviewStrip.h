@@ -1,15 +1,15 @@
 #pragma once
 
-#include "picker/GlyphTable.h"
-#include "preview/NickEditor.h"
-#include "preview/NickString.h"
+#include "charset/GlyphTable.h"
+#include "nick/NickEditor.h"
+#include "nick/NickString.h"
 #include "preview/ScratchGlyph.h"
 
 #include <array>
 #include <functional>
 #include <optional>
 
-namespace platform {
+namespace widgets {
 class ImageControl;
 }
 
@@ -21,12 +21,12 @@ namespace preview {
 // a failure leaves all of them as they were.
 class PreviewStrip {
 public:
-  using Cells = std::array<platform::ImageControl *, NickString::kCapacity>;
+  using Cells = std::array<widgets::ImageControl *, nick::NickString::kCapacity>;
 
-  PreviewStrip(Cells cells, NickString &nick, NickString &shownNick, const picker::GlyphPixels &table);
+  PreviewStrip(Cells cells, nick::NickString &nick, nick::NickString &shownNick, const charset::GlyphPixels &table);
 
   const Cells &cells() const { return cells_; }
-  const NickEditor &editor() const { return editor_; }
+  const nick::NickEditor &editor() const { return editor_; }
   // Called after every change of the nick or the cursor.
   void setOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
 
@@ -45,7 +45,7 @@ public:
   enum class Pick { Inserted, NoCode, NickFull };
   // Shows the glyph of a picked cell in the scratch picture and, when its code joins the nick,
   // inserts it at the cursor.
-  Pick appendGlyph(const picker::GlyphPixels &table, int column, int row, std::optional<std::uint8_t> code);
+  Pick appendGlyph(const charset::GlyphPixels &table, int column, int row, std::optional<std::uint8_t> code);
 
   void undo();
   void redo();
@@ -53,20 +53,20 @@ public:
   void placeCursor(int position);
   // Makes `nick` the nick, cursor at its end, as a change that Undo takes back; a code without a
   // cell on the picture shows the placeholder glyph.
-  void showNick(const NickString &nick);
+  void showNick(const nick::NickString &nick);
 
 private:
   // Makes the cells show the change's nick, then makes it current. `written` is a code whose
   // glyph the scratch picture already holds.
-  void show(const NickChange &change, bool everyCell = false, std::optional<std::uint8_t> written = std::nullopt);
+  void show(const nick::NickChange &change, bool everyCell = false, std::optional<std::uint8_t> written = std::nullopt);
   void writeScratch(int content) const;
   void changed() const;
 
   Cells cells_;
-  NickString &nick_;
-  NickString &shownNick_;
-  const picker::GlyphPixels &table_;
-  NickEditor editor_;
+  nick::NickString &nick_;
+  nick::NickString &shownNick_;
+  const charset::GlyphPixels &table_;
+  nick::NickEditor editor_;
   std::function<void()> onChange_;
 };
 

@@ -4,9 +4,9 @@
 
 namespace preview {
 
-using picker::kCellSize;
+using charset::kCellSize;
 
-GlyphBytes glyphBytes(const picker::GlyphPixels &table, int column, int row) {
+GlyphBytes glyphBytes(const charset::GlyphPixels &table, int column, int row) {
   GlyphBytes bytes{};
   std::size_t i = 0;
   for (int gy = kCellSize - 1; gy >= 0; --gy)
@@ -26,16 +26,16 @@ GlyphBytes placeholderGlyph() {
 void patchScratchPixels(const GlyphBytes &pixels, const std::string &path) {
   using platform::BinaryFile;
   auto file = BinaryFile::openExisting(path, BinaryFile::Access::ReadWrite);
-  file.skip(picker::kPixelDataOffset);
+  file.skip(charset::kPixelDataOffset);
   // Read the old pixels first: a file too short to hold them fails here instead of growing.
   GlyphBytes old{};
   file.read(old.data(), old.size());
-  file.seek(static_cast<long long>(picker::kPixelDataOffset));
+  file.seek(static_cast<long long>(charset::kPixelDataOffset));
   file.write(pixels.data(), pixels.size());
   file.close();
 }
 
-void WriteScratchGlyph(const picker::GlyphPixels &table, int column, int row, const std::string &path) {
+void WriteScratchGlyph(const charset::GlyphPixels &table, int column, int row, const std::string &path) {
   patchScratchPixels(glyphBytes(table, column, row), path);
 }
 

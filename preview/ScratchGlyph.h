@@ -1,6 +1,6 @@
 #pragma once
 
-#include "picker/GlyphTable.h"
+#include "charset/GlyphTable.h"
 
 #include <array>
 #include <cstdint>
@@ -13,7 +13,7 @@ inline constexpr char kScratchFile[] = "tilk2.bmp";
 // An 8 x 8 glyph as the bitmap stores it: bottom row first, each row left to right.
 using GlyphBytes = std::array<std::uint8_t, 64>;
 
-GlyphBytes glyphBytes(const picker::GlyphPixels &table, int column, int row);
+GlyphBytes glyphBytes(const charset::GlyphPixels &table, int column, int row);
 
 // Stands in for a code that has no cell on the picture: a checkerboard in the palette's
 // light grey, which no glyph of the font looks like.
@@ -23,7 +23,7 @@ GlyphBytes placeholderGlyph();
 // created, truncated or extended; its headers and palette stay as shipped.
 void patchScratchPixels(const GlyphBytes &pixels, const std::string &path = kScratchFile);
 
-void WriteScratchGlyph(const picker::GlyphPixels &table, int column, int row, const std::string &path = kScratchFile);
+void WriteScratchGlyph(const charset::GlyphPixels &table, int column, int row, const std::string &path = kScratchFile);
 void BlankScratchGlyph(const std::string &path = kScratchFile);
 
 } // namespace preview

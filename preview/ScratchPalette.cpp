@@ -5,8 +5,8 @@
 namespace preview {
 
 namespace {
-using picker::kPaletteEntries;
-using picker::kPaletteOffset;
+using charset::kPaletteEntries;
+using charset::kPaletteOffset;
 constexpr std::size_t kPaletteBytes = 4 * kPaletteEntries;
 } // namespace
 

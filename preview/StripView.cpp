@@ -1,9 +1,9 @@
 #include "preview/StripView.h"
 
-#include "picker/CodeText.h"
-#include "platform/ImageControl.h"
+#include "charset/CodeText.h"
 #include "preview/PreviewStrip.h"
 #include "preview/StripAccessible.h"
+#include "widgets/ImageControl.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -21,7 +21,7 @@ constexpr int kMargin = 3;
 constexpr int kBarWidth = 2;
 
 // A space is blank like the cells beyond the nick, so it gets a mark of its own.
-bool isSpace(const NickString &nick, int i) { return i < nick.length() && (nick[i] & 0x7F) == ' '; }
+bool isSpace(const nick::NickString &nick, int i) { return i < nick.length() && (nick[i] & 0x7F) == ' '; }
 } // namespace
 
 StripView::StripView(QWidget *parent) : QWidget(parent) {
@@ -34,7 +34,7 @@ StripView::StripView(QWidget *parent) : QWidget(parent) {
 void StripView::setStrip(PreviewStrip *strip) {
   strip_ = strip;
   QRect cells;
-  for (const platform::ImageControl *cell : strip_->cells())
+  for (const widgets::ImageControl *cell : strip_->cells())
     cells |= cell->geometry();
   setGeometry(cells.adjusted(-kMargin, -kMargin, kMargin, kMargin));
   raise();
@@ -48,9 +48,9 @@ QString StripView::text() const {
   QString readable;
   if (!strip_)
     return readable;
-  const NickString &nick = strip_->editor().nick();
+  const nick::NickString &nick = strip_->editor().nick();
   for (int i = 0; i < nick.length(); ++i)
-    readable += QChar(static_cast<char16_t>(picker::readableCharacter(nick[i])));
+    readable += QChar(static_cast<char16_t>(charset::readableCharacter(nick[i])));
   return readable;
 }
 
@@ -62,7 +62,7 @@ void StripView::setCursorPosition(int position) {
 }
 
 QRect StripView::cellRect(int i) const {
-  if (!strip_ || i < 0 || i >= NickString::kCapacity)
+  if (!strip_ || i < 0 || i >= nick::NickString::kCapacity)
     return {};
   return strip_->cells()[static_cast<std::size_t>(i)]->geometry().translated(-pos());
 }
@@ -76,16 +76,16 @@ int StripView::positionAt(QPoint point) const {
 }
 
 QRect StripView::barRect(int cursor) const {
-  const int x = cursor < NickString::kCapacity ? cellRect(cursor).left() : cellRect(cursor - 1).right() + 1;
+  const int x = cursor < nick::NickString::kCapacity ? cellRect(cursor).left() : cellRect(cursor - 1).right() + 1;
   return QRect(x - kBarWidth, 1, kBarWidth, height() - 2);
 }
 
 void StripView::followStrip() {
   // Only where the bar was and is, and the marks of spaces that come or go: the cells below
   // repaint with whatever is repainted here. One rectangle keeps the repaint cheap.
-  const NickEditor &editor = strip_->editor();
+  const nick::NickEditor &editor = strip_->editor();
   update(barRect(paintedCursor_) | barRect(editor.cursor()));
-  for (int i = 0; i < NickString::kCapacity; ++i)
+  for (int i = 0; i < nick::NickString::kCapacity; ++i)
     if (isSpace(paintedNick_, i) != isSpace(editor.nick(), i))
       update(spaceMark(i));
   paintedNick_ = editor.nick();
@@ -116,8 +116,8 @@ void StripView::paintEvent(QPaintEvent *event) {
   const QRect area = event->rect();
   const bool frame = !rect().adjusted(1, 1, -1, -1).contains(area);
   const QRect bar = strip_ ? barRect(cursorPosition()) : QRect();
-  const NickString nick = strip_ ? strip_->editor().nick() : NickString();
-  std::array<QRect, NickString::kCapacity> marks;
+  const nick::NickString nick = strip_ ? strip_->editor().nick() : nick::NickString();
+  std::array<QRect, nick::NickString::kCapacity> marks;
   std::size_t markCount = 0;
   for (int i = 0; i < nick.length(); ++i)
     if (isSpace(nick, i) && area.intersects(spaceMark(i)))
@@ -155,7 +155,7 @@ void StripView::keyPressEvent(QKeyEvent *event) {
   case Qt::Key_Home:
     return setCursorPosition(0);
   case Qt::Key_End:
-    return setCursorPosition(NickString::kCapacity);
+    return setCursorPosition(nick::NickString::kCapacity);
   default:
     // Typed characters, BackSpace and Delete are the main window's, wherever the focus is.
     QWidget::keyPressEvent(event);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "preview/NickString.h"
+#include "nick/NickString.h"
 
 #include <QString>
 #include <QWidget>
@@ -49,7 +49,7 @@ private:
 
   PreviewStrip *strip_ = nullptr;
   QString announcedText_;
-  NickString paintedNick_;
+  nick::NickString paintedNick_;
   int paintedCursor_ = 0;
 };
 

@@ -14,11 +14,11 @@ constexpr std::string_view kPrefix = "name \"";
 constexpr std::string_view kSuffix = "\"\r\n";
 } // namespace
 
-std::string nameScriptLine(const preview::NickString &nick) {
+std::string nameScriptLine(const nick::NickString &nick) {
   return std::string(kPrefix) + nick.bytes() + std::string(kSuffix);
 }
 
-std::string nameScriptLine(const preview::NickString &nick, engine::Family family) {
+std::string nameScriptLine(const nick::NickString &nick, engine::Family family) {
   return std::string(kPrefix) + engine::quotedName(family, nick.bytes()) + std::string(kSuffix);
 }
 
@@ -27,7 +27,7 @@ std::size_t nameScriptProbeSize() {
   for (engine::Family family : engine::kFamilies)
     for (const engine::Escape &escape : engine::rulesFor(family).escapes)
       longest = std::max(longest, escape.written.size());
-  return kPrefix.size() + kSuffix.size() + std::max<std::size_t>(longest, 1) * preview::NickString::kCapacity + 1;
+  return kPrefix.size() + kSuffix.size() + std::max<std::size_t>(longest, 1) * nick::NickString::kCapacity + 1;
 }
 
 bool isNameScript(const std::string &content) {
@@ -40,15 +40,15 @@ bool isNameScript(const std::string &content) {
     return false;
   for (engine::Family family : engine::kFamilies) {
     const auto nick = engine::nickOfQuoted(family, name);
-    if (nick && nick->size() <= static_cast<std::size_t>(preview::NickString::kCapacity))
+    if (nick && nick->size() <= static_cast<std::size_t>(nick::NickString::kCapacity))
       return true;
   }
   return false;
 }
 
-bool hasDoubleQuote(const preview::NickString &nick) { return nick.bytes().find('"') != std::string::npos; }
+bool hasDoubleQuote(const nick::NickString &nick) { return nick.bytes().find('"') != std::string::npos; }
 
-std::optional<std::string> saveRefusal(const preview::NickString &nick, engine::Family family) {
+std::optional<std::string> saveRefusal(const nick::NickString &nick, engine::Family family) {
   return engine::refusal(family, nick.bytes());
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Family.h"
-#include "preview/NickString.h"
+#include "nick/NickString.h"
 
 #include <optional>
 #include <string>
@@ -9,9 +9,9 @@
 namespace script {
 
 // The one line the game runs with `exec`: name "<nick>" and CR LF, the nick's bytes unchanged.
-std::string nameScriptLine(const preview::NickString &nick);
+std::string nameScriptLine(const nick::NickString &nick);
 // The same line written so that the family's engines read back exactly the nick's bytes.
-std::string nameScriptLine(const preview::NickString &nick, engine::Family family);
+std::string nameScriptLine(const nick::NickString &nick, engine::Family family);
 
 // Whether a file holds exactly one name script line as Glyphnick writes it for any family, and
 // nothing else: only such a file is replaced without asking. Glyphnick never writes a quote
@@ -21,11 +21,11 @@ bool isNameScript(const std::string &content);
 std::size_t nameScriptProbeSize();
 
 // Why Save must refuse the nick for the family before asking for a file name; none if it may.
-std::optional<std::string> saveRefusal(const preview::NickString &nick, engine::Family family);
+std::optional<std::string> saveRefusal(const nick::NickString &nick, engine::Family family);
 
 // The game's command parser has no escape for a double quote: it would end the name early
 // and let the rest of the line run as commands.
-bool hasDoubleQuote(const preview::NickString &nick);
+bool hasDoubleQuote(const nick::NickString &nick);
 
 // game directory + separator + "id1" + separator + typed name, joined as they are.
 std::string nameScriptPath(const std::string &gameDirectory, const std::string &fileName);

@@ -28,7 +28,7 @@ bool replaceableWithoutAsking(const std::string &path) {
 
 } // namespace
 
-std::optional<std::string> writeNameScript(const preview::NickString &nick, const std::string &fileName,
+std::optional<std::string> writeNameScript(const nick::NickString &nick, const std::string &fileName,
                                            const ConfirmReplace &confirm, engine::Family family) {
   const std::string path = nameScriptPath(settings::readGameDirectory(), fileName);
   // Refused before the question: the system would look at a shorter name than the one typed.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Family.h"
-#include "preview/NickString.h"
+#include "nick/NickString.h"
 
 #include <functional>
 #include <optional>
@@ -16,7 +16,7 @@ using ConfirmReplace = std::function<bool(const std::string &path)>;
 // reading the game directory from the settings file. Returns the path written, or none when the
 // player declined to replace a file; failures throw, and a failure before the file is created
 // writes nothing.
-std::optional<std::string> writeNameScript(const preview::NickString &nick, const std::string &fileName,
+std::optional<std::string> writeNameScript(const nick::NickString &nick, const std::string &fileName,
                                            const ConfirmReplace &confirm,
                                            engine::Family family = engine::Family::NetQuake);
 

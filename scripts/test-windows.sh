@@ -44,9 +44,9 @@ finish() {
   rm -rf "$WINEPREFIX"
 }
 trap finish EXIT
-# One Wine server for the whole run instead of one per test program.
-/usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1 || true
+# One Wine server for the whole run instead of one per test program, and the prefix made once.
 "$wineserver" -p
+/usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1 || true
 
 export CCACHE_BASEDIR="$root"
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/MinGW-w64.cmake" -DGLYPHNICK_CORE_ONLY=ON \

@@ -4,6 +4,7 @@
 #include "platform/AppError.h"
 #include "platform/DirectoryTree.h"
 #include "platform/FileKind.h"
+#include "platform/Paths.h"
 
 namespace settings {
 
@@ -13,7 +14,7 @@ bool isFolder(const std::string &path) { return platform::fileKind(path) == plat
 
 } // namespace
 
-bool holdsId1(const std::string &folder) { return !folder.empty() && isFolder(platform::childPath(folder, "id1")); }
+bool holdsId1(const std::string &folder) { return !folder.empty() && isFolder(platform::joinPath(folder, "id1")); }
 
 std::string startingFolder(const std::string &fallback) {
   std::string stored;

@@ -6,8 +6,8 @@
 // Any fault in the input stops the run with a message and exit status 1
 // (2 for wrong usage).
 
-#include "picker/CellCode.h"
-#include "picker/CharsetLayout.h"
+#include "charset/CellCode.h"
+#include "charset/CharsetLayout.h"
 
 #include <array>
 #include <cstdint>
@@ -22,11 +22,11 @@
 
 namespace {
 
-using picker::kColumns;
-using picker::kRows;
-constexpr int kCell = picker::kCellSize;
-constexpr int kSheetWidth = picker::kPictureWidth;
-constexpr int kSheetHeight = picker::kPictureHeight;
+using charset::kColumns;
+using charset::kRows;
+constexpr int kCell = charset::kCellSize;
+constexpr int kSheetWidth = charset::kPictureWidth;
+constexpr int kSheetHeight = charset::kPictureHeight;
 constexpr int kIconSize = 32;
 constexpr int kNoGlyph = -1;
 
@@ -220,9 +220,9 @@ std::vector<Rgb> readPalette(const std::string &path) {
   if (!in)
     fail("cannot open " + path);
   std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (bytes.size() != 3 * picker::kPaletteEntries)
+  if (bytes.size() != 3 * charset::kPaletteEntries)
     fail(path + ": a palette is 768 bytes, found " + std::to_string(bytes.size()));
-  std::vector<Rgb> palette(picker::kPaletteEntries);
+  std::vector<Rgb> palette(charset::kPaletteEntries);
   for (std::size_t i = 0; i < palette.size(); ++i) {
     palette[i].r = static_cast<std::uint8_t>(bytes[3 * i]);
     palette[i].g = static_cast<std::uint8_t>(bytes[3 * i + 1]);
@@ -237,7 +237,7 @@ std::array<std::array<int, kColumns>, kRows> sheetLayout() {
   std::array<std::array<int, kColumns>, kRows> cell{};
   for (int r = 0; r < kRows; ++r)
     for (int c = 0; c < kColumns; ++c) {
-      const auto code = picker::CellCode(c, r);
+      const auto code = charset::CellCode(c, r);
       cell[r][c] = code ? *code : kNoGlyph;
     }
   return cell;
@@ -360,9 +360,9 @@ void writeBmp(const std::string &path, int width, int height, int bitsPerPixel, 
 // The 8-bit pictures are read at the picker's fixed pixel offset.
 void writeCharsetBmp(const std::string &path, int width, int height, const std::vector<Rgb> &palette,
                      const std::vector<std::uint8_t> &pixels) {
-  if (palette.size() != picker::kPaletteEntries)
+  if (palette.size() != charset::kPaletteEntries)
     fail("palette: " + std::to_string(palette.size()) + " entries, the pictures need " +
-         std::to_string(picker::kPaletteEntries));
+         std::to_string(charset::kPaletteEntries));
   writeBmp(path, width, height, 8, palette, pixels);
 }
 

@@ -1,18 +1,9 @@
 #include "platform/AppError.h"
 
-#include "platform/CurrentDirectory.h"
-
 #include <cerrno>
 #include <sys/stat.h>
 
 namespace platform {
-
-std::string fullPath(const std::string &path) {
-  if (path.empty() || path.front() == '/')
-    return path;
-  const std::string current = currentDirectory();
-  return current == "/" ? "/" + path : current + "/" + path;
-}
 
 namespace {
 

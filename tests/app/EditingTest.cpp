@@ -1,4 +1,4 @@
-#include "picker/CodeText.h"
+#include "charset/CodeText.h"
 #include "preview/StripView.h"
 #include "support/GlyphnickRun.h"
 
@@ -36,7 +36,7 @@ protected:
     for (int k = 1; k <= 15; ++k) {
       std::string expected = kBlankGlyph;
       if (k <= int(bytes.size())) {
-        const auto cell = picker::cellOfCode(std::uint8_t(bytes[std::size_t(k - 1)]));
+        const auto cell = charset::cellOfCode(std::uint8_t(bytes[std::size_t(k - 1)]));
         expected = fixtureGlyph(cell->column, cell->row);
       }
       EXPECT_EQ(ui->cellIndices(k), expected) << what << ": cell " << k;

@@ -76,7 +76,7 @@ TEST_F(FileErrorBox, TheSettingsFileOnOptionsOk) {
 }
 
 TEST_F(FileErrorBox, TheBoxShowsThePathBelowTheMessage) {
-  const auto sink = platform::setErrorBoxSink({});
+  const auto sink = widgets::setErrorBoxSink({});
   QString text, informative;
   whenModalShown([&](QWidget *modal) {
     auto *box = qobject_cast<QMessageBox *>(modal);
@@ -86,7 +86,7 @@ TEST_F(FileErrorBox, TheBoxShowsThePathBelowTheMessage) {
     QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
   });
   start(false);
-  platform::setErrorBoxSink(sink);
+  widgets::setErrorBoxSink(sink);
   EXPECT_EQ(text, "File not found.");
   EXPECT_EQ(informative, QString::fromStdString(dir.file("tilk.bmp")));
 }

@@ -1,6 +1,6 @@
 #include "app/FontSwitch.h"
+#include "charset/CellCode.h"
 #include "options/OptionsDriver.h"
-#include "picker/CellCode.h"
 #include "support/GameFiles.h"
 #include "support/GlyphnickRun.h"
 
@@ -38,7 +38,7 @@ protected:
     ASSERT_EQ(shown.format(), QImage::Format_Indexed8);
     for (int row = 0; row < 15; ++row)
       for (int column = 0; column < 16; ++column) {
-        const auto code = picker::CellCode(column, row);
+        const auto code = charset::CellCode(column, row);
         for (int y = 0; y < 8; ++y)
           for (int x = 0; x < 8; ++x)
             ASSERT_EQ(shown.pixelIndex(8 * column + x, 8 * row + y), code ? fontPixel(*code, x, y) : 0)

@@ -81,8 +81,8 @@ TEST_F(MainWindow, StartingWithoutTheCharsetShowsOneBoxThenTheWindow) {
 }
 
 TEST_F(MainWindow, TheErrorBoxIsTheStandardOne) {
-  platform::ErrorBoxSink noSink;
-  const auto sink = platform::setErrorBoxSink(noSink);
+  widgets::ErrorBoxSink noSink;
+  const auto sink = widgets::setErrorBoxSink(noSink);
   QString caption, text;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QMessageBox::StandardButtons buttons;
@@ -96,7 +96,7 @@ TEST_F(MainWindow, TheErrorBoxIsTheStandardOne) {
     QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
   });
   start(false);
-  platform::setErrorBoxSink(sink);
+  widgets::setErrorBoxSink(sink);
   EXPECT_EQ(text, "File not found.");
   EXPECT_EQ(icon, QMessageBox::Critical);
   EXPECT_EQ(buttons, QMessageBox::Ok);

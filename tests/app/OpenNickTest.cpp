@@ -1,5 +1,5 @@
+#include "charset/CellCode.h"
 #include "settings/EngineChoice.h"
-#include "picker/CellCode.h"
 #include "preview/ScratchGlyph.h"
 #include "support/GlyphnickRun.h"
 
@@ -21,7 +21,7 @@ protected:
   }
   void pickNick(const std::string &bytes) {
     for (char c : bytes) {
-      const auto cell = picker::cellOfCode(static_cast<std::uint8_t>(c));
+      const auto cell = charset::cellOfCode(static_cast<std::uint8_t>(c));
       ui->clickCell(cell->column, cell->row);
     }
   }
@@ -48,7 +48,7 @@ protected:
         EXPECT_EQ(ui->cellIndices(k), kBlankGlyph) << k;
         continue;
       }
-      const auto cell = picker::cellOfCode(static_cast<std::uint8_t>(bytes[k - 1]));
+      const auto cell = charset::cellOfCode(static_cast<std::uint8_t>(bytes[k - 1]));
       const auto placeholder = preview::placeholderGlyph();
       EXPECT_EQ(ui->cellIndices(k),
                 cell ? fixtureGlyph(cell->column, cell->row) : std::string(placeholder.begin(), placeholder.end()))

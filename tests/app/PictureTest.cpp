@@ -1,5 +1,5 @@
+#include "charset/GlyphTable.h"
 #include "picker/CharsetPicture.h"
-#include "picker/GlyphTable.h"
 #include "support/GlyphnickRun.h"
 
 #include <QAccessible>
@@ -9,7 +9,7 @@
 #include <QToolTip>
 
 using namespace testing_support;
-using picker::Cell;
+using charset::Cell;
 
 namespace {
 
@@ -183,7 +183,7 @@ TEST_F(Picture, KeysPickAsClicksDo) {
     press(c.keys);
     std::string expected;
     for (const Cell &cell : c.picked)
-      expected.push_back(static_cast<char>(*picker::CellCode(cell.column, cell.row)));
+      expected.push_back(static_cast<char>(*charset::CellCode(cell.column, cell.row)));
     EXPECT_EQ(nick(), expected) << c.what;
     for (int k = 1; k <= 15; ++k) {
       const std::size_t i = std::size_t(k - 1);

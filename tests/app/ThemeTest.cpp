@@ -1,7 +1,7 @@
 #include "options/OptionsForm.h"
 #include "picker/CharsetPicture.h"
-#include "platform/WarningColour.h"
 #include "support/GlyphnickRun.h"
+#include "widgets/WarningColour.h"
 
 #include <QApplication>
 #include <QDir>
@@ -69,10 +69,10 @@ TEST_F(Theme, EveryTextReadsOnADarkTheme) {
   start();
   const QColor title = textOf("Pres");
   EXPECT_EQ(title.hslHue(), 0) << "still red";
-  EXPECT_GE(platform::contrastRatio(title, windowOf("Pres")), 4.5);
+  EXPECT_GE(widgets::contrastRatio(title, windowOf("Pres")), 4.5);
   ui->click("Help");
   for (const char *label : {"message", "error"})
-    EXPECT_GE(platform::contrastRatio(textOf(label), windowOf(label)), 4.5) << label;
+    EXPECT_GE(widgets::contrastRatio(textOf(label), windowOf(label)), 4.5) << label;
 
   auto *picture = qobject_cast<picker::CharsetPicture *>(ui->picture());
   picture->setFocus(Qt::TabFocusReason);
@@ -91,14 +91,14 @@ TEST_F(Theme, EveryTextReadsOnADarkTheme) {
     dialog->close();
   });
   ui->click("Options");
-  EXPECT_GE(platform::contrastRatio(heading, dialogWindow), 4.5);
+  EXPECT_GE(widgets::contrastRatio(heading, dialogWindow), 4.5);
 }
 
 TEST_F(Theme, TheColoursFollowAThemeChangedWhileRunning) {
   start();
   QApplication::setPalette(darkPalette());
   QApplication::processEvents();
-  EXPECT_GE(platform::contrastRatio(textOf("Pres"), windowOf("Pres")), 4.5);
+  EXPECT_GE(widgets::contrastRatio(textOf("Pres"), windowOf("Pres")), 4.5);
   QApplication::setPalette(theme.light());
   QApplication::processEvents();
   EXPECT_EQ(textOf("Pres"), QColor(128, 0, 0));

@@ -1,4 +1,4 @@
-#include "picker/CellCode.h"
+#include "charset/CellCode.h"
 #include "support/Fixtures.h"
 
 #include <QFile>
@@ -93,7 +93,7 @@ TEST(ShippedPictures, EveryCodeHasAGlyphAndTheRestIsBackground) {
   const std::string blank(64, '.');
   for (int row = 0; row < 15; ++row)
     for (int column = 0; column < 16; ++column) {
-      const auto code = picker::CellCode(column, row);
+      const auto code = charset::CellCode(column, row);
       if (!code || *code == ' ' || *code == 160)
         EXPECT_EQ(shape(column, row), blank) << "cell " << column << "," << row;
       else

@@ -1,7 +1,7 @@
 #include "engine/NameRules.h"
+#include "charset/CellCode.h"
 #include "engine/ConsoleText.h"
 #include "script/NameScript.h"
-#include "picker/CellCode.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -49,11 +49,11 @@ TEST(NameRules, EveryPickableNickRoundTripsThroughItsSavedLine) {
   for (Family family : engine::kFamilies) {
     std::string pickable;
     for (int code = 0; code < 256; ++code)
-      if (picker::cellOfCode(static_cast<std::uint8_t>(code)) &&
+      if (charset::cellOfCode(static_cast<std::uint8_t>(code)) &&
           !engine::refusal(family, std::string(1, static_cast<char>(code))))
         pickable.push_back(static_cast<char>(code));
     for (std::size_t start = 0; start < pickable.size(); start += 7) {
-      preview::NickString nick;
+      nick::NickString nick;
       for (std::size_t i = start; i < pickable.size() && !nick.full(); ++i)
         nick.append(static_cast<std::uint8_t>(pickable[i]));
       ASSERT_FALSE(engine::refusal(family, nick.bytes())) << nick.bytes();

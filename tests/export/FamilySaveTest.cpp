@@ -1,5 +1,5 @@
+#include "charset/CellCode.h"
 #include "settings/EngineChoice.h"
-#include "picker/CellCode.h"
 #include "support/GlyphnickRun.h"
 
 #include <QApplication>
@@ -22,7 +22,7 @@ protected:
     if (!program->session.Nick.empty())
       ui->click("Errase");
     for (char c : bytes) {
-      const auto cell = picker::cellOfCode(static_cast<std::uint8_t>(c));
+      const auto cell = charset::cellOfCode(static_cast<std::uint8_t>(c));
       ASSERT_TRUE(cell) << int(static_cast<std::uint8_t>(c));
       ui->clickCell(cell->column, cell->row);
     }

@@ -1,7 +1,7 @@
 #include "gamefont/GameFont.h"
+#include "charset/CellCode.h"
 #include "gamefont/FontError.h"
 #include "gamefont/GlyphSheet.h"
-#include "picker/CellCode.h"
 #include "support/TestFiles.h"
 #include "support/GameFiles.h"
 
@@ -20,11 +20,11 @@ TEST(GlyphSheet, EachCellHoldsTheGameGlyphOfItsCodeAndTheRestIsBackground) {
   gamefont::Conchars conchars{};
   const std::string bytes = fixtureConchars();
   std::copy(bytes.begin(), bytes.end(), conchars.begin());
-  const picker::GlyphPixels table = gamefont::composeGlyphTable(conchars);
+  const charset::GlyphPixels table = gamefont::composeGlyphTable(conchars);
   int coded = 0;
   for (int row = 0; row < 15; ++row)
     for (int column = 0; column < 16; ++column) {
-      const auto code = picker::CellCode(column, row);
+      const auto code = charset::CellCode(column, row);
       coded += code ? 1 : 0;
       for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x)

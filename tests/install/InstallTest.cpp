@@ -1,4 +1,4 @@
-#include "picker/GlyphTable.h"
+#include "charset/GlyphTable.h"
 #include "support/Fixtures.h"
 
 #include <QImage>
@@ -140,10 +140,10 @@ TEST_F(Installed, StartedFromAnotherFolderItWorksInThePerUserFolder) {
   std::string glyph;
   for (int gy = 7; gy >= 0; --gy)
     glyph += charset.substr(
-        picker::kPixelDataOffset + (picker::kPictureHeight - 1 - (16 + gy)) * picker::kPictureWidth + 8, 8);
+        charset::kPixelDataOffset + (charset::kPictureHeight - 1 - (16 + gy)) * charset::kPictureWidth + 8, 8);
   const std::string scratch = readFile(userFolder + "/tilk2.bmp");
-  EXPECT_EQ(scratch.substr(0, picker::kPixelDataOffset), shippedScratch().substr(0, picker::kPixelDataOffset));
-  EXPECT_EQ(scratch.substr(picker::kPixelDataOffset), glyph);
+  EXPECT_EQ(scratch.substr(0, charset::kPixelDataOffset), shippedScratch().substr(0, charset::kPixelDataOffset));
+  EXPECT_EQ(scratch.substr(charset::kPixelDataOffset), glyph);
   EXPECT_NE(glyph, std::string(64, '\0'));
   EXPECT_TRUE(fs::is_empty(elsewhere.path())) << "nothing is left in the folder it was started from";
 }

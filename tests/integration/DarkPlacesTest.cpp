@@ -1,7 +1,7 @@
+#include "charset/CellCode.h"
 #include "engine/ConsoleText.h"
 #include "engine/NameRules.h"
 #include "settings/EngineChoice.h"
-#include "picker/CellCode.h"
 #include "support/GlyphnickRun.h"
 
 #include <QProcess>
@@ -44,7 +44,7 @@ protected:
     if (!program->session.Nick.empty())
       ui->click("Errase");
     for (char c : bytes) {
-      const auto cell = picker::cellOfCode(static_cast<std::uint8_t>(c));
+      const auto cell = charset::cellOfCode(static_cast<std::uint8_t>(c));
       ASSERT_TRUE(cell);
       ui->clickCell(cell->column, cell->row);
     }

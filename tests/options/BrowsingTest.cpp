@@ -24,8 +24,6 @@ TEST(PathLevels, EveryLevelFromTheRootDown) {
   };
   for (const auto &[path, levels] : cases)
     EXPECT_EQ(platform::pathLevels(path), levels) << path;
-  EXPECT_EQ(platform::childPath("/", "id1"), "/id1");
-  EXPECT_EQ(platform::childPath("/games", "id1"), "/games/id1");
 }
 
 TEST(DriveRoots, MountPointsAPlayerCouldPick) {
@@ -67,7 +65,7 @@ protected:
   std::vector<std::string> shown() const {
     std::vector<std::string> paths;
     for (int row = 0; row < list.count(); ++row)
-      paths.push_back(platform::DirectoryListBox::itemPath(list.item(row)));
+      paths.push_back(widgets::DirectoryListBox::itemPath(list.item(row)));
     return paths;
   }
   std::vector<std::string> levelsOf(const std::string &path) const {
@@ -78,7 +76,7 @@ protected:
   }
 
   StartupDir dir;
-  platform::DirectoryListBox list;
+  widgets::DirectoryListBox list;
 };
 
 TEST_F(Browsing, ShowsTheLevelsThenTheSubdirectoriesHiddenOnesIncluded) {
@@ -158,7 +156,7 @@ TEST_F(Browsing, TheDriveSelectorFollowsTheListAndMovesIt) {
   const std::vector<std::string> roots = {"/", dir.file("cdrom"), dir.file("usb")};
   fs::create_directories(dir.file("usb/quake"));
   fs::create_directory(dir.file("cdrom"));
-  platform::DriveComboBox drives;
+  widgets::DriveComboBox drives;
   drives.setRootSource([&] { return roots; });
   drives.setDirList(&list);
   ASSERT_EQ(drives.count(), 3);

@@ -3,8 +3,8 @@
 #include "options/OptionsForm.h"
 #include "settings/SettingsFile.h"
 #include "platform/CurrentDirectory.h"
-#include "platform/WarningColour.h"
 #include "support/GlyphnickRun.h"
+#include "widgets/WarningColour.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -245,7 +245,7 @@ LineSeen lineOf(const OptionsDriver &dialog) {
   const options::FolderLine &line = dialog.folderLine();
   const QColor ink = line.palette().color(QPalette::WindowText);
   const QPalette &window = dialog.window()->palette();
-  const bool warning = ink == platform::warningColour(window);
+  const bool warning = ink == widgets::warningColour(window);
   EXPECT_TRUE(warning || ink == window.color(QPalette::WindowText)) << ink.name().toStdString();
   // Shortened when it must be, never cut off.
   EXPECT_LE(line.fontMetrics().horizontalAdvance(line.text()), line.width()) << line.text().toStdString();

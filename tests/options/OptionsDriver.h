@@ -1,8 +1,8 @@
 #pragma once
 
 #include "options/FolderLine.h"
-#include "platform/DirectoryListBox.h"
-#include "platform/DriveComboBox.h"
+#include "widgets/DirectoryListBox.h"
+#include "widgets/DriveComboBox.h"
 
 #include <QAbstractItemView>
 #include <QDialog>
@@ -14,15 +14,15 @@
 namespace testing_support {
 
 // The item of a directory list box that stands for `path`, or null.
-inline QListWidgetItem *itemFor(const platform::DirectoryListBox &list, const std::string &path) {
+inline QListWidgetItem *itemFor(const widgets::DirectoryListBox &list, const std::string &path) {
   for (int row = 0; row < list.count(); ++row)
-    if (platform::DirectoryListBox::itemPath(list.item(row)) == path)
+    if (widgets::DirectoryListBox::itemPath(list.item(row)) == path)
       return list.item(row);
   return nullptr;
 }
 
 // Opens the item for `path` as a player does: a double-click on it, or a click then Enter.
-inline void openInList(platform::DirectoryListBox &list, const std::string &path, bool byEnter = false) {
+inline void openInList(widgets::DirectoryListBox &list, const std::string &path, bool byEnter = false) {
   QListWidgetItem *item = itemFor(list, path);
   ASSERT_NE(item, nullptr) << "no item for " << path;
   list.scrollToItem(item);
@@ -49,10 +49,10 @@ inline void chooseEntry(QComboBox &box, int index) {
 }
 
 // Picks the drive selector's entry `index` from its drop-down list.
-inline void chooseDrive(platform::DriveComboBox &drives, int index) { chooseEntry(drives, index); }
+inline void chooseDrive(widgets::DriveComboBox &drives, int index) { chooseEntry(drives, index); }
 
 // Moves the drive selector one entry down with the keyboard.
-inline void nextDrive(platform::DriveComboBox &drives) { QTest::keyClick(&drives, Qt::Key_Down); }
+inline void nextDrive(widgets::DriveComboBox &drives) { QTest::keyClick(&drives, Qt::Key_Down); }
 
 // The options dialog while it is shown.
 class OptionsDriver {
@@ -60,8 +60,8 @@ public:
   explicit OptionsDriver(QWidget *window) : window_(window) {}
 
   QDialog *window() const { return qobject_cast<QDialog *>(window_); }
-  platform::DirectoryListBox &list() const { return *find<platform::DirectoryListBox>("DirectoryListBox1"); }
-  platform::DriveComboBox &drives() const { return *find<platform::DriveComboBox>("DriveComboBox1"); }
+  widgets::DirectoryListBox &list() const { return *find<widgets::DirectoryListBox>("DirectoryListBox1"); }
+  widgets::DriveComboBox &drives() const { return *find<widgets::DriveComboBox>("DriveComboBox1"); }
   QComboBox &engines() const { return *find<QComboBox>("EngineBox"); }
   // The line under the list that names the folder Ok stores.
   options::FolderLine &folderLine() const { return *find<options::FolderLine>("FolderLine"); }

@@ -1,5 +1,5 @@
 #include "preview/ScratchGlyph.h"
-#include "picker/GlyphTable.h"
+#include "charset/GlyphTable.h"
 #include "platform/AppError.h"
 #include "support/TestFiles.h"
 
@@ -11,10 +11,10 @@ class ScratchGlyph : public ::testing::Test {
 protected:
   void SetUp() override {
     installProgramFiles(dir);
-    picker::loadGlyphTable(table);
+    charset::loadGlyphTable(table);
   }
   StartupDir dir;
-  picker::GlyphPixels table;
+  charset::GlyphPixels table;
 };
 
 TEST_F(ScratchGlyph, WritesTheCellBottomRowFirstAndTouchesNothingElse) {

@@ -7,8 +7,8 @@ using namespace script;
 
 namespace {
 
-preview::NickString nickOf(const std::string &bytes) {
-  preview::NickString nick;
+nick::NickString nickOf(const std::string &bytes) {
+  nick::NickString nick;
   for (char c : bytes)
     nick.append(static_cast<std::uint8_t>(c));
   return nick;

@@ -8,13 +8,13 @@
 namespace testing_support {
 
 ErrorBoxes::ErrorBoxes()
-    : previous_(platform::setErrorBoxSink([this](const QString &caption, const QString &text, const QString &path) {
+    : previous_(widgets::setErrorBoxSink([this](const QString &caption, const QString &text, const QString &path) {
         captions_ << caption;
         texts_ << text;
         paths_ << path;
       })) {}
 
-ErrorBoxes::~ErrorBoxes() { platform::setErrorBoxSink(previous_); }
+ErrorBoxes::~ErrorBoxes() { widgets::setErrorBoxSink(previous_); }
 
 void whenModalShown(std::function<void(QWidget *)> act, const QWidget *current) {
   auto *poll = new QTimer;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ErrorBox.h"
 #include "support/TestFiles.h"
+#include "widgets/ErrorBox.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -35,7 +35,7 @@ private:
   QStringList texts_;
   QStringList paths_;
   QStringList captions_;
-  platform::ErrorBoxSink previous_;
+  widgets::ErrorBoxSink previous_;
 };
 
 // Calls `act` on the next modal window other than `current`, from inside its own event loop,

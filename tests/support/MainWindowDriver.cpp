@@ -17,9 +17,9 @@ template <typename T> T *require(const QObject &root, const char *name) {
 
 QPushButton *MainWindowDriver::button(const char *name) const { return require<QPushButton>(window_, name); }
 QLabel *MainWindowDriver::label(const char *name) const { return require<QLabel>(window_, name); }
-platform::ImageControl *MainWindowDriver::picture() const { return require<platform::ImageControl>(window_, "Varoz"); }
-platform::ImageControl *MainWindowDriver::previewCell(int k) const {
-  return require<platform::ImageControl>(window_, ("Image" + std::to_string(k)).c_str());
+widgets::ImageControl *MainWindowDriver::picture() const { return require<widgets::ImageControl>(window_, "Varoz"); }
+widgets::ImageControl *MainWindowDriver::previewCell(int k) const {
+  return require<widgets::ImageControl>(window_, ("Image" + std::to_string(k)).c_str());
 }
 
 void MainWindowDriver::click(const char *buttonName) { QTest::mouseClick(button(buttonName), Qt::LeftButton); }

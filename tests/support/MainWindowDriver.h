@@ -2,9 +2,9 @@
 
 #include "app/Program.h"
 #include "app/revud.h"
-#include "platform/ImageControl.h"
 #include "preview/ScratchGlyph.h"
 #include "support/Fixtures.h"
+#include "widgets/ImageControl.h"
 
 #include <QAction>
 #include <QLabel>
@@ -21,8 +21,8 @@ public:
 
   QPushButton *button(const char *name) const;
   QLabel *label(const char *name) const;
-  platform::ImageControl *picture() const;
-  platform::ImageControl *previewCell(int k) const; // 1 to 15
+  widgets::ImageControl *picture() const;
+  widgets::ImageControl *previewCell(int k) const; // 1 to 15
 
   void click(const char *buttonName);
   // Opens the menu bar entry and clicks the item, or clicks the entry when it has no items.

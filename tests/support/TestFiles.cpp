@@ -1,6 +1,6 @@
 #include "support/TestFiles.h"
 
-#include "picker/GlyphTable.h"
+#include "charset/GlyphTable.h"
 #include "platform/AppError.h"
 #include "platform/CurrentDirectory.h"
 #include "platform/Folders.h"
@@ -77,7 +77,7 @@ std::uint8_t fixturePixel(int x, int y) {
 }
 
 std::string fixtureCharset() {
-  using namespace picker;
+  using namespace charset;
   std::string bytes = shippedCharset().substr(0, kPixelDataOffset);
   for (int fileRow = 0; fileRow < kPictureHeight; ++fileRow)
     for (int x = 0; x < kPictureWidth; ++x)

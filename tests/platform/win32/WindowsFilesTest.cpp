@@ -3,6 +3,7 @@
 #include "platform/BinaryFile.h"
 #include "platform/CurrentDirectory.h"
 #include "platform/DirectoryTree.h"
+#include "platform/Paths.h"
 #include "platform/DriveRoots.h"
 #include "platform/FileKind.h"
 #include "platform/StartupDirectory.h"
@@ -155,8 +156,8 @@ TEST(WindowsPaths, LevelsAndChildrenUseDrivesAndBackslashes) {
   EXPECT_TRUE(platform::pathLevels("Games\\Quake").empty());
   EXPECT_TRUE(platform::isAbsolutePath("c:/quake"));
   EXPECT_FALSE(platform::isAbsolutePath("/quake"));
-  EXPECT_EQ(platform::childPath("C:\\", "Quake"), "C:\\Quake");
-  EXPECT_EQ(platform::childPath("C:\\Quake", "id1"), "C:\\Quake\\id1");
+  EXPECT_EQ(platform::joinPath("C:\\", "Quake"), "C:\\Quake");
+  EXPECT_EQ(platform::joinPath("C:\\Quake", "id1"), "C:\\Quake\\id1");
 }
 
 TEST(WindowsPaths, DriveRootsComeFromTheDriveMask) {

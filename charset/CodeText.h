@@ -1,0 +1,18 @@
+#pragma once
+
+#include "charset/CellCode.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace charset {
+
+// The code a typed character gives: printable ASCII as it stands, or in the font's second colour
+// (code + 128). None for anything else.
+std::optional<std::uint8_t> typedCode(char32_t typed, bool secondColour);
+
+// One character that reads as the glyph does: letters, digits and signs as themselves in any
+// colour, a stand-in symbol for each special glyph.
+char32_t readableCharacter(std::uint8_t code);
+
+} // namespace charset

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace charset {
+
+// What a glyph of the game's font shows, in plain words: "Q", "brown-red Q", "gold 7", "red LED".
+// Codes the font leaves without a glyph of their own read "code N".
+std::string glyphDescription(std::uint8_t code);
+
+// The code in decimal and hex: "code 209 (0xD1)".
+std::string codeLabel(std::uint8_t code);
+
+// A warning that goes with a glyph, or "" when there is none.
+std::string glyphWarning(std::uint8_t code);
+
+} // namespace charset

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// `name` inside `folder`, with one separator between them whether or not the folder ends in one
+// (the root "/" does, and so does a drive's root such as C:\ on Windows). The separator is the
+// system's: "/" on Linux, "\" on Windows.
+std::string joinPath(const std::string &folder, const std::string &name);
+
+// Whether `path` starts at a root: "/" on Linux, a drive or a network share on Windows.
+bool isAbsolutePath(const std::string &path);
+
+// Whether two names are the same but for ASCII letter case, as the game compares its file and
+// command names.
+bool equalsIgnoringCase(std::string_view a, std::string_view b);
+
+} // namespace platform
