@@ -3,20 +3,12 @@
 #include "platform/AppError.h"
 #include "platform/BinaryFile.h"
 #include "platform/FileKind.h"
+#include "platform/Paths.h"
 
 namespace engine {
 
-namespace {
-
-std::string fileNameOf(const std::string &path) {
-  const auto slash = path.find_last_of('/');
-  return slash == std::string::npos || slash + 1 == path.size() ? path : path.substr(slash + 1);
-}
-
-} // namespace
-
 std::string readConfigFile(const std::string &path) {
-  const std::string name = fileNameOf(path);
+  const std::string name = platform::lastPart(path);
   switch (platform::fileKind(path)) {
   case platform::FileKind::Folder:
     throw platform::AppError("Cannot open " + name + ": it is a folder");

@@ -10,6 +10,10 @@ namespace platform {
 // system's: "/" on Linux, "\" on Windows.
 std::string joinPath(const std::string &folder, const std::string &name);
 
+// The last part of `path`, after its last separator; the whole path when it has none or ends
+// in one.
+std::string lastPart(const std::string &path);
+
 // Whether `path` starts at a root: "/" on Linux, a drive or a network share on Windows.
 bool isAbsolutePath(const std::string &path);
 

@@ -57,6 +57,11 @@ std::vector<PathLevel> pathLevels(const std::string &directory) {
 
 bool isAbsolutePath(const std::string &path) { return !rootOf(path).empty(); }
 
+std::string lastPart(const std::string &path) {
+  const auto separator = path.find_last_of("/\\");
+  return separator == std::string::npos || separator + 1 == path.size() ? path : path.substr(separator + 1);
+}
+
 std::string joinPath(const std::string &folder, const std::string &name) {
   if (!folder.empty() && isSeparator(folder.back()))
     return folder + name;

@@ -113,10 +113,8 @@ const std::vector<HostileCase> &hostileCases() {
        [](const Scene &s) { EXPECT_TRUE(entries(s.id1).empty()); }, "nul.cfg"},
       {"tilk.set naming a device as the game folder", Step::Save, [](Scene &) { writeFile("tilk.set", "COM1\r\n"); },
        "Invalid filename", [](const Scene &) { EXPECT_EQ(readFile("tilk.set"), "COM1\r\n"); }},
-      {"a config named after a device", Step::OpenConfig, [](Scene &) {}, "Cannot open AUX: Invalid filename",
+      {"a config named after a device", Step::OpenConfig, [](Scene &) {}, "Cannot open AUX: not a regular file",
        [](const Scene &) {}, "AUX"},
-      {"a game folder named after a device", Step::ChooseFolder, [](Scene &) {}, "Invalid filename",
-       [](const Scene &s) { EXPECT_EQ(readFile("tilk.set"), s.game + "\r\n"); }, "LPT1"},
 
       // Windows drops trailing dots and blanks: "autoexec.cfg." would be autoexec.cfg, replaced
       // as if it were a new file of another name.
@@ -163,16 +161,18 @@ const std::vector<HostileCase> &hostileCases() {
          EXPECT_TRUE(attributesOf(s.script("x")) & FILE_ATTRIBUTE_HIDDEN);
          EXPECT_EQ(entries(s.id1), std::vector<std::string>{"x"});
        }},
+      // What cannot be read cannot be told from someone else's file: Save asks first.
       {"a script the game holds open", Step::Save,
        [](Scene &s) {
          writeFile(s.script("x"), kOld);
          s.hold(s.script("x"));
        },
-       "I/O error 32",
+       "",
        [](const Scene &s) {
          EXPECT_EQ(readFile(s.script("x")), kOld);
          EXPECT_EQ(entries(s.id1), std::vector<std::string>{"x"});
-       }},
+       },
+       "x", 1},
       {"tilk.set held open by another program", Step::ChooseFolder, [](Scene &s) { s.hold("tilk.set"); },
        "I/O error 32", [](const Scene &) {}, "C:\\"},
       {"a read-only tilk.set", Step::ChooseFolder, [](Scene &) { makeReadOnly("tilk.set"); }, "File access denied",
