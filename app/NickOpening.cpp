@@ -4,10 +4,10 @@
 #include "engine/ConfigFile.h"
 #include "engine/ConsoleText.h"
 #include "engine/NameRules.h"
-#include "settings/SettingsFile.h"
 #include "platform/AppError.h"
 #include "platform/Paths.h"
 #include "preview/PreviewStrip.h"
+#include "settings/SettingsFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,9 +28,7 @@ std::optional<std::string> gameDirectory() {
   }
 }
 
-QString fileNameOf(const std::string &path) {
-  return QFileInfo(QString::fromStdString(path)).fileName();
-}
+QString fileNameOf(const std::string &path) { return QFileInfo(QString::fromStdString(path)).fileName(); }
 
 QString codesWithoutGlyph(const nick::NickString &nick) {
   QStringList codes;

@@ -39,8 +39,9 @@ void TForm3::OkClick() {
   widgets::guarded([&] {
     const QString name = ui_->Edit1->text();
     const auto confirm = [&](const std::string &path) {
-      return widgets::askYesNo(this, QStringLiteral("%1 already exists and is not a name script.\nReplace it?")
-                                         .arg(QString::fromStdString(path)));
+      return widgets::askYesNo(
+          this,
+          QStringLiteral("%1 already exists and is not a name script.\nReplace it?").arg(QString::fromStdString(path)));
     };
     const engine::Family family = settings::chosenFamily();
     const auto path = script::writeNameScript(nick_, name.toStdString(), confirm, family);
@@ -53,8 +54,8 @@ void TForm3::OkClick() {
     // splits a bare name at blanks and semicolons.
     const bool needsQuotes = name.contains(QLatin1Char(' ')) || name.contains(QLatin1Char(';'));
     const QString execName = needsQuotes ? QLatin1Char('"') + name + QLatin1Char('"') : name;
-    emit statusChanged(status, QString::fromStdString(*path) +
-                                   QStringLiteral("\nIn the game's console type: exec ") + execName);
+    emit statusChanged(status, QString::fromStdString(*path) + QStringLiteral("\nIn the game's console type: exec ") +
+                                   execName);
     accept();
   });
 }

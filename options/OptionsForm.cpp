@@ -1,9 +1,9 @@
 #include "options/OptionsForm.h"
 
+#include "platform/CurrentDirectory.h"
 #include "settings/EngineChoice.h"
 #include "settings/GameFolder.h"
 #include "settings/SettingsFile.h"
-#include "platform/CurrentDirectory.h"
 #include "ui_OptionsForm.h"
 #include "widgets/DesignFont.h"
 #include "widgets/DesignPlacement.h"

@@ -1,6 +1,5 @@
 #include "platform/AppError.h"
 
-
 namespace platform {
 
 AppError::AppError(const std::string &message, const std::string &path)

@@ -1,11 +1,11 @@
 #include "script/ScriptWriter.h"
 
-#include "script/NameScript.h"
-#include "settings/SettingsFile.h"
 #include "platform/AppError.h"
 #include "platform/BinaryFile.h"
 #include "platform/FileKind.h"
 #include "platform/TextFile.h"
+#include "script/NameScript.h"
+#include "settings/SettingsFile.h"
 
 namespace script {
 

@@ -1,10 +1,10 @@
 #include "settings/GameFolder.h"
 
-#include "settings/SettingsFile.h"
 #include "platform/AppError.h"
 #include "platform/DirectoryTree.h"
 #include "platform/FileKind.h"
 #include "platform/Paths.h"
+#include "settings/SettingsFile.h"
 
 namespace settings {
 

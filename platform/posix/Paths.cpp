@@ -1,7 +1,7 @@
+#include "platform/Paths.h"
 #include "platform/AppError.h"
 #include "platform/CurrentDirectory.h"
 #include "platform/DirectoryTree.h"
-#include "platform/Paths.h"
 
 namespace platform {
 

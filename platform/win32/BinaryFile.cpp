@@ -22,7 +22,9 @@ HANDLE handleOf(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle);
 
 // While Glyphnick reads a file, others may read it and replace it; while it writes one, others
 // may only read it.
-DWORD shareFor(DWORD desired) { return desired & GENERIC_WRITE ? FILE_SHARE_READ : FILE_SHARE_READ | FILE_SHARE_DELETE; }
+DWORD shareFor(DWORD desired) {
+  return desired & GENERIC_WRITE ? FILE_SHARE_READ : FILE_SHARE_READ | FILE_SHARE_DELETE;
+}
 
 DWORD desiredFor(BinaryFile::Access access) {
   switch (access) {
@@ -49,8 +51,8 @@ HANDLE checkedOpen(const std::string &path, DWORD desired, DWORD disposition) {
   win32::checkWindowsName(path);
   const std::wstring wide = widePath(path);
   refuseFolder(wide, path);
-  HANDLE handle = ::CreateFileW(wide.c_str(), desired, shareFor(desired), nullptr, disposition, FILE_ATTRIBUTE_NORMAL,
-                                nullptr);
+  HANDLE handle =
+      ::CreateFileW(wide.c_str(), desired, shareFor(desired), nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
     const DWORD error = ::GetLastError();
     // A folder that appeared between the look and the open.

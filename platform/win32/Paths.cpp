@@ -1,6 +1,6 @@
+#include "platform/Paths.h"
 #include "platform/AppError.h"
 #include "platform/DirectoryTree.h"
-#include "platform/Paths.h"
 #include "platform/win32/Win32Text.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 #include "platform/AppError.h"
 
 #include <algorithm>
-#include <cctype>
 #include <array>
+#include <cctype>
 #include <string_view>
 #include <utility>
 #include <windows.h>

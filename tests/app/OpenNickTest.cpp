@@ -1,6 +1,6 @@
 #include "charset/CellCode.h"
-#include "settings/EngineChoice.h"
 #include "preview/ScratchGlyph.h"
+#include "settings/EngineChoice.h"
 #include "support/GlyphnickRun.h"
 
 #include <QDialogButtonBox>

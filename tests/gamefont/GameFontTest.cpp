@@ -2,8 +2,8 @@
 #include "charset/CellCode.h"
 #include "gamefont/FontError.h"
 #include "gamefont/GlyphSheet.h"
-#include "support/TestFiles.h"
 #include "support/GameFiles.h"
+#include "support/TestFiles.h"
 
 #include <filesystem>
 #include <map>

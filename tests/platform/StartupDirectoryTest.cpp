@@ -57,7 +57,8 @@ TEST_F(StartupDirectory, AnInstalledCopyWorksInTheUserFolderWithTheShippedPictur
   EXPECT_EQ(readFile("tilk2.bmp"), shippedScratch());
   EXPECT_FALSE(exists(dir.file("elsewhere/tilk.bmp")));
   // The copies are the user's to change.
-  EXPECT_EQ(failureOf([] { platform::BinaryFile::openExisting("tilk2.bmp", platform::BinaryFile::Access::Write); }), "");
+  EXPECT_EQ(failureOf([] { platform::BinaryFile::openExisting("tilk2.bmp", platform::BinaryFile::Access::Write); }),
+            "");
 }
 
 TEST_F(StartupDirectory, TheUsersOwnFilesAreNeverReplaced) {

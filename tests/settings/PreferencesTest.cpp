@@ -1,5 +1,5 @@
-#include "settings/EngineChoice.h"
 #include "settings/Preferences.h"
+#include "settings/EngineChoice.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "platform/StartupDirectory.h"
 #include "platform/CurrentDirectory.h"
+#include "platform/StartupDirectory.h"
 #include "support/TestFiles.h"
 
 #include <filesystem>

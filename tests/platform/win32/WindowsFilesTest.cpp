@@ -3,9 +3,9 @@
 #include "platform/BinaryFile.h"
 #include "platform/CurrentDirectory.h"
 #include "platform/DirectoryTree.h"
-#include "platform/Paths.h"
 #include "platform/DriveRoots.h"
 #include "platform/FileKind.h"
+#include "platform/Paths.h"
 #include "platform/StartupDirectory.h"
 #include "platform/TextFile.h"
 #include "support/TestFiles.h"
@@ -38,16 +38,37 @@ protected:
 
 TEST_F(WindowsFiles, NamesWindowsReadsAsAnotherAreRefusedBeforeAnythingIsTouched) {
   const std::vector<std::string> names = {
-      "CON",       "con.cfg",   "NUL",        "nul.txt", "Aux",          "PRN.bmp",   "COM1",
-      "com9.cfg",  "LPT1",      "lpt3.set",   "CON .cfg", "AUX/nick.cfg", "conin$",   "COM\xC2\xB9.cfg",
-      "nick.cfg.", "nick.cfg ", "nick.cfg. ", "id1./x",  "nick.cfg:evil", "ni?ck.cfg", "a<b",
-      "a|b",       "a*",        "tab\tname",  std::string("n\0ul.cfg", 8), "bad\xFF utf8.cfg",
+      "CON",
+      "con.cfg",
+      "NUL",
+      "nul.txt",
+      "Aux",
+      "PRN.bmp",
+      "COM1",
+      "com9.cfg",
+      "LPT1",
+      "lpt3.set",
+      "CON .cfg",
+      "AUX/nick.cfg",
+      "conin$",
+      "COM\xC2\xB9.cfg",
+      "nick.cfg.",
+      "nick.cfg ",
+      "nick.cfg. ",
+      "id1./x",
+      "nick.cfg:evil",
+      "ni?ck.cfg",
+      "a<b",
+      "a|b",
+      "a*",
+      "tab\tname",
+      std::string("n\0ul.cfg", 8),
+      "bad\xFF utf8.cfg",
   };
   for (const auto &name : names) {
     EXPECT_EQ(failureOf([&] { BinaryFile::create(name); }), "Invalid filename") << name;
     EXPECT_EQ(failureOf([&] { BinaryFile::createNew(name); }), "Invalid filename") << name;
-    EXPECT_EQ(failureOf([&] { BinaryFile::openExisting(name, BinaryFile::Access::Read); }), "Invalid filename")
-        << name;
+    EXPECT_EQ(failureOf([&] { BinaryFile::openExisting(name, BinaryFile::Access::Read); }), "Invalid filename") << name;
     EXPECT_EQ(failureOf([&] { platform::writeWholeFile(name, "name \"x\"\r\n"); }), "Invalid filename") << name;
   }
   EXPECT_TRUE(folderEntries(".").empty()) << "a refused name left a file behind";
@@ -123,15 +144,17 @@ TEST_F(WindowsFiles, ALinkIsRefusedAndWhatItPointsAtStaysAsItWas) {
   writeFile("real.cfg", "name \"old\"\r\n");
   // Wine answers yes and makes nothing; Windows needs developer mode or an administrator.
   if (!::CreateSymbolicLinkW(L"link.cfg", L"real.cfg", SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) ||
-      !(attributesOf("link.cfg") != INVALID_FILE_ATTRIBUTES && (attributesOf("link.cfg") & FILE_ATTRIBUTE_REPARSE_POINT)))
+      !(attributesOf("link.cfg") != INVALID_FILE_ATTRIBUTES &&
+        (attributesOf("link.cfg") & FILE_ATTRIBUTE_REPARSE_POINT)))
     GTEST_SKIP() << "no symbolic links here";
   EXPECT_EQ(failureOf([] { platform::writeWholeFile("link.cfg", "name \"new\"\r\n"); }), "File access denied");
   EXPECT_EQ(readFile("real.cfg"), "name \"old\"\r\n");
 }
 
 TEST_F(WindowsFiles, PathsAreUtf8AndReachTheSystemAsWideCharacters) {
-  const std::string folder = "Qu\xC3\xA4ke \xCE\xA9";      // "Quäke Ω"
-  const std::string name = "n\xC3\xAF" "ck-\xE2\x98\x85.cfg"; // "nïck-★.cfg"
+  const std::string folder = "Qu\xC3\xA4ke \xCE\xA9"; // "Quäke Ω"
+  const std::string name = "n\xC3\xAF"
+                           "ck-\xE2\x98\x85.cfg"; // "nïck-★.cfg"
   ASSERT_TRUE(::CreateDirectoryW(L"Qu\u00E4ke \u03A9", nullptr));
   const std::string path = folder + "\\" + name;
   EXPECT_EQ(failureOf([&] { platform::writeWholeFile(path, "name \"x\"\r\n"); }), "");
@@ -150,9 +173,9 @@ TEST(WindowsPaths, LevelsAndChildrenUseDrivesAndBackslashes) {
   EXPECT_EQ(platform::pathLevels("C:\\Games\\Quake"),
             (std::vector<PathLevel>{{"C:\\", "C:\\"}, {"C:\\Games", "Games"}, {"C:\\Games\\Quake", "Quake"}}));
   EXPECT_EQ(platform::pathLevels("D:\\"), (std::vector<PathLevel>{{"D:\\", "D:\\"}}));
-  EXPECT_EQ(platform::pathLevels("\\\\server\\share\\quake"),
-            (std::vector<PathLevel>{{"\\\\server\\share\\", "\\\\server\\share\\"},
-                                    {"\\\\server\\share\\quake", "quake"}}));
+  EXPECT_EQ(
+      platform::pathLevels("\\\\server\\share\\quake"),
+      (std::vector<PathLevel>{{"\\\\server\\share\\", "\\\\server\\share\\"}, {"\\\\server\\share\\quake", "quake"}}));
   EXPECT_TRUE(platform::pathLevels("Games\\Quake").empty());
   EXPECT_TRUE(platform::isAbsolutePath("c:/quake"));
   EXPECT_FALSE(platform::isAbsolutePath("/quake"));

@@ -4,8 +4,8 @@
 #include "charset/GlyphTable.h"
 #include "engine/ConfigFile.h"
 #include "nick/NickString.h"
-#include "settings/SettingsFile.h"
 #include "script/ScriptWriter.h"
+#include "settings/SettingsFile.h"
 #include "support/TestFiles.h"
 
 #include <algorithm>
@@ -120,8 +120,7 @@ const std::vector<HostileCase> &hostileCases() {
       // as if it were a new file of another name.
       {"a trailing dot on a config's name", Step::Save,
        [](Scene &s) { writeFile(s.script("autoexec.cfg"), "bind w +forward\r\n"); }, "Invalid filename",
-       [](const Scene &s) { EXPECT_EQ(readFile(s.script("autoexec.cfg")), "bind w +forward\r\n"); },
-       "autoexec.cfg."},
+       [](const Scene &s) { EXPECT_EQ(readFile(s.script("autoexec.cfg")), "bind w +forward\r\n"); }, "autoexec.cfg."},
       {"a trailing blank on a config's name", Step::Save,
        [](Scene &s) { writeFile(s.script("config.cfg"), "bind w +forward\r\n"); }, "Invalid filename",
        [](const Scene &s) { EXPECT_EQ(readFile(s.script("config.cfg")), "bind w +forward\r\n"); }, "config.cfg "},
@@ -129,7 +128,8 @@ const std::vector<HostileCase> &hostileCases() {
        [](const Scene &s) { EXPECT_EQ(entries(s.id1), std::vector<std::string>{"x"}); }, "x:hidden"},
 
       // Files that are not plain files where one is expected.
-      {"tilk.bmp is a folder", Step::Start, [](Scene &) {
+      {"tilk.bmp is a folder", Step::Start,
+       [](Scene &) {
          fs::remove("tilk.bmp");
          fs::create_directory("tilk.bmp");
        },
