@@ -19,7 +19,7 @@ constexpr char kFontKey[] = "font";
 constexpr char kGameFont[] = "game";
 constexpr char kGlyphnickFont[] = "glyphnick";
 
-QImage pictureOf(const charset::GlyphPixels &table, const preview::RgbPalette &palette) {
+QImage pictureOf(const charset::GlyphPixels &table, const charset::RgbPalette &palette) {
   QImage picture(charset::kPictureWidth, charset::kPictureHeight, QImage::Format_Indexed8);
   QList<QRgb> colours;
   for (std::size_t i = 0; i < 256; ++i)
@@ -33,8 +33,8 @@ QImage pictureOf(const charset::GlyphPixels &table, const preview::RgbPalette &p
   return picture;
 }
 
-preview::RgbPalette paletteOf(const QImage &picture) {
-  preview::RgbPalette palette{};
+charset::RgbPalette paletteOf(const QImage &picture) {
+  charset::RgbPalette palette{};
   const QList<QRgb> colours = picture.colorTable();
   for (std::size_t i = 0; i < 256 && i < std::size_t(colours.size()); ++i) {
     const QRgb colour = colours[qsizetype(i)];
@@ -82,7 +82,7 @@ void FontSwitch::choose(bool game) {
       showGameFont(false);
     } else {
       showShipped();
-      parts_.setStatus(QStringLiteral("Showing Glyphnick's font"));
+      emit statusChanged(QStringLiteral("Showing Glyphnick's font"));
     }
     settings::Preferences().setValue(kFontKey, game ? kGameFont : kGlyphnickFont);
   });
@@ -96,7 +96,7 @@ void FontSwitch::showGameFont(bool quietWhenAbsent) {
     // No tilk.set yet: Options has never been left with Ok.
     showShipped();
     if (!quietWhenAbsent)
-      parts_.setStatus(QStringLiteral("No game folder chosen, showing Glyphnick's font"));
+      emit statusChanged(QStringLiteral("No game folder chosen, showing Glyphnick's font"));
     return;
   }
   std::optional<gamefont::GameFont> font;
@@ -105,13 +105,13 @@ void FontSwitch::showGameFont(bool quietWhenAbsent) {
   } catch (const gamefont::FontError &error) {
     // The file and its fault fill the status line; the picture shows which font is left.
     showShipped();
-    parts_.setStatus(QString::fromUtf8(error.what()));
+    emit statusChanged(QString::fromUtf8(error.what()));
     return;
   }
   if (!font) {
     showShipped();
     if (!quietWhenAbsent)
-      parts_.setStatus(QStringLiteral("No game font found in id1, showing Glyphnick's font"));
+      emit statusChanged(QStringLiteral("No game font found in id1, showing Glyphnick's font"));
     return;
   }
   Face face;
@@ -119,14 +119,14 @@ void FontSwitch::showGameFont(bool quietWhenAbsent) {
   face.palette = font->palette ? *font->palette : paletteOf(shippedFace().picture);
   face.picture = pictureOf(face.table, face.palette);
   show(face, true);
-  parts_.setStatus(QStringLiteral("Showing the game's font from ") + QString::fromStdString(font->source));
+  emit statusChanged(QStringLiteral("Showing the game's font from ") + QString::fromStdString(font->source));
 }
 
 void FontSwitch::show(const Face &face, bool game) {
   // The scratch picture first: if it fails, the font in use stays whole.
   preview::patchScratchPalette(face.palette);
   parts_.session.GlyphTable = face.table;
-  parts_.showPicture(face.picture);
+  emit pictureChanged(face.picture);
   gameShown_ = game;
   if (redrawOnChange_)
     redrawStrip();

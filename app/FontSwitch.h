@@ -5,7 +5,6 @@
 
 #include <QImage>
 #include <QObject>
-#include <functional>
 #include <optional>
 
 struct Session;
@@ -25,8 +24,6 @@ public:
   struct Parts {
     Session &session;
     preview::PreviewStrip &strip;
-    std::function<void(const QImage &)> showPicture;
-    std::function<void(const QString &)> setStatus;
     QAction *gameFont;
     QAction *glyphnickFont;
   };
@@ -39,11 +36,16 @@ public:
   // Options' Ok stored a game folder: with the game font chosen, it now comes from there.
   void gameFolderChanged();
 
+signals:
+  // The character set to show, in the font now in use.
+  void pictureChanged(const QImage &picture);
+  void statusChanged(const QString &text);
+
 private:
   struct Face {
     charset::GlyphPixels table;
     QImage picture;
-    preview::RgbPalette palette;
+    charset::RgbPalette palette;
   };
 
   void choose(bool game);

@@ -62,17 +62,21 @@ QString openNick(const std::string &path, engine::Family family, preview::Previe
   } catch (const platform::AppError &error) {
     return QString::fromUtf8(error.what());
   }
-  const auto argument = engine::lastNameArgument(family, text);
-  if (!argument)
+  const engine::NameReading read = engine::readName(family, text);
+  if (!read.name)
     return QStringLiteral("No name command in ") + name + QStringLiteral(", nick unchanged");
 
-  const std::string bytes = engine::nameFromArgument(family, *argument);
+  const std::string &bytes = *read.name;
   nick::NickString nick;
   for (char c : bytes)
     nick.append(static_cast<std::uint8_t>(c));
   strip.showNick(nick);
 
   QString status = QStringLiteral("Nick opened from ") + name;
+  if (read.familiesDisagree)
+    status += QStringLiteral(", read as %1 reads it")
+                  .arg(QString::fromUtf8(engine::rulesFor(family).shortName.data(),
+                                         static_cast<int>(engine::rulesFor(family).shortName.size())));
   if (bytes.size() > static_cast<std::size_t>(nick::NickString::kCapacity))
     status += QStringLiteral(", cut from %1 to %2 bytes").arg(bytes.size()).arg(nick::NickString::kCapacity);
   const QString missing = codesWithoutGlyph(nick);

@@ -11,7 +11,7 @@
 Program::Program() {
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.bmp")));
   Form1 = std::make_unique<TForm1>(session);
-  Form2 = new TForm2(session.StartDir, Form1.get());
+  Form2 = new TForm2(Form1.get());
   Form3 = new TForm3(session.Nick, Form1.get());
   QObject::connect(Form3, &TForm3::statusChanged, Form1.get(), &TForm1::setStatus);
   Form1->setDialogs(Form2, Form3);

@@ -37,8 +37,7 @@ struct Command {
 TForm1::TForm1(Session &session, QWidget *parent)
     : QMainWindow(parent), ui_(std::make_unique<Ui::TForm1>()), session_(session) {
   ui_->setupUi(this);
-  strip_ =
-      std::make_unique<preview::PreviewStrip>(previewCells(*ui_), session.Nick, session.ShownNick, session.GlyphTable);
+  strip_ = std::make_unique<preview::PreviewStrip>(previewCells(*ui_), session.Nick, session.GlyphTable);
 
   setFont(widgets::designFont(11));
   ui_->Pres->setFont(widgets::designFont(19));
@@ -69,9 +68,9 @@ TForm1::TForm1(Session &session, QWidget *parent)
   connect(ui_->strip, &preview::StripView::edited, this, &TForm1::showEditing);
   showEditing();
   connect(ui_->Varoz, &picker::CharsetPicture::cellActivated, this, &TForm1::pickCell);
-  fonts_ = new FontSwitch({session_, *strip_, [this](const QImage &picture) { ui_->Varoz->setPicture(picture); },
-                           [this](const QString &text) { setStatus(text); }, ui_->GameFont1, ui_->GlyphnickFont1},
-                          this);
+  fonts_ = new FontSwitch({session_, *strip_, ui_->GameFont1, ui_->GlyphnickFont1}, this);
+  connect(fonts_, &FontSwitch::pictureChanged, ui_->Varoz, &widgets::ImageControl::setPicture);
+  connect(fonts_, &FontSwitch::statusChanged, this, [this](const QString &text) { setStatus(text); });
 
   FormCreate();
 }
@@ -80,6 +79,7 @@ TForm1::~TForm1() = default;
 
 void TForm1::FormCreate() {
   setWindowTitle(QStringLiteral("Glyphnick"));
+  ui_->Varoz->setFamily(settings::chosenFamily());
   widgets::setLabelText(ui_->Pres, QStringLiteral("Glyphnick"));
   widgets::guarded([&] {
     charset::loadGlyphTable(session_.GlyphTable);
@@ -125,6 +125,8 @@ void TForm1::FromConfigClick() {
 void TForm1::OptionsClick() {
   if (optionsDialog_)
     optionsDialog_->exec();
+  // The tooltips warn of what the family, perhaps newly chosen, refuses.
+  ui_->Varoz->setFamily(settings::chosenFamily());
 }
 
 void TForm1::QuitClick() { close(); }

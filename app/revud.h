@@ -15,6 +15,7 @@ class TForm1;
 }
 
 // The main window: the character-set picture, the preview strip, the commands and the status line.
+// Its name, unit and controls keep the design's names (README: Names kept from the design).
 class TForm1 : public QMainWindow {
   Q_OBJECT
 
@@ -26,6 +27,7 @@ public:
   void setDialogs(QDialog *options, QDialog *save);
   // The View menu's choice of font, which a new game folder also reaches.
   FontSwitch &fonts() { return *fonts_; }
+  const preview::PreviewStrip &strip() const { return *strip_; }
   // Replaces the whole text of the status line, and its tooltip.
   void setStatus(const QString &text, const QString &toolTip = QString());
 

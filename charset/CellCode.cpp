@@ -1,38 +1,42 @@
 #include "charset/CellCode.h"
 
 #include "charset/CharsetLayout.h"
+#include "charset/GlyphCatalogue.h"
 
+#include <array>
 #include <cmath>
 
 namespace charset {
 
 namespace {
-// Rows 13 and 14 hold the special glyphs in their own order; 0 marks a background cell.
-constexpr std::uint8_t kSpecialRows[2][kColumns] = {
-    {157, 158, 159, 128, 129, 130, 144, 145, 141, 139, 11, 28, 142, 0, 0, 0},
-    {131, 132, 133, 134, 135, 136, 137, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-};
+
+// The catalogue turned around: the code of each cell, or none for a background cell.
+using CellCodes = std::array<std::array<std::optional<std::uint8_t>, kColumns>, kRows>;
+
+CellCodes cellCodes() {
+  CellCodes codes{};
+  for (int code = 0; code < 256; ++code) {
+    const Glyph &glyph = glyphOf(static_cast<std::uint8_t>(code));
+    if (glyph.row >= 0)
+      codes[static_cast<std::size_t>(glyph.row)][static_cast<std::size_t>(glyph.column)] = glyph.code;
+  }
+  return codes;
+}
+
 } // namespace
 
 std::optional<std::uint8_t> CellCode(int column, int row) {
+  static const CellCodes codes = cellCodes();
   if (column < 0 || column >= kColumns || row < 0 || row >= kRows)
     return std::nullopt;
-  if (row <= 5)
-    return static_cast<std::uint8_t>(32 + 16 * row + column);
-  if (row <= 11)
-    return static_cast<std::uint8_t>(160 + 16 * (row - 6) + column);
-  if (row == 12)
-    return column <= 9 ? std::optional<std::uint8_t>(146 + column) : std::nullopt;
-  const std::uint8_t code = kSpecialRows[row - 13][column];
-  return code != 0 ? std::optional<std::uint8_t>(code) : std::nullopt;
+  return codes[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
 }
 
 std::optional<Cell> cellOfCode(std::uint8_t code) {
-  for (int row = 0; row < kRows; ++row)
-    for (int column = 0; column < kColumns; ++column)
-      if (CellCode(column, row) == code)
-        return Cell{column, row};
-  return std::nullopt;
+  const Glyph &glyph = glyphOf(code);
+  if (glyph.row < 0)
+    return std::nullopt;
+  return Cell{glyph.column, glyph.row};
 }
 
 std::optional<Cell> cellAt(int x, int y, int width, int height) {

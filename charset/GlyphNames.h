@@ -12,7 +12,4 @@ std::string glyphDescription(std::uint8_t code);
 // The code in decimal and hex: "code 209 (0xD1)".
 std::string codeLabel(std::uint8_t code);
 
-// A warning that goes with a glyph, or "" when there is none.
-std::string glyphWarning(std::uint8_t code);
-
 } // namespace charset

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Family.h"
+#include "engine/Tokenizer.h"
 
 #include <optional>
 #include <string>
@@ -9,21 +10,23 @@
 
 namespace engine {
 
-// One command as the family's console runs it.
-struct ConsoleCommand {
-  // The command's name and its arguments, quotes and the family's escapes undone.
-  std::vector<std::string> args;
-  // Everything after the name, as the engine hands it to `name` when it gets more than one
-  // argument ("name John Smith"); trailing blanks dropped.
-  std::string rest;
-};
-
-// Splits a script or config into commands as the family's console does: at line ends and at
-// `;` outside quotes, past `//` comments, up to the first NUL byte.
+// Splits a script or config into commands as the family's console does: cut by its command
+// buffer, each command split into arguments by its tokenizer, empty commands left out.
 std::vector<ConsoleCommand> consoleCommands(Family family, std::string_view text);
 
 // The text the last name-setting command hands to the name: `name`, `_cl_name`, `setinfo name`,
 // or `set`/`seta` of either. None when the text sets no name.
 std::optional<std::string> lastNameArgument(Family family, std::string_view text);
+
+// The name the family's console holds after running the text, as its name command makes it of
+// that argument (fun chars, colour codes); none when the text sets no name. What Open shows.
+std::optional<std::string> nameAfter(Family family, std::string_view text);
+
+// What Open makes of a text for the chosen family.
+struct NameReading {
+  std::optional<std::string> name; // as nameAfter gives it
+  bool familiesDisagree = false;   // another family would end with another name, or none
+};
+NameReading readName(Family family, std::string_view text);
 
 } // namespace engine

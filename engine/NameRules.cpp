@@ -31,10 +31,9 @@ const NameRules kNetQuake{
     "vkQuake servers rename it \"unnamed\" for %s", // serverRename
     "",                                             // trimmedByServers
     "",                                             // serverTrim
-    false,                                          // crEndsCommand
-    false,                                          // crDropped
-    false,                                          // backslashEscapes
-    false,                                          // dollarEscapes
+    "",                                             // deletedByServers
+    "",                                             // serverDelete
+    "",                                             // serverMarkupRefusal
     {},                                             // funChars
     false,                                          // caretHighBit
     false,                                          // colourCodes
@@ -53,10 +52,9 @@ const NameRules kQuakeWorld{
     "mvdsv servers rename it \"unnamed\" for %s", // serverRename
     " \xA0",                                      // trimmedByServers
     "mvdsv servers cut the blanks at its ends",   // serverTrim
-    false,                                        // crEndsCommand
-    true,                                         // crDropped (ezQuake)
-    false,                                        // backslashEscapes
-    false,                                        // dollarEscapes
+    "\xFF",                                       // deletedByServers
+    "mvdsv servers delete %s from it",            // serverDelete
+    "mvdsv servers refuse to connect it for %s",  // serverMarkupRefusal: &c + anything, &r
     {{"$\\", 13}, {"$:", 10},  {"$[", 16},  {"$]", 17},  {"$G", 134}, {"$R", 135}, {"$Y", 136},
      {"$B", 137}, {"$W", 132}, {"$(", 128}, {"$=", 129}, {"$)", 130}, {"$a", 131}, {"$<", 29},
      {"$-", 30},  {"$>", 31},  {"$,", 28},  {"$.", 156}, {"$b", 139}, {"$c", 141}, {"$d", 141},
@@ -79,10 +77,9 @@ const NameRules kDarkPlaces{
     "",                                         // serverRename
     "",                                         // trimmedByServers
     "",                                         // serverTrim
-    true,                                       // crEndsCommand
-    false,                                      // crDropped
-    true,                                       // backslashEscapes
-    true,                                       // dollarEscapes
+    "",                                         // deletedByServers
+    "",                                         // serverDelete
+    "",                                         // serverMarkupRefusal
     {},                                         // funChars
     false,                                      // caretHighBit
     true,                                       // colourCodes
@@ -109,6 +106,21 @@ std::string describeByte(std::uint8_t byte) {
 // How a byte is named inside a sentence: itself when it is a plain visible character.
 std::string shownByte(std::uint8_t byte) {
   return byte > 32 && byte < 127 ? std::string(1, static_cast<char>(byte)) : "code " + std::to_string(byte);
+}
+
+// The bytes of `set` that the nick holds, as a sentence names them.
+std::string bytesIn(std::string_view nick, std::string_view set) {
+  std::string found;
+  for (char c : set)
+    if (nick.find(c) != std::string_view::npos)
+      found += (found.empty() ? "" : " ") + shownByte(static_cast<std::uint8_t>(c));
+  return found;
+}
+
+std::string withBytes(std::string_view sentence, const std::string &bytes) {
+  std::string message(sentence);
+  message.replace(message.find("%s"), 2, bytes);
+  return message;
 }
 
 std::optional<std::string> colourMarkupIn(std::string_view nick) {
@@ -240,20 +252,44 @@ std::optional<std::string> refusal(Family family, std::string_view nick) {
   return std::nullopt;
 }
 
+std::string glyphWarning(Family family, std::uint8_t code) {
+  if (!refusal(family, std::string(1, static_cast<char>(code))))
+    return "";
+  return "A nick holding it cannot be saved for " + std::string(rulesFor(family).shortName) + ".";
+}
+
 std::optional<std::string> serverWarning(Family family, std::string_view nick) {
   const NameRules &rules = rulesFor(family);
-  std::string found;
-  for (char c : rules.renamedByServers)
-    if (nick.find(c) != std::string_view::npos)
-      found += (found.empty() ? "" : " ") + shownByte(static_cast<std::uint8_t>(c));
-  if (found.empty()) {
-    const auto atEnd = [&](char c) { return !nick.empty() && (nick.front() == c || nick.back() == c); };
-    if (std::any_of(rules.trimmedByServers.begin(), rules.trimmedByServers.end(), atEnd))
-      return std::string(rules.serverTrim);
-    return std::nullopt;
+  // mvdsv deletes its bytes first and looks at what is left (checked with mvdsv 0.35).
+  std::string kept;
+  for (char c : nick)
+    if (rules.deletedByServers.find(c) == std::string::npos)
+      kept.push_back(c);
+  // A refused connection or a new name makes every smaller change moot.
+  if (!rules.serverMarkupRefusal.empty()) {
+    std::string found;
+    for (std::string_view markup : {"&c", "&r"})
+      if (kept.find(markup) != std::string::npos)
+        found += (found.empty() ? "" : " ") + std::string(markup);
+    // Nothing left is no name at all.
+    if (kept.empty() && !nick.empty())
+      found = bytesIn(nick, rules.deletedByServers);
+    if (!found.empty())
+      return withBytes(rules.serverMarkupRefusal, found);
   }
-  std::string message(rules.serverRename);
-  message.replace(message.find("%s"), 2, found);
+  if (const std::string renamed = bytesIn(kept, rules.renamedByServers); !renamed.empty())
+    return withBytes(rules.serverRename, renamed);
+  std::vector<std::string> changes;
+  if (kept.size() != nick.size())
+    changes.push_back(withBytes(rules.serverDelete, bytesIn(nick, rules.deletedByServers)));
+  const auto atEnd = [&](char c) { return !kept.empty() && (kept.front() == c || kept.back() == c); };
+  if (std::any_of(rules.trimmedByServers.begin(), rules.trimmedByServers.end(), atEnd))
+    changes.emplace_back(rules.serverTrim);
+  if (changes.empty())
+    return std::nullopt;
+  std::string message = changes.front();
+  for (std::size_t i = 1; i < changes.size(); ++i)
+    message += "; " + changes[i];
   return message;
 }
 

@@ -37,12 +37,12 @@ struct NameRules {
   // Bytes the servers cut from both ends of a name, and what they say then.
   std::string trimmedByServers;
   std::string_view serverTrim;
-  // Reading the console: CR ends a command even inside quotes, or is dropped everywhere.
-  bool crEndsCommand;
-  bool crDropped;
-  // Inside quotes: \" and \\ stand for " and \; $$ stands for $.
-  bool backslashEscapes;
-  bool dollarEscapes;
+  // Bytes the servers delete wherever they stand in a name, and what they say then.
+  std::string deletedByServers;
+  std::string_view serverDelete;
+  // What the servers say when they refuse to connect a player whose name holds &c or &r; empty
+  // when they take such a name.
+  std::string_view serverMarkupRefusal;
   // What the name command makes of its text: fun chars, and ^ + character (ezQuake), or
   // DarkPlaces' colour codes, where ^^ shows one ^.
   std::vector<FunChar> funChars;
@@ -62,6 +62,10 @@ std::optional<std::string> nickOfQuoted(Family family, std::string_view quoted);
 
 // Why the family cannot carry this nick at all, as the status line says it; none when it can.
 std::optional<std::string> refusal(Family family, std::string_view nick);
+
+// What a glyph's tooltip warns of: a nick holding `code` cannot be saved for the family; "" when
+// it can.
+std::string glyphWarning(Family family, std::uint8_t code);
 
 // What the family's servers do to a nick that the client keeps; none when they keep it too.
 std::optional<std::string> serverWarning(Family family, std::string_view nick);

@@ -10,6 +10,7 @@ class TForm3;
 }
 
 // The save dialog: asks for a file name and writes the nick as the game's name command.
+// Its name, unit and controls keep the design's names (README: Names kept from the design).
 class TForm3 : public widgets::DeferredDialog {
   Q_OBJECT
 

@@ -103,10 +103,10 @@ Conchars readConchars(const Region &wad) {
   return conchars;
 }
 
-Palette readPalette(const Region &lump) {
-  if (lump.length < kPaletteSize)
+charset::RgbPalette readPalette(const Region &lump) {
+  if (lump.length < charset::kRgbPaletteSize)
     throw FontError(lump.name, std::to_string(lump.length) + " bytes, a palette needs 768");
-  Palette palette{};
+  charset::RgbPalette palette{};
   readRegion(lump, 0, palette.data(), palette.size());
   return palette;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "charset/RgbPalette.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -10,16 +12,13 @@ namespace gamefont {
 // Lump CONCHARS: 128 x 128 palette indices, 16 x 16 cells of 8 x 8, top row first.
 inline constexpr int kConcharsWidth = 128;
 inline constexpr std::size_t kConcharsSize = 128 * 128;
-// gfx/palette.lmp: 256 entries of red, green, blue.
-inline constexpr std::size_t kPaletteSize = 768;
 
 using Conchars = std::array<std::uint8_t, kConcharsSize>;
-using Palette = std::array<std::uint8_t, kPaletteSize>;
 
 struct GameFont {
   Conchars conchars;
   // None when the game has no gfx/palette.lmp: the shipped palette serves.
-  std::optional<Palette> palette;
+  std::optional<charset::RgbPalette> palette;
   // Where gfx.wad came from, relative to the game folder: "id1/pak0.pak" or "id1/gfx.wad".
   std::string source;
 };

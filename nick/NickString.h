@@ -23,10 +23,6 @@ public:
     bytes_[static_cast<std::size_t>(length_++)] = code;
     return true;
   }
-  void removeLast() {
-    if (length_ > 0)
-      --length_;
-  }
   // Puts a code before position `at` (0 to length); a full nick or a position outside it is refused.
   bool insert(int at, std::uint8_t code) {
     if (full() || at < 0 || at > length_)

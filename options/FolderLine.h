@@ -14,7 +14,6 @@ public:
   explicit FolderLine(QWidget *parent = nullptr);
 
   void showFolder(const std::string &folder);
-  bool warns() const { return warns_; }
 
 protected:
   void resizeEvent(QResizeEvent *event) override;

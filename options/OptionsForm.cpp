@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-TForm2::TForm2(std::string &startDir, QWidget *parent) : DeferredDialog(parent), startDir_(startDir) {
+TForm2::TForm2(QWidget *parent) : DeferredDialog(parent) {
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral("Form2"));
   FormCreate();
@@ -40,7 +40,7 @@ void TForm2::buildControls() {
 void TForm2::buildChoices() {
   connect(ui_->DirectoryListBox1, &widgets::DirectoryListBox::directoryChanged, this,
           [this] { ui_->FolderLine->showFolder(ui_->DirectoryListBox1->Directory()); });
-  ui_->DirectoryListBox1->setDirectory(settings::startingFolder(startDir_));
+  ui_->DirectoryListBox1->setDirectory(settings::startingFolder(StartDir));
   for (engine::Family family : engine::kFamilies) {
     const std::string_view name = engine::displayName(family);
     ui_->EngineBox->addItem(QString::fromUtf8(name.data(), int(name.size())));
@@ -59,14 +59,14 @@ void TForm2::showEvent(QShowEvent *event) {
 
 TForm2::~TForm2() = default;
 
-void TForm2::FormCreate() { startDir_ = platform::currentDirectory(); }
+void TForm2::FormCreate() { StartDir = platform::currentDirectory(); }
 
 void TForm2::OkClick() {
   widgets::guarded([&] {
     const std::string directory = ui_->DirectoryListBox1->Directory();
     // Browsing never leaves another directory current, but the program's files must be found
     // in the start-up directory whatever happened; a failure here goes unreported.
-    platform::setCurrentDirectory(startDir_);
+    platform::setCurrentDirectory(StartDir);
     settings::writeGameDirectory(directory);
     settings::storeFamily(chosenEngine());
     accept();
@@ -74,7 +74,7 @@ void TForm2::OkClick() {
 }
 
 void TForm2::CancelClick() {
-  platform::setCurrentDirectory(startDir_);
+  platform::setCurrentDirectory(StartDir);
   QDialog::reject();
 }
 

@@ -11,13 +11,15 @@ class TForm2;
 }
 
 // The options dialog, where the player tells Glyphnick where the game is installed.
+// Its name, unit and controls keep the design's names (README: Names kept from the design).
 class TForm2 : public widgets::DeferredDialog {
   Q_OBJECT
 
 public:
-  // Records the start-up directory in `startDir` as it is created, and makes it current again
+  // Records the start-up directory in `StartDir` as it is created, and makes it current again
   // whenever the dialog is left.
-  explicit TForm2(std::string &startDir, QWidget *parent = nullptr);
+  explicit TForm2(QWidget *parent = nullptr);
+  const std::string &startDir() const { return StartDir; }
   ~TForm2() override;
 
   void OkClick();
@@ -36,5 +38,6 @@ private:
   engine::Family chosenEngine() const;
 
   std::unique_ptr<Ui::TForm2> ui_;
-  std::string &startDir_;
+  // `StartDir`: the current directory at start-up, where the program's own files live.
+  std::string StartDir;
 };

@@ -1,6 +1,7 @@
 #include "picker/CharsetPicture.h"
 
 #include "charset/FocusSteps.h"
+#include "engine/NameRules.h"
 #include "picker/CharsetPictureAccessible.h"
 #include "picker/GlyphToolTip.h"
 
@@ -159,7 +160,8 @@ void CharsetPicture::showToolTip(QHelpEvent *event) {
     return;
   }
   const auto code = charset::CellCode(cell->column, cell->row);
-  QToolTip::showText(event->globalPos(), glyphToolTip(picture(), *cell, *code), this, cellRect(*cell));
+  QToolTip::showText(event->globalPos(), glyphToolTip(picture(), *cell, *code, engine::glyphWarning(family_, *code)),
+                     this, cellRect(*cell));
 }
 
 void CharsetPicture::keyPressEvent(QKeyEvent *event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "charset/CellCode.h"
+#include "engine/Family.h"
 #include "widgets/ImageControl.h"
 
 #include <optional>
@@ -28,6 +29,9 @@ public:
   void activate(charset::Cell cell);
   // Where a cell lies in the widget: the pixels cellAt gives it.
   QRect cellRect(charset::Cell cell) const;
+  // The family whose refusals the tooltips warn of.
+  void setFamily(engine::Family family) { family_ = family; }
+  engine::Family family() const { return family_; }
 
 signals:
   // Enter or Space on the focus cell, or assistive technology's press on a cell.
@@ -54,6 +58,7 @@ private:
   charset::Cell focus_{0, 0};
   // The column vertical steps aim for, kept across rows too short to hold it.
   int wantedColumn_ = 0;
+  engine::Family family_ = engine::Family::NetQuake;
 };
 
 } // namespace picker

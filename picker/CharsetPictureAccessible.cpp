@@ -2,6 +2,7 @@
 
 #include "charset/CharsetLayout.h"
 #include "charset/GlyphNames.h"
+#include "engine/NameRules.h"
 #include "picker/CharsetPicture.h"
 
 #include <QAccessibleWidget>
@@ -35,7 +36,7 @@ public:
       return QString::fromStdString(charset::glyphDescription(*code));
     if (t == QAccessible::Description) {
       std::string words = charset::codeLabel(*code);
-      if (const std::string warning = charset::glyphWarning(*code); !warning.empty())
+      if (const std::string warning = engine::glyphWarning(picture_->family(), *code); !warning.empty())
         words += ". " + warning;
       return QString::fromStdString(words);
     }

@@ -33,10 +33,10 @@ QString escaped(const std::string &text) { return QString::fromStdString(text).t
 
 } // namespace
 
-QString glyphToolTip(const QImage &picture, charset::Cell cell, std::uint8_t code) {
+QString glyphToolTip(const QImage &picture, charset::Cell cell, std::uint8_t code, const std::string &warning) {
   QString words = QStringLiteral("<b>%1</b><br>%2")
                       .arg(escaped(charset::glyphDescription(code)), escaped(charset::codeLabel(code)));
-  if (const std::string warning = charset::glyphWarning(code); !warning.empty())
+  if (!warning.empty())
     words += QStringLiteral("<br>%1").arg(escaped(warning));
   return QStringLiteral("<table><tr><td>%1</td><td style=\"vertical-align: middle\">%2</td></tr></table>")
       .arg(enlargedGlyph(picture, cell), words);

@@ -9,7 +9,7 @@
 namespace picker {
 
 // A tooltip for a cell of the character-set picture: the glyph cut from `picture` and enlarged
-// pixel for pixel, its description, its code and any warning that goes with it.
-QString glyphToolTip(const QImage &picture, charset::Cell cell, std::uint8_t code);
+// pixel for pixel, its description, its code and the warning that goes with it, if any.
+QString glyphToolTip(const QImage &picture, charset::Cell cell, std::uint8_t code, const std::string &warning);
 
 } // namespace picker

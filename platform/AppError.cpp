@@ -24,8 +24,6 @@ std::string ioMessage(int code) {
     return "Read beyond end of file";
   case kDiskFull:
     return "Disk full";
-  case kInvalidNumericInput:
-    return "Invalid numeric input";
   default:
     return "I/O error " + std::to_string(code);
   }

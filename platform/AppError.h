@@ -41,7 +41,6 @@ enum IoCode {
   kAccessDenied = 5,
   kReadBeyondEnd = 100,
   kDiskFull = 101,
-  kInvalidNumericInput = 106,
 };
 
 std::string ioMessage(int code);

@@ -23,9 +23,8 @@ QImage readScratch() { return widgets::ImageControl::readBitmapFile(kScratchFile
 
 } // namespace
 
-PreviewStrip::PreviewStrip(Cells cells, nick::NickString &nick, nick::NickString &shownNick,
-                           const charset::GlyphPixels &table)
-    : cells_(cells), nick_(nick), shownNick_(shownNick), table_(table), editor_(nick) {}
+PreviewStrip::PreviewStrip(Cells cells, nick::NickString &nick, const charset::GlyphPixels &table)
+    : cells_(cells), nick_(nick), table_(table), editor_(nick) {}
 
 void PreviewStrip::LoadPreviewCell(int i) {
   if (i >= 0 && i < nick::NickString::kCapacity)
@@ -87,7 +86,7 @@ void PreviewStrip::show(const nick::NickChange &change, bool everyCell, std::opt
   std::array<std::optional<std::size_t>, nick::NickString::kCapacity> pictureOfCell{};
   for (int i = 0; i < nick::NickString::kCapacity; ++i) {
     const int wanted = contentAt(change.text.nick, i);
-    if (!everyCell && wanted == contentAt(shownNick_, i))
+    if (!everyCell && wanted == contentAt(ShownNick, i))
       continue;
     std::size_t found = 0;
     while (found < pictures.size() && pictures[found].first != wanted)
@@ -101,7 +100,7 @@ void PreviewStrip::show(const nick::NickChange &change, bool everyCell, std::opt
   for (std::size_t i = 0; i < cells_.size(); ++i)
     if (pictureOfCell[i])
       cells_[i]->setPicture(pictures[*pictureOfCell[i]].second);
-  shownNick_ = change.text.nick;
+  ShownNick = change.text.nick;
   editor_.accept(change);
   changed();
 }

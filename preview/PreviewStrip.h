@@ -23,10 +23,11 @@ class PreviewStrip {
 public:
   using Cells = std::array<widgets::ImageControl *, nick::NickString::kCapacity>;
 
-  PreviewStrip(Cells cells, nick::NickString &nick, nick::NickString &shownNick, const charset::GlyphPixels &table);
+  PreviewStrip(Cells cells, nick::NickString &nick, const charset::GlyphPixels &table);
 
   const Cells &cells() const { return cells_; }
   const nick::NickEditor &editor() const { return editor_; }
+  const nick::NickString &shownNick() const { return ShownNick; }
   // Called after every change of the nick or the cursor.
   void setOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
 
@@ -64,7 +65,8 @@ private:
 
   Cells cells_;
   nick::NickString &nick_;
-  nick::NickString &shownNick_;
+  // `ShownNick`: the nick as the cells last showed it; equal to the nick between commands.
+  nick::NickString ShownNick;
   const charset::GlyphPixels &table_;
   nick::NickEditor editor_;
   std::function<void()> onChange_;

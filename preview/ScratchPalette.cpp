@@ -10,7 +10,7 @@ using charset::kPaletteOffset;
 constexpr std::size_t kPaletteBytes = 4 * kPaletteEntries;
 } // namespace
 
-void patchScratchPalette(const RgbPalette &palette, const std::string &path) {
+void patchScratchPalette(const charset::RgbPalette &palette, const std::string &path) {
   std::array<std::uint8_t, kPaletteBytes> wanted{};
   for (std::size_t i = 0; i < kPaletteEntries; ++i) {
     wanted[4 * i] = palette[3 * i + 2];

@@ -14,10 +14,6 @@ constexpr std::string_view kPrefix = "name \"";
 constexpr std::string_view kSuffix = "\"\r\n";
 } // namespace
 
-std::string nameScriptLine(const nick::NickString &nick) {
-  return std::string(kPrefix) + nick.bytes() + std::string(kSuffix);
-}
-
 std::string nameScriptLine(const nick::NickString &nick, engine::Family family) {
   return std::string(kPrefix) + engine::quotedName(family, nick.bytes()) + std::string(kSuffix);
 }
@@ -45,8 +41,6 @@ bool isNameScript(const std::string &content) {
   }
   return false;
 }
-
-bool hasDoubleQuote(const nick::NickString &nick) { return nick.bytes().find('"') != std::string::npos; }
 
 std::optional<std::string> saveRefusal(const nick::NickString &nick, engine::Family family) {
   return engine::refusal(family, nick.bytes());

@@ -8,9 +8,8 @@
 
 namespace script {
 
-// The one line the game runs with `exec`: name "<nick>" and CR LF, the nick's bytes unchanged.
-std::string nameScriptLine(const nick::NickString &nick);
-// The same line written so that the family's engines read back exactly the nick's bytes.
+// The one line the game runs with `exec`: name "<nick>" and CR LF, written so that the family's
+// engines read back exactly the nick's bytes (NetQuake: the bytes unchanged).
 std::string nameScriptLine(const nick::NickString &nick, engine::Family family);
 
 // Whether a file holds exactly one name script line as Glyphnick writes it for any family, and
@@ -22,10 +21,6 @@ std::size_t nameScriptProbeSize();
 
 // Why Save must refuse the nick for the family before asking for a file name; none if it may.
 std::optional<std::string> saveRefusal(const nick::NickString &nick, engine::Family family);
-
-// The game's command parser has no escape for a double quote: it would end the name early
-// and let the rest of the line run as commands.
-bool hasDoubleQuote(const nick::NickString &nick);
 
 // game directory + separator + "id1" + separator + typed name, joined as they are.
 std::string nameScriptPath(const std::string &gameDirectory, const std::string &fileName);

@@ -24,10 +24,8 @@ std::string scratchPixels() { return readFile("tilk2.bmp").substr(1078, 64); }
 class GameFont : public GlyphnickRun {
 protected:
   void SetUp() override {
-    gameDir = dir.file("quake");
-    fs::create_directories(gameDir + "/id1");
+    makeGameFolder();
     writeFile(gameDir + "/id1/pak0.pak", fixturePak());
-    writeFile("tilk.set", gameDir + "\r\n");
   }
 
   // The picture shows the fixture game font: its glyph per coded cell, background elsewhere,
@@ -54,8 +52,6 @@ protected:
     for (int c = 1; c <= 3; ++c)
       ui->clickCell(c, 2);
   }
-
-  std::string gameDir;
 };
 
 TEST_F(GameFont, StartsInTheGameFontAndPicksFromIt) {

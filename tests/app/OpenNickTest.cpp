@@ -1,4 +1,6 @@
 #include "charset/CellCode.h"
+#include "engine/NameRules.h"
+#include "settings/EngineChoice.h"
 #include "preview/ScratchGlyph.h"
 #include "settings/EngineChoice.h"
 #include "support/GlyphnickRun.h"
@@ -15,9 +17,7 @@ class OpenNick : public GlyphnickRun {
 protected:
   void SetUp() override {
     start();
-    gameDir = dir.file("quake");
-    std::filesystem::create_directories(gameDir + "/id1");
-    writeFile("tilk.set", gameDir + "\r\n");
+    makeGameFolder();
   }
   void pickNick(const std::string &bytes) {
     for (char c : bytes) {
@@ -57,7 +57,6 @@ protected:
   }
   std::string id1(const std::string &name) const { return gameDir + "/id1/" + name; }
 
-  std::string gameDir;
   QString startedIn;
 };
 
@@ -75,10 +74,24 @@ TEST_F(OpenNick, OpensEveryNickThatSaveWroteForEachFamily) {
     ui->click("Errase");
     open(id1("round.cfg"));
     EXPECT_EQ(nick(), bytes) << int(family);
-    EXPECT_EQ(ui->status(), "Nick opened from round.cfg");
+    // Each of these nicks is written with its family's escapes, which the others read otherwise.
+    EXPECT_EQ(ui->status(), "Nick opened from round.cfg, read as " +
+                                QString::fromUtf8(engine::rulesFor(family).shortName.data()) + " reads it");
     expectStripShows(bytes);
   }
   EXPECT_EQ(startedIn, QString::fromStdString(gameDir + "/id1"));
+}
+
+TEST_F(OpenNick, AScriptSavedForAnotherFamilySaysWhoseRulesReadIt) {
+  settings::storeFamily(Family::DarkPlaces);
+  pickNick("a\\b$");
+  ASSERT_FALSE(ui->saveAs("dp.cfg"));
+  ASSERT_EQ(readFile(id1("dp.cfg")), "name \"a\\\\b$$\"\r\n");
+  settings::storeFamily(Family::NetQuake);
+  ui->click("Errase");
+  open(id1("dp.cfg"));
+  EXPECT_EQ(nick(), "a\\\\b$$");
+  EXPECT_EQ(ui->status(), "Nick opened from dp.cfg, read as NetQuake reads it");
 }
 
 TEST_F(OpenNick, CutsALongNameAndShowsBytesWithoutAGlyph) {
@@ -122,7 +135,7 @@ TEST_F(OpenNick, AStripThatCannotShowTheNickLeavesTheNickAsItWas) {
   open(id1("other.cfg"));
   EXPECT_EQ(boxes.texts(), QStringList{"File not found."});
   EXPECT_EQ(nick(), "AB");
-  EXPECT_EQ(program->session.ShownNick.bytes(), "AB");
+  EXPECT_EQ(program->Form1->strip().shownNick().bytes(), "AB");
 }
 
 TEST_F(OpenNick, CancellingTheFileDialogChangesNothing) {
@@ -135,18 +148,22 @@ TEST_F(OpenNick, CancellingTheFileDialogChangesNothing) {
 }
 
 TEST_F(OpenNick, FromTheGameConfigReadsTheConfigTheFamilysEngineWrites) {
-  const std::vector<std::tuple<Family, std::string, std::string, std::string>> cases = {
-      {Family::NetQuake, "id1/config.cfg", "bind w +forward\nname \"Ranger\xAE\"\nsensitivity \"7\"\n", "Ranger\xAE"},
-      {Family::DarkPlaces, "id1/config.cfg", "_cl_name \"^1Ra$$nger\\\\\"\n", "Ra$nger\\"},
-      {Family::QuakeWorld, "ezquake/configs/config.cfg", "name \"$GRa$$\"\nteam red\n", "\x86Ra$"},
+  // The status line names the family's rules when another family would read another name.
+  const std::vector<std::tuple<Family, std::string, std::string, std::string, QString>> cases = {
+      {Family::NetQuake, "id1/config.cfg", "bind w +forward\nname \"Ranger\xAE\"\nsensitivity \"7\"\n", "Ranger\xAE",
+       "Nick opened from config.cfg"},
+      {Family::DarkPlaces, "id1/config.cfg", "_cl_name \"^1Ra$$nger\\\\\"\n", "Ra$nger\\",
+       "Nick opened from config.cfg, read as DarkPlaces reads it"},
+      {Family::QuakeWorld, "ezquake/configs/config.cfg", "name \"$GRa$$\"\nteam red\n", "\x86Ra$",
+       "Nick opened from config.cfg, read as QuakeWorld reads it"},
   };
-  for (const auto &[family, file, text, bytes] : cases) {
+  for (const auto &[family, file, text, bytes, status] : cases) {
     std::filesystem::create_directories(std::filesystem::path(gameDir + "/" + file).parent_path());
     writeFile(gameDir + "/" + file, text);
     settings::storeFamily(family);
     ui->chooseMenu("Name1", "FromConfig1");
     EXPECT_EQ(nick(), bytes) << file;
-    EXPECT_EQ(ui->status(), "Nick opened from config.cfg");
+    EXPECT_EQ(ui->status(), status);
     expectStripShows(bytes);
   }
 }

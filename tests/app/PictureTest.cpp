@@ -1,4 +1,5 @@
 #include "charset/GlyphTable.h"
+#include "settings/EngineChoice.h"
 #include "picker/CharsetPicture.h"
 #include "support/GlyphnickRun.h"
 
@@ -6,6 +7,7 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QToolTip>
 
 using namespace testing_support;
@@ -74,9 +76,24 @@ TEST_F(Picture, TheToolTipSaysWhatAGlyphIsAndShowsItLarge) {
             << c.name << " at " << x << "," << y;
   }
   EXPECT_TRUE(toolTipAt({2, 0}).contains("double quote"));
-  EXPECT_TRUE(toolTipAt({2, 0}).contains("A nick holding it cannot be saved."));
+  EXPECT_TRUE(toolTipAt({2, 0}).contains("A nick holding it cannot be saved for NetQuake."));
   EXPECT_EQ(toolTipAt({12, 12}), "") << "a background cell has nothing to tell";
   EXPECT_EQ(toolTipAt({15, 14}), "");
+}
+
+TEST_F(Picture, TheToolTipWarnsOfWhatTheChosenFamilyRefuses) {
+  EXPECT_FALSE(toolTipAt({12, 3}).contains("cannot be saved")) << "NetQuake carries a backslash";
+  // QuakeWorld chosen in Options: its clients refuse the backslash and code 11 as well.
+  settings::storeFamily(engine::Family::QuakeWorld);
+  QTimer::singleShot(0, [] {
+    if (QWidget *dialog = QApplication::activeModalWidget())
+      dialog->close();
+  });
+  ui->click("Options");
+  for (Cell cell : {Cell{12, 3}, Cell{10, 13}, Cell{2, 0}})
+    EXPECT_TRUE(toolTipAt(cell).contains("A nick holding it cannot be saved for QuakeWorld."))
+        << cell.column << "," << cell.row;
+  EXPECT_FALSE(toolTipAt({1, 2}).contains("cannot be saved"));
 }
 
 TEST_F(Picture, ThePointerOutlinesOnlyCellsWithACodeAndRepaintsOnlyTheCellsItLeavesAndEnters) {
@@ -264,7 +281,7 @@ TEST_F(Picture, AssistiveTechnologySeesATableOfNamedGlyphs) {
       {9, 1, "brown-red Q", "code 209 (0xD1)"},
       {12, 7, "gold 7", "code 153 (0x99)"},
       {13, 3, "slider, left end", "code 128 (0x80)"},
-      {0, 2, "double quote", "code 34 (0x22). A nick holding it cannot be saved."},
+      {0, 2, "double quote", "code 34 (0x22). A nick holding it cannot be saved for NetQuake."},
   };
   for (const auto &c : cases) {
     QAccessibleInterface *cell = grid->cellAt(c.row, c.column);

@@ -4,6 +4,7 @@
 #include "script/NameScript.h"
 
 #include <gtest/gtest.h>
+#include <set>
 #include <vector>
 
 using engine::Family;
@@ -16,7 +17,7 @@ struct SaveCase {
   std::string quoted;
 };
 
-// Each family's rule from engines.md: QuakeWorld clients read $$ and $^ as fun chars for $ and
+// Each family's rule from docs/engines.md: QuakeWorld clients read $$ and $^ as fun chars for $ and
 // ^; DarkPlaces reads \\ in quotes, $$ anywhere and shows ^^ as ^; NetQuake keeps every byte.
 const std::vector<SaveCase> kSaveCases = {
     {Family::NetQuake, "ABC", "ABC"},
@@ -84,6 +85,23 @@ TEST(NameRules, BytesAFamilyCannotCarryAreRefusedByName) {
     EXPECT_EQ(engine::refusal(family, nick), message) << nick;
 }
 
+TEST(NameRules, AGlyphWarnsOfExactlyWhatItsFamilyRefuses) {
+  // The pickable glyphs each family refuses on their own; the tooltip warns of these and no other.
+  const std::pair<Family, std::set<int>> cases[] = {
+      {Family::NetQuake, {'"'}},
+      {Family::QuakeWorld, {'"', '\\', 11}},
+      {Family::DarkPlaces, {'"'}},
+  };
+  for (const auto &[family, refused] : cases)
+    for (int code = 0; code < 256; ++code) {
+      if (!charset::cellOfCode(static_cast<std::uint8_t>(code)))
+        continue;
+      const std::string warning = engine::glyphWarning(family, static_cast<std::uint8_t>(code));
+      EXPECT_EQ(!warning.empty(), refused.count(code) == 1) << engine::storageKey(family) << " code " << code;
+    }
+  EXPECT_EQ(engine::glyphWarning(Family::QuakeWorld, '\\'), "A nick holding it cannot be saved for QuakeWorld.");
+}
+
 TEST(NameRules, ServerRenamesAreWarningsNamingTheBytes) {
   const std::vector<std::tuple<Family, std::string, std::optional<std::string>>> cases = {
       {Family::QuakeWorld, "plain\xC1", std::nullopt},
@@ -95,6 +113,26 @@ TEST(NameRules, ServerRenamesAreWarningsNamingTheBytes) {
        "a b\xA0"
        "c",
        std::nullopt},
+      // mvdsv deletes code 255 wherever it stands, and refuses to connect a name with &c or &r.
+      {Family::QuakeWorld,
+       "a\xFF"
+       "b\xFF",
+       "mvdsv servers delete code 255 from it"},
+      {Family::QuakeWorld, " a\xFF", "mvdsv servers delete code 255 from it; mvdsv servers cut the blanks at its ends"},
+      {Family::QuakeWorld, "&cxyz", "mvdsv servers refuse to connect it for &c"},
+      {Family::QuakeWorld, "ab&c", "mvdsv servers refuse to connect it for &c"},
+      {Family::QuakeWorld, "#&c1\xFF", "mvdsv servers refuse to connect it for &c"},
+      {Family::QuakeWorld, "&C&x&", std::nullopt},
+      // mvdsv deletes code 255 before it looks: what is left decides.
+      {Family::QuakeWorld,
+       "&\xFF"
+       "c",
+       "mvdsv servers refuse to connect it for &c"},
+      {Family::QuakeWorld, "\xFF\xFF", "mvdsv servers refuse to connect it for code 255"},
+      {Family::QuakeWorld, "\xFF a\xFF",
+       "mvdsv servers delete code 255 from it; mvdsv servers cut the blanks at its ends"},
+      {Family::NetQuake, "a\xFF&c", std::nullopt},
+      {Family::DarkPlaces, "a\xFF&c", std::nullopt},
       {Family::NetQuake, "$#;", std::nullopt},
       {Family::NetQuake, " a ", std::nullopt},
       {Family::DarkPlaces, "\\$#;\xDC", std::nullopt},

@@ -13,9 +13,7 @@ class FamilySave : public GlyphnickRun {
 protected:
   void SetUp() override {
     start();
-    std::filesystem::create_directories(dir.file("quake/id1"));
-    gameDir = dir.file("quake");
-    writeFile("tilk.set", gameDir + "\r\n");
+    makeGameFolder();
   }
   void pickNick(Family family, const std::string &bytes) {
     settings::storeFamily(family);
@@ -29,8 +27,6 @@ protected:
     ASSERT_EQ(nick(), bytes);
   }
   std::string script(const std::string &name) const { return readFile(gameDir + "/id1/" + name); }
-
-  std::string gameDir;
 };
 
 TEST_F(FamilySave, EachFamilyGetsTheLineItReadsBackAsTheNick) {

@@ -13,9 +13,7 @@ class SaveDialog : public GlyphnickRun {
 protected:
   void SetUp() override {
     start();
-    std::filesystem::create_directories(dir.file("quake/id1"));
-    gameDir = dir.file("quake");
-    writeFile("tilk.set", gameDir + "\r\n");
+    makeGameFolder();
   }
   std::string script(const std::string &name) const { return readFile(gameDir + "/id1/" + name); }
   void pick(const std::vector<std::pair<int, int>> &cells) {
@@ -26,7 +24,6 @@ protected:
     return ui->saveAs(name, answer, &questions);
   }
 
-  std::string gameDir;
   QStringList questions;
 };
 

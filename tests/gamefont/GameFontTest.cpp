@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string asString(const gamefont::Conchars &conchars) { return std::string(conchars.begin(), conchars.end()); }
-std::string asString(const gamefont::Palette &palette) { return std::string(palette.begin(), palette.end()); }
+std::string asString(const charset::RgbPalette &palette) { return std::string(palette.begin(), palette.end()); }
 
 TEST(GlyphSheet, EachCellHoldsTheGameGlyphOfItsCodeAndTheRestIsBackground) {
   gamefont::Conchars conchars{};

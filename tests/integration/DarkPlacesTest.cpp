@@ -1,11 +1,7 @@
-#include "charset/CellCode.h"
 #include "engine/ConsoleText.h"
 #include "engine/NameRules.h"
-#include "settings/EngineChoice.h"
-#include "support/GlyphnickRun.h"
-
-#include <QProcess>
-#include <QStandardPaths>
+#include "integration/EngineServers.h"
+#include "integration/SavingRun.h"
 
 using namespace testing_support;
 using engine::Family;
@@ -19,37 +15,13 @@ const std::vector<std::string> kNicks = {
     "Plain\xE1\xEE",
 };
 
-QString darkPlacesServer() {
-  QString found = QStandardPaths::findExecutable(QStringLiteral("darkplaces-server"));
-  if (found.isEmpty())
-    found = QStandardPaths::findExecutable(QStringLiteral("darkplaces-server"),
-                                           {QStringLiteral("/usr/games"), QStringLiteral("/usr/local/games")});
-  return found;
-}
-
-class DarkPlacesEngine : public GlyphnickRun {
+class DarkPlacesEngine : public SavingRun {
 protected:
   void SetUp() override {
-    server = darkPlacesServer();
+    server = findGameServer(QStringLiteral("darkplaces-server"));
     if (server.isEmpty())
       GTEST_SKIP() << "darkplaces-server is not installed (scripts/setup.sh installs it); the real engine was not run";
-    start();
-    gameDir = dir.file("quake");
-    std::filesystem::create_directories(gameDir + "/id1");
-    writeFile("tilk.set", gameDir + "\r\n");
-  }
-
-  void saveThroughTheDialog(Family family, const std::string &bytes, const QString &fileName) {
-    settings::storeFamily(family);
-    if (!program->session.Nick.empty())
-      ui->click("Errase");
-    for (char c : bytes) {
-      const auto cell = charset::cellOfCode(static_cast<std::uint8_t>(c));
-      ASSERT_TRUE(cell);
-      ui->clickCell(cell->column, cell->row);
-    }
-    ASSERT_EQ(nick(), bytes);
-    ASSERT_FALSE(ui->saveAs(fileName));
+    startWithGameFolder();
   }
 
   // Runs each script in the engine and returns the name it then holds, as the engine itself
@@ -61,13 +33,12 @@ protected:
     probe += "quit\n";
     writeFile(gameDir + "/id1/probe.cfg", probe);
 
-    QProcess engine;
-    engine.setProcessChannelMode(QProcess::MergedChannels);
-    engine.setWorkingDirectory(QString::fromStdString(gameDir));
-    engine.start(server, {QStringLiteral("-nohome"), QStringLiteral("-basedir"), QString::fromStdString(gameDir),
-                          QStringLiteral("+exec"), QStringLiteral("probe.cfg")});
-    EXPECT_TRUE(engine.waitForFinished(15000)) << "the engine did not quit";
-    const std::string output = engine.readAll().toStdString();
+    const auto run = runServer(server,
+                               {QStringLiteral("-nohome"), QStringLiteral("-basedir"), QString::fromStdString(gameDir),
+                                QStringLiteral("+exec"), QStringLiteral("probe.cfg")},
+                               gameDir);
+    EXPECT_TRUE(run.quit) << "the engine did not quit";
+    const std::string &output = run.output;
 
     const std::string prefix = "\"_cl_name\" is \"";
     const std::string suffix = "\" [\"player\"]";
@@ -85,7 +56,6 @@ protected:
   }
 
   QString server;
-  std::string gameDir;
 };
 
 TEST_F(DarkPlacesEngine, ReadsEveryNickSavedForItExactlyAndNetQuakesLinesDifferently) {
@@ -117,9 +87,7 @@ TEST_F(DarkPlacesEngine, ReadsEveryNickSavedForItExactlyAndNetQuakesLinesDiffere
       EXPECT_EQ(nqReading, nick) << "saved for NetQuake: " << line;
     // $name becomes the cvar's value, which Glyphnick cannot know; everything else it predicts.
     if (nick.find("$_") == std::string::npos) {
-      EXPECT_EQ(nqReading,
-                engine::nameFromArgument(Family::DarkPlaces, *engine::lastNameArgument(Family::DarkPlaces, line)))
-          << line;
+      EXPECT_EQ(nqReading, engine::nameAfter(Family::DarkPlaces, line)) << line;
     }
   }
 }

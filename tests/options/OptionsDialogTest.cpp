@@ -65,7 +65,7 @@ protected:
 };
 
 TEST_F(OptionsDialog, LooksAsDesigned) {
-  EXPECT_EQ(program->session.StartDir, startDir);
+  EXPECT_EQ(program->Form2->startDir(), startDir);
   EXPECT_FALSE(program->Form2->isVisible());
   withOptions([&](OptionsDriver &dialog) {
     QDialog *window = dialog.window();

@@ -16,7 +16,6 @@ TEST(IoMessages, ClassicCodesReadAsAPlayerKnowsThem) {
       {5, "File access denied"},
       {100, "Read beyond end of file"},
       {101, "Disk full"},
-      {106, "Invalid numeric input"},
       {7, "I/O error 7"},
       {32, "I/O error 32"},
   };

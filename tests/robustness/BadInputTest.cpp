@@ -24,10 +24,8 @@ struct Snapshot {
 class BadInput : public GlyphnickRun {
 protected:
   void SetUp() override {
-    gameDir = dir.file("quake");
-    fs::create_directories(gameDir + "/id1");
+    makeGameFolder();
     writeFile(gameDir + "/id1/config.cfg", "bind w +forward\r\n");
-    writeFile("tilk.set", gameDir + "\r\n");
   }
 
   Snapshot snapshot() const {
@@ -46,8 +44,6 @@ protected:
     for (int c = 1; c <= 3; ++c)
       ui->clickCell(c, 2);
   }
-
-  std::string gameDir;
 };
 
 struct FileCase {

@@ -15,13 +15,14 @@ nick::NickString nickOf(const std::string &bytes) {
 }
 
 TEST(NameScriptLine, CarriesEveryPickableByteUnchanged) {
-  EXPECT_EQ(nameScriptLine(nickOf("ABC")), std::string("name \"ABC\"\r\n"));
+  EXPECT_EQ(nameScriptLine(nickOf("ABC"), engine::Family::NetQuake), std::string("name \"ABC\"\r\n"));
   std::vector<int> codes = {11, 28};
   for (int code = 128; code <= 255; ++code)
     codes.push_back(code);
   for (int code : codes) {
     const std::string byte(1, static_cast<char>(code));
-    EXPECT_EQ(nameScriptLine(nickOf("a" + byte + "z")), "name \"a" + byte + "z\"\r\n") << code;
+    EXPECT_EQ(nameScriptLine(nickOf("a" + byte + "z"), engine::Family::NetQuake), "name \"a" + byte + "z\"\r\n")
+        << code;
   }
 }
 
@@ -48,10 +49,15 @@ TEST(NameScriptLine, OnlyAWholeNameScriptIsReplaceableWithoutAsking) {
 }
 
 TEST(NameScriptLine, DoubleQuoteAnywhereIsRefused) {
-  EXPECT_FALSE(hasDoubleQuote(nickOf("A\xA2"
-                                     "B")));
-  EXPECT_TRUE(hasDoubleQuote(nickOf("\"")));
-  EXPECT_TRUE(hasDoubleQuote(nickOf("A\";quit;\"")));
+  // The console has no escape for a quote inside the name: it would end the name early and let
+  // the rest of the line run as commands.
+  for (engine::Family family : engine::kFamilies) {
+    EXPECT_FALSE(saveRefusal(nickOf("A\xA2"
+                                    "B"),
+                             family));
+    EXPECT_TRUE(saveRefusal(nickOf("\""), family));
+    EXPECT_TRUE(saveRefusal(nickOf("A\";quit;\""), family));
+  }
 }
 
 TEST(NameScriptPath, JoinsAsTyped) {

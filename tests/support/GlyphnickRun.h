@@ -6,6 +6,7 @@
 #include "support/MainWindowDriver.h"
 
 #include <QTest>
+#include <filesystem>
 #include <memory>
 
 namespace testing_support {
@@ -21,11 +22,19 @@ protected:
     ui = std::make_unique<MainWindowDriver>(*program->Form1);
   }
   std::string nick() const { return program->session.Nick.bytes(); }
+  // A game folder "quake" with an empty id1 in the start-up directory, stored in tilk.set as
+  // Options' Ok would store it; sets gameDir.
+  void makeGameFolder() {
+    gameDir = dir.file("quake");
+    std::filesystem::create_directories(gameDir + "/id1");
+    writeFile("tilk.set", gameDir + "\r\n");
+  }
 
   StartupDir dir;
   ErrorBoxes boxes;
   std::unique_ptr<Program> program;
   std::unique_ptr<MainWindowDriver> ui;
+  std::string gameDir;
 };
 
 } // namespace testing_support
