@@ -1,18 +1,14 @@
 #include "export/NameScript.h"
 
+#include "support/Fixtures.h"
+
 #include <gtest/gtest.h>
 #include <vector>
 
 using namespace exporting;
+using testing_support::nickOf;
 
 namespace {
-
-nick::NickString nickOf(const std::string &bytes) {
-  nick::NickString nick;
-  for (char c : bytes)
-    nick.append(static_cast<std::uint8_t>(c));
-  return nick;
-}
 
 TEST(NameScriptLine, CarriesEveryPickableByteUnchanged) {
   EXPECT_EQ(nameScriptLine(nickOf("ABC"), engine::Family::NetQuake), std::string("name \"ABC\"\r\n"));

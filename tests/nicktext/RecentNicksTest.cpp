@@ -1,17 +1,13 @@
 #include "nicktext/RecentNicks.h"
 
+#include "support/Fixtures.h"
+
 #include <gtest/gtest.h>
 
 using nicktext::RecentNicks;
+using testing_support::nickOf;
 
 namespace {
-
-nick::NickString nickOf(const std::string &bytes) {
-  nick::NickString nick;
-  for (char c : bytes)
-    nick.append(std::uint8_t(c));
-  return nick;
-}
 
 std::vector<std::string> bytesOf(const RecentNicks &recent) {
   std::vector<std::string> all;

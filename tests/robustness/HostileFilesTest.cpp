@@ -210,13 +210,6 @@ void expectOwner(const std::string &path, unsigned user, unsigned mode) {
   EXPECT_EQ(st.st_gid, user) << path;
   EXPECT_EQ(st.st_mode & 07777, mode) << path;
 }
-std::vector<std::string> entries(const std::string &folder) {
-  std::vector<std::string> names;
-  for (const auto &entry : fs::directory_iterator(folder))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 // One file as the disk holds it: its type, owner and mode, and for a regular file every byte,
 // read region by region so that the holes of a sparse file of gigabytes cost nothing.
@@ -266,7 +259,10 @@ void expectUnchangedBut(const std::map<std::string, std::string> &before,
     const auto was = before.find(path);
     const auto is = after.find(path);
     EXPECT_TRUE(was != before.end() && is != after.end() && was->second == is->second)
-        << path << (was == before.end() ? " appeared" : is == after.end() ? " vanished" : " changed");
+        << path
+        << (was == before.end() ? " appeared"
+            : is == after.end() ? " vanished"
+                                : " changed");
   }
 }
 
@@ -416,34 +412,75 @@ const std::vector<HostileCase> &hostileCases() {
        "File access denied.", [](const Scene &) { EXPECT_TRUE(fs::is_symlink("tilk.bmp")); }},
 
       // A settings file not read as ours is left alone, and the status line says so.
-      {"glyphnick.ini links to a copy of the password list", Step::ChooseFont,
+      {"glyphnick.ini links to a copy of the password list",
+       Step::ChooseFont,
        [](Scene &) {
          writeFile("passwd", "root:x:0:0:root:/root:/bin/bash\n");
          linkTo("glyphnick.ini", "passwd");
        },
-       "", [](const Scene &) { EXPECT_EQ(readFile("passwd"), "root:x:0:0:root:/root:/bin/bash\n"); }, false, false,
-       std::nullopt, "x", "", {}, "glyphnick.ini is not a settings file of Glyphnick's: left as it is"},
-      {"glyphnick.ini of 1 MB", Step::ChooseFont, [](Scene &) { sparse("glyphnick.ini", "engine=netquake\r\n", 1 << 20); },
-       "", [](const Scene &) { EXPECT_EQ(fs::file_size("glyphnick.ini"), 1u << 20); }, false, false, std::nullopt, "x",
-       "", {}, "glyphnick.ini is not a settings file of Glyphnick's: left as it is"},
-      {"glyphnick.ini with a line we do not know and CR line ends", Step::ChooseFont,
-       [](Scene &) { writeFile("glyphnick.ini", "engine=darkplaces\rcolour=red\r"); }, "",
+       "",
+       [](const Scene &) { EXPECT_EQ(readFile("passwd"), "root:x:0:0:root:/root:/bin/bash\n"); },
+       false,
+       false,
+       std::nullopt,
+       "x",
+       "",
+       {},
+       "glyphnick.ini is not a settings file of Glyphnick's: left as it is"},
+      {"glyphnick.ini of 1 MB",
+       Step::ChooseFont,
+       [](Scene &) { sparse("glyphnick.ini", "engine=netquake\r\n", 1 << 20); },
+       "",
+       [](const Scene &) { EXPECT_EQ(fs::file_size("glyphnick.ini"), 1u << 20); },
+       false,
+       false,
+       std::nullopt,
+       "x",
+       "",
+       {},
+       "glyphnick.ini is not a settings file of Glyphnick's: left as it is"},
+      {"glyphnick.ini with a line we do not know and CR line ends",
+       Step::ChooseFont,
+       [](Scene &) { writeFile("glyphnick.ini", "engine=darkplaces\rcolour=red\r"); },
+       "",
        [](const Scene &) {
          EXPECT_EQ(readFile("glyphnick.ini"), "engine=darkplaces\r\ncolour=red\r\nfont=glyphnick\r\n");
        },
-       false, false, std::nullopt, "x", "", {"glyphnick.ini"}, "Showing Glyphnick's font"},
-      {"tilk.set links to a copy of the password list", Step::ChooseFolder,
+       false,
+       false,
+       std::nullopt,
+       "x",
+       "",
+       {"glyphnick.ini"},
+       "Showing Glyphnick's font"},
+      {"tilk.set links to a copy of the password list",
+       Step::ChooseFolder,
        [](Scene &) {
          writeFile("passwd", "root:x:0:0:root:/root:/bin/bash\n");
          linkTo("tilk.set", "passwd");
        },
-       "", [](const Scene &) { EXPECT_EQ(readFile("passwd"), "root:x:0:0:root:/root:/bin/bash\n"); }, false, false,
-       std::nullopt, "x", "quake", {"glyphnick.ini"}, "tilk.set is not a settings file of Glyphnick's: left as it is"},
-      {"tilk.set with a line we do not know and CR line ends", Step::ChooseFolder,
-       [](Scene &) { writeFile("tilk.set", "/games/old\rsomeone's note\r"); }, "",
-       [](const Scene &s) { EXPECT_EQ(readFile("tilk.set"), s.game + "\r\nsomeone's note\r\n"); }, false, false,
-       std::nullopt, "x", "quake", {"tilk.set", "glyphnick.ini"}},
-      {"tilk.set links into another folder", Step::ChooseFolder,
+       "",
+       [](const Scene &) { EXPECT_EQ(readFile("passwd"), "root:x:0:0:root:/root:/bin/bash\n"); },
+       false,
+       false,
+       std::nullopt,
+       "x",
+       "quake",
+       {"glyphnick.ini"},
+       "tilk.set is not a settings file of Glyphnick's: left as it is"},
+      {"tilk.set with a line we do not know and CR line ends",
+       Step::ChooseFolder,
+       [](Scene &) { writeFile("tilk.set", "/games/old\rsomeone's note\r"); },
+       "",
+       [](const Scene &s) { EXPECT_EQ(readFile("tilk.set"), s.game + "\r\nsomeone's note\r\n"); },
+       false,
+       false,
+       std::nullopt,
+       "x",
+       "quake",
+       {"tilk.set", "glyphnick.ini"}},
+      {"tilk.set links into another folder",
+       Step::ChooseFolder,
        [](Scene &) {
          fs::create_directories("elsewhere");
          writeFile("elsewhere/tilk.set", "/games/old\r\n");
@@ -455,14 +492,38 @@ const std::vector<HostileCase> &hostileCases() {
          EXPECT_EQ(readFile("elsewhere/tilk.set"), s.game + "\r\n");
          EXPECT_EQ(entries("elsewhere"), std::vector<std::string>{"tilk.set"});
        },
-       false, false, std::nullopt, "x", "quake", {"elsewhere/tilk.set", "glyphnick.ini"}},
+       false,
+       false,
+       std::nullopt,
+       "x",
+       "quake",
+       {"elsewhere/tilk.set", "glyphnick.ini"}},
 
       // A save stays in id1.
-      {"a name up out of id1", Step::Save, [](Scene &) {}, "", [](const Scene &s) { EXPECT_TRUE(fs::is_empty(s.id1)); },
-       false, false, std::nullopt, "../escape.cfg", "", {}, "File name only: no folders"},
-      {"a name far out of the game", Step::Save, [](Scene &) { fs::create_directories("outside"); }, "",
-       [](const Scene &) { EXPECT_TRUE(fs::is_empty("outside")); }, false, false, std::nullopt,
-       "../../outside/far.cfg", "", {}, "File name only: no folders"},
+      {"a name up out of id1",
+       Step::Save,
+       [](Scene &) {},
+       "",
+       [](const Scene &s) { EXPECT_TRUE(fs::is_empty(s.id1)); },
+       false,
+       false,
+       std::nullopt,
+       "../escape.cfg",
+       "",
+       {},
+       "File name only: no folders"},
+      {"a name far out of the game",
+       Step::Save,
+       [](Scene &) { fs::create_directories("outside"); },
+       "",
+       [](const Scene &) { EXPECT_TRUE(fs::is_empty("outside")); },
+       false,
+       false,
+       std::nullopt,
+       "../../outside/far.cfg",
+       "",
+       {},
+       "File name only: no folders"},
       {"the script links out of id1, to a name script", Step::Save,
        [](Scene &s) {
          fs::create_directories("outside");
@@ -470,7 +531,8 @@ const std::vector<HostileCase> &hostileCases() {
          linkTo(s.script("x"), s.dir.file("outside/far.cfg"));
        },
        "", [](const Scene &) { EXPECT_EQ(readFile("outside/far.cfg"), kOld); }, true},
-      {"the script has a second name outside id1", Step::Save,
+      {"the script has a second name outside id1",
+       Step::Save,
        [](Scene &s) {
          fs::create_directories("outside");
          writeFile(s.script("x"), "name \"LONGER OLD\"\r\n");
@@ -481,10 +543,16 @@ const std::vector<HostileCase> &hostileCases() {
          EXPECT_EQ(readFile(s.script("x")), kSaved);
          EXPECT_EQ(readFile("outside/other.cfg"), kSaved);
        },
-       false, false, std::nullopt, "x", "", {"quake/id1/x", "outside/other.cfg"}},
+       false,
+       false,
+       std::nullopt,
+       "x",
+       "",
+       {"quake/id1/x", "outside/other.cfg"}},
 
       // A killed copy's temporary file goes at the next save in its folder; a running one's stays.
-      {"a dead copy's temporary file in id1", Step::Save,
+      {"a dead copy's temporary file in id1",
+       Step::Save,
        [](Scene &s) {
          const std::string leftover = ".glyphnick-" + std::to_string(deadProcess()) + "-123";
          writeFile(s.script(leftover), "name \"HA");
@@ -496,10 +564,16 @@ const std::vector<HostileCase> &hostileCases() {
          EXPECT_EQ(readFile(s.script("x")), kSaved);
          EXPECT_EQ(entries(s.id1), (std::vector<std::string>{".glyphnick-1-456", "x"}));
        },
-       false, false, std::nullopt, "x", "", {"quake/id1/x"}},
+       false,
+       false,
+       std::nullopt,
+       "x",
+       "",
+       {"quake/id1/x"}},
 
       // A replaced file keeps its owner, group and mode.
-      {"another user's script, replaced by root", Step::Save,
+      {"another user's script, replaced by root",
+       Step::Save,
        [](Scene &s) {
          writeFile(s.script("x"), kOld);
          setOwner(s.script("x"), kNobody, 0640);
@@ -509,7 +583,12 @@ const std::vector<HostileCase> &hostileCases() {
          EXPECT_EQ(readFile(s.script("x")), kSaved);
          expectOwner(s.script("x"), kNobody, 0640);
        },
-       false, false, std::nullopt, "x", "", {"quake/id1/x"}},
+       false,
+       false,
+       std::nullopt,
+       "x",
+       "",
+       {"quake/id1/x"}},
 
       // Run as another user: the file's own permission decides, not the folder's.
       {"unwritable script in a writable folder", Step::Save,
@@ -525,7 +604,8 @@ const std::vector<HostileCase> &hostileCases() {
          EXPECT_EQ(entries(s.id1), std::vector<std::string>{"x"});
        },
        false, true},
-      {"writable script in an unwritable folder", Step::Save,
+      {"writable script in an unwritable folder",
+       Step::Save,
        [](Scene &s) {
          openTo(s, 0755);
          writeFile(s.script("x"), "name \"LONGER OLD ONE\"\r\n");
@@ -536,7 +616,12 @@ const std::vector<HostileCase> &hostileCases() {
          EXPECT_EQ(readFile(s.script("x")), kSaved);
          expectOwner(s.script("x"), 0, 0666);
        },
-       false, true, std::nullopt, "x", "", {"quake/id1/x"}},
+       false,
+       true,
+       std::nullopt,
+       "x",
+       "",
+       {"quake/id1/x"}},
       {"writable script in an unwritable folder, full disk", Step::Save,
        [](Scene &s) {
          openTo(s, 0755);
@@ -549,7 +634,8 @@ const std::vector<HostileCase> &hostileCases() {
          expectOwner(s.script("x"), 0, 0666);
        },
        false, true, 11},
-      {"root's writable script in a writable folder", Step::Save,
+      {"root's writable script in a writable folder",
+       Step::Save,
        [](Scene &s) {
          openTo(s, 0777);
          writeFile(s.script("x"), kOld);
@@ -561,7 +647,12 @@ const std::vector<HostileCase> &hostileCases() {
          expectOwner(s.script("x"), 0, 0666);
          EXPECT_EQ(entries(s.id1), std::vector<std::string>{"x"});
        },
-       false, true, std::nullopt, "x", "", {"quake/id1/x"}},
+       false,
+       true,
+       std::nullopt,
+       "x",
+       "",
+       {"quake/id1/x"}},
   };
   return cases;
 }

@@ -16,25 +16,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-nick::NickString nickOf(const std::string &bytes) {
-  nick::NickString nick;
-  for (char c : bytes)
-    nick.append(static_cast<std::uint8_t>(c));
-  return nick;
-}
-
 // Two nicks of different lengths, so that every save grows or shrinks the script.
 const std::string kShort = "A";
 const std::string kLong = "LONGER NICK";
 std::string scriptOf(const std::string &nick) { return "name \"" + nick + "\"\r\n"; }
-
-std::vector<std::string> entries(const std::string &folder) {
-  std::vector<std::string> names;
-  for (const auto &entry : fs::directory_iterator(folder))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 void saveNick(const std::string &nick) {
   exporting::writeNameScript(nickOf(nick), "x", [](const exporting::ReplaceQuestion &) { return false; });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nick/NickString.h"
 #include "widgets/ErrorBox.h"
 
 #include <QStringList>
@@ -19,6 +20,10 @@ std::string failureOf(const std::function<void()> &operation);
 std::string readFile(const std::string &path);
 void writeFile(const std::string &path, const std::string &bytes);
 bool exists(const std::string &path);
+// The names in a folder, sorted.
+std::vector<std::string> entries(const std::string &folder);
+// A nick of these bytes, as picking them one by one would make it.
+nick::NickString nickOf(const std::string &bytes);
 void makeReadOnly(const std::string &path);
 
 // A fresh directory made current for one test: the start-up directory of a test's Glyphnick.
