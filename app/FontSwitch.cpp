@@ -159,7 +159,5 @@ void FontSwitch::redrawStrip() {
 }
 
 FontSwitch::Face FontSwitch::shippedFace() {
-  if (shippedPicture_.isNull())
-    shippedPicture_ = QImage(QStringLiteral(":/pictures/tilk.bmp"));
-  return Face{shippedTable_, shippedPicture_, paletteOf(shippedPicture_)};
+  return Face{shippedTable_, parts_.shippedPicture, paletteOf(parts_.shippedPicture)};
 }

@@ -26,6 +26,8 @@ public:
     preview::PreviewStrip &strip;
     QAction *gameFont;
     QAction *glyphnickFont;
+    // Glyphnick's own font as the window starts with it (tilk.bmp shipped inside the program).
+    QImage shippedPicture;
   };
 
   FontSwitch(Parts parts, QObject *parent);
@@ -58,7 +60,6 @@ private:
 
   Parts parts_;
   charset::GlyphPixels shippedTable_;
-  QImage shippedPicture_;
   bool redrawOnChange_ = true;
   // The window starts with Glyphnick's font in the picture and the glyph table.
   bool gameShown_ = false;

@@ -49,16 +49,19 @@ struct Command {
 
 TForm1::TForm1(Session &session, QWidget *parent)
     : QMainWindow(parent), ui_(std::make_unique<Ui::TForm1>()), session_(session) {
+  // Set before the controls exist, they take it as they are made instead of being told one by one.
+  setFont(widgets::designFont(11));
   ui_->setupUi(this);
   strip_ = std::make_unique<preview::PreviewStrip>(previewCells(*ui_), session.Nick, session.GlyphTable);
 
-  setFont(widgets::designFont(11));
   ui_->Pres->setFont(widgets::designFont(19));
   widgets::keepTextColour(ui_->Pres, Qt::darkRed);
   widgets::fitLabelsToText(this);
   ui_->counter->move(ui_->message->geometry().right() + 6, ui_->message->y());
   ui_->typingMode->move(ui_->counter->x(), ui_->typingMode->y());
-  ui_->Varoz->setPicture(QImage(QStringLiteral(":/pictures/tilk.bmp")));
+  // Decoded once: the font switch keeps the same picture for Glyphnick's font.
+  const QImage shipped(QStringLiteral(":/pictures/tilk.bmp"));
+  ui_->Varoz->setPicture(shipped);
   widgets::placeAsDesigned(*this, QPoint(46, 73), widgets::Frame::Fixed);
 
   const Command commands[] = {
@@ -76,8 +79,6 @@ TForm1::TForm1(Session &session, QWidget *parent)
   connect(ui_->Help, &QPushButton::clicked, this, &TForm1::HelpClick);
   connect(ui_->Guide1, &QAction::triggered, this, &TForm1::GuideClick);
   connect(ui_->About1, &QAction::triggered, this, &TForm1::AboutClick);
-  savedPanel_ = new SavedPanel(ui_->client);
-  connect(savedPanel_, &SavedPanel::statusChanged, this, [this](const QString &text) { setStatus(text); });
   connect(ui_->Open1, &QAction::triggered, this, &TForm1::OpenClick);
   connect(ui_->FromConfig1, &QAction::triggered, this, &TForm1::FromConfigClick);
   connect(ui_->Varoz, &widgets::ImageControl::clicked, this, &TForm1::VarozClick);
@@ -89,7 +90,7 @@ TForm1::TForm1(Session &session, QWidget *parent)
   connect(ui_->strip, &preview::StripView::edited, this, &TForm1::showEditing);
   showEditing();
   connect(ui_->Varoz, &picker::CharsetPicture::cellActivated, this, &TForm1::pickCell);
-  fonts_ = new FontSwitch({session_, *strip_, ui_->GameFont1, ui_->GlyphnickFont1}, this);
+  fonts_ = new FontSwitch({session_, *strip_, ui_->GameFont1, ui_->GlyphnickFont1, shipped}, this);
   connect(fonts_, &FontSwitch::pictureChanged, ui_->Varoz, &widgets::ImageControl::setPicture);
   connect(fonts_, &FontSwitch::statusChanged, this, [this](const QString &text) { setStatus(text); });
   sharing_ = new app::NickSharing(
@@ -214,7 +215,7 @@ void TForm1::AboutClick() {
 void TForm1::showSaved(const QString &path, const QString &fileName) {
   makeRoomForPanel();
   widgets::guarded([&] {
-    savedPanel_->showSaved(QFile::encodeName(path).toStdString(), QFile::encodeName(fileName).toStdString(),
+    savedPanel().showSaved(QFile::encodeName(path).toStdString(), QFile::encodeName(fileName).toStdString(),
                            options::gameDirectory(), options::chosenFamily());
   });
 }
@@ -224,8 +225,17 @@ void TForm1::makeRoomForPanel() {
   if (client->height() > kClientHeight)
     return;
   client->setFixedSize(client->width(), kClientHeight + SavedPanel::kHeight);
-  savedPanel_->setGeometry(8, kClientHeight, client->width() - 16, SavedPanel::kHeight - 6);
+  savedPanel().setGeometry(8, kClientHeight, client->width() - 16, SavedPanel::kHeight - 6);
   setFixedSize(width(), height() + SavedPanel::kHeight);
+}
+
+// Made at the first save, not at start-up: most runs never show it.
+SavedPanel &TForm1::savedPanel() {
+  if (!savedPanel_) {
+    savedPanel_ = new SavedPanel(ui_->client);
+    connect(savedPanel_, &SavedPanel::statusChanged, this, [this](const QString &text) { setStatus(text); });
+  }
+  return *savedPanel_;
 }
 
 void TForm1::ErraseClick() {

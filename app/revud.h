@@ -70,6 +70,7 @@ private:
   void showEditing();
   // The window grows by the panel's height once the panel shows.
   void makeRoomForPanel();
+  SavedPanel &savedPanel();
 
   std::unique_ptr<Ui::TForm1> ui_;
   Session &session_;

@@ -1,12 +1,15 @@
 // Starts a program and prints the milliseconds from its start to the first map of a top-level
-// window at least 100 pixels wide on the X display, as a user waits for a window to appear;
-// then ends the program. Usage: first_map <program> [arguments...]
+// window at least 100 pixels wide on the X display, as a user waits for a window to appear,
+// then the processor time the program had used by then (its own and the kernel's for it, which
+// a loaded machine stretches far less); then ends the program.
+// Usage: first_map <program> [arguments...]
 
 #include <X11/Xlib.h>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -52,14 +55,17 @@ int main(int argc, char **argv) {
       poll(&connection, 1, 20);
     }
   }
-  kill(child, SIGTERM);
+  // Stopped first, so that its processor time is what it had used at the map, not while ending.
+  kill(child, SIGKILL);
   int status = 0;
-  waitpid(child, &status, 0);
+  rusage usage{};
+  wait4(child, &status, 0, &usage);
   XCloseDisplay(display);
   if (elapsed < 0) {
     std::fprintf(stderr, "first_map: %s showed no window\n", argv[1]);
     return 1;
   }
-  std::printf("%.2f\n", elapsed);
+  const auto ms = [](const timeval &t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+  std::printf("%.2f %.2f\n", elapsed, ms(usage.ru_utime) + ms(usage.ru_stime));
   return 0;
 }

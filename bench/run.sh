@@ -6,14 +6,14 @@
 #   REPETITIONS=15  repetitions of each benchmark, whose median is reported
 #   MIN_TIME=0.1    seconds each repetition runs at least
 #   MEMORY_RUNS=5   runs of each program for the peak memory; 0 leaves memory out
-#   STARTUP_ROUNDS=21  rounds of whole-process start-up under Xvfb (bench/startup.sh); 0 leaves it out
+#   STARTUP_ROUNDS=41  rounds of whole-process start-up under Xvfb (bench/startup.sh); 0 leaves it out
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$root/build}"
 repetitions="${REPETITIONS:-15}"
 memory_runs="${MEMORY_RUNS:-5}"
-startup_rounds="${STARTUP_ROUNDS:-21}"
+startup_rounds="${STARTUP_ROUNDS:-41}"
 min_time="${MIN_TIME:-0.1}"
 
 # Benchmarks are built only when asked for; a new build folder is made as Release.
@@ -83,7 +83,10 @@ if [ "$startup_rounds" -gt 0 ]; then
     /^Startup-game /    { g = $2 }
     /^Ratio game\/shipped / { gs = $3 }
     /^Ratio shipped\/bare / { sb = $3 }
-    END { print "ProcessGame", g, s, gs; print "ProcessShipped", s, b, sb }' >>"$work/medians"
+    /^Processor-bare /    { bc = $2 }
+    /^Processor-shipped / { sc = $2 }
+    /^Processor shipped\/bare / { scb = $3 }
+    END { print "ProcessGame", g, s, gs; print "ProcessShipped", s, b, sb; print "ProcessCpu", sc, bc, scb }' >>"$work/medians"
 fi
 
 echo
@@ -112,6 +115,7 @@ awk '
     row("Game font from a 20 MB pak", "BM_GameFont", "reading only the pak directory", "us")
     row("Peak memory, start to Quit", "Memory", "bench/bare_window, same way", "kB", 1.2, "ratio")
     row("Process start, game font", "ProcessGame", "same, Glyphnick font", "ms", 1.1, "ratio")
-    row("Process start, Glyphnick font", "ProcessShipped", "bench/bare_window, same way", "ms")
+    row("Process start, Glyphnick font", "ProcessShipped", "bench/bare_window, same way", "ms", 1.1, "ratio")
+    row("  its processor time", "ProcessCpu", "bench/bare_window's", "ms")
   }
 ' "$work/medians"

@@ -3,13 +3,15 @@
 # window under Xvfb (bench/first_map), for Glyphnick with its own font, Glyphnick with the game's
 # font read from a pak the size of a real pak0.pak (bench/make_game_pak), and the bare main window
 # (bench/bare_window). Each round starts the three in a shuffled order, so that a change in the
-# machine's speed touches all three; the ratios are medians of the rounds' own ratios.
-# Usage: bench/startup.sh [build-dir] [rounds]    (default: build, 21 rounds; bench/run.sh builds it)
+# machine's speed touches all three; the ratios are medians of the rounds' own ratios. Beside the
+# time, first_map gives the processor time each had used by its first window, which the load
+# stretches far less.
+# Usage: bench/startup.sh [build-dir] [rounds]    (default: build, 41 rounds; bench/run.sh builds it)
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$(cd "${1:-$root/build}" && pwd)"
-rounds="${2:-21}"
+rounds="${2:-41}"
 
 glyphnick="$build/glyphnick/glyphnick"
 bare="$build/bench/bare_window"
@@ -32,7 +34,7 @@ done
 mkdir "$work/bare"
 start_xvfb 800x600x24
 
-start() { # variant -> milliseconds to the first window
+start() { # variant -> milliseconds to the first window, and of processor time up to it
   case "$1" in
   bare) (cd "$work/bare" && "$first_map" "$bare") ;;
   *) (cd "$work/$1" && "$first_map" "$glyphnick") ;;
@@ -61,16 +63,20 @@ awk '
     for (i = 2; i <= n; i++) for (j = i; j > 1 && sorted[j - 1] > sorted[j]; j--) { t = sorted[j]; sorted[j] = sorted[j - 1]; sorted[j - 1] = t }
     return n % 2 ? sorted[(n + 1) / 2] : (sorted[n / 2] + sorted[n / 2 + 1]) / 2
   }
-  { ms[$1, $2] = $3; rounds = $1 > rounds ? $1 : rounds }
+  { ms[$1, $2] = $3; cpu[$1, $2] = $4; rounds = $1 > rounds ? $1 : rounds }
   END {
     for (r = 1; r <= rounds; r++) {
       b[r] = ms[r, "bare"]; s[r] = ms[r, "glyphnick"]; g[r] = ms[r, "game"]
       gs[r] = g[r] / s[r]; sb[r] = s[r] / b[r]
+      bc[r] = cpu[r, "bare"]; sc[r] = cpu[r, "glyphnick"]; scb[r] = sc[r] / bc[r]
     }
     printf "Startup-bare      %8.1f ms\n", median(b, rounds)
     printf "Startup-shipped   %8.1f ms\n", median(s, rounds)
     printf "Startup-game      %8.1f ms\n", median(g, rounds)
+    printf "Processor-bare    %8.1f ms\n", median(bc, rounds)
+    printf "Processor-shipped %8.1f ms\n", median(sc, rounds)
     printf "Ratio game/shipped    %6.3f (target: within 1.1)\n", median(gs, rounds)
-    printf "Ratio shipped/bare    %6.3f\n", median(sb, rounds)
+    printf "Ratio shipped/bare    %6.3f (target: within 1.1)\n", median(sb, rounds)
+    printf "Processor shipped/bare %5.3f\n", median(scb, rounds)
   }
 ' "$work/times"

@@ -145,13 +145,14 @@ TEST_F(FirstRun, AfterSavingShowsTheLineToTypeAndOffersTheAutoexecOnce) {
   const std::string game = installGame(home + "/quake");
   writeFile(game + "/id1/autoexec.cfg", "bind q quit\r\ncolor 4\r\n");
   start();
-  auto *panel = program->Form1->findChild<QWidget *>("SavedPanel");
-  ASSERT_NE(panel, nullptr);
-  EXPECT_FALSE(panel->isVisible());
+  const auto *before = program->Form1->findChild<QWidget *>("SavedPanel");
+  EXPECT_TRUE(!before || !before->isVisible()) << "nothing saved yet";
   const int height = program->Form1->height();
 
   typeNick("ab");
   ui->saveAs("my nick.cfg");
+  auto *panel = program->Form1->findChild<QWidget *>("SavedPanel");
+  ASSERT_NE(panel, nullptr);
   EXPECT_TRUE(panel->isVisible());
   EXPECT_EQ(program->Form1->height(), height + SavedPanel::kHeight) << "the window makes room for it";
   EXPECT_TRUE(panel->findChild<QLabel *>("SavedWhere")->toolTip().endsWith("/id1/my nick.cfg"));

@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <filesystem>
 
 using namespace testing_support;
@@ -216,6 +217,30 @@ TEST_F(Installed, AFirstStartCutOffHalfWayIsRepairedAtTheNext) {
   const std::string scratch = readFile(userFolder + "/tilk2.bmp");
   EXPECT_EQ(scratch.size(), shippedScratch().size());
   EXPECT_EQ(scratch.substr(0, 1078), shippedScratch().substr(0, 1078));
+}
+
+// Anyone may leave a file named like a library in the folder Glyphnick is started from: the
+// loader must find its libraries where the system keeps them, for the installed program and for
+// the built one that scripts/run.sh starts alike.
+TEST_F(Installed, NoCopyLoadsALibraryFromTheFolderItIsStartedIn) {
+  auto environment = QProcessEnvironment::systemEnvironment();
+  // The loader lists what it would load and stops there: nothing of the program runs.
+  environment.insert("LD_TRACE_LOADED_OBJECTS", "1");
+  const QRegularExpression address(" \\(0x[0-9a-f]+\\)");
+  for (const std::string &program : {file("bin/glyphnick"), std::string(GLYPHNICK_BUILD_DIR "/glyphnick/glyphnick")}) {
+    SCOPED_TRACE(program);
+    StartupDir folder;
+    const QString loaded = run(QString::fromStdString(program), {}, folder.path(), environment).out;
+    ASSERT_TRUE(loaded.contains("libQt6Widgets.so.6 => /")) << loaded.toStdString();
+    // Each library the program loads, under its own name in the start folder.
+    for (const QString &line : loaded.split('\n')) {
+      const QString name = line.trimmed().section(' ', 0, 0);
+      if (line.contains(" => /"))
+        fs::create_symlink(line.section(" => ", 1).section(' ', 0, 0).toStdString(), folder.file(name.toStdString()));
+    }
+    const QString planted = run(QString::fromStdString(program), {}, folder.path(), environment).out;
+    EXPECT_EQ(QString(planted).remove(address).toStdString(), QString(loaded).remove(address).toStdString());
+  }
 }
 
 } // namespace
