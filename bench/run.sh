@@ -116,6 +116,6 @@ awk '
     row("Peak memory, start to Quit", "Memory", "bench/bare_window, same way", "kB", 1.2, "ratio")
     row("Process start, game font", "ProcessGame", "same, Glyphnick font", "ms", 1.1, "ratio")
     row("Process start, Glyphnick font", "ProcessShipped", "bench/bare_window, same way", "ms", 1.1, "ratio")
-    row("  its processor time", "ProcessCpu", "bench/bare_window's", "ms")
+    row("  its processor time", "ProcessCpu", "same, bench/bare_window", "ms")
   }
 ' "$work/medians"
