@@ -107,6 +107,7 @@ awk '
     row("Errase of a 15-character nick", "BM_Errase", "scratch file patch + 8x8 BMP decode", "us")
     row("Copy of a 15-character nick", "BM_Copy", "clipboard text set and read", "us", 16000, "abs")
     row("Paste of 15 characters", "BM_Paste", "clipboard text read", "us", 16000, "abs")
+    row("Recent written after a paste", "BM_RecentWrite", "glyphnick.ini written whole alone", "us")
     row("Game view redrawn at 4x", "BM_GameView4x", "the scene scaled 4x into a picture", "us", 16000, "abs")
     row("Start-up to first paint", "BM_Startup", "bare main window, same widget count", "us", 1.3, "ratio")
     row("Game font from a 20 MB pak", "BM_GameFont", "reading only the pak directory", "us")
