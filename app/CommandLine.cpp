@@ -13,9 +13,9 @@ constexpr int kUsageError = 2;
 // The options QGuiApplication, QApplication and the X11 plugin take out of the command line
 // themselves, spelt with one dash or two; a session manager restarts us with -session.
 constexpr std::array<std::string_view, 15> kQtOptionsWithValue = {
-    "platform",   "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-    "geometry",   "qwindowtitle",       "title",         "qwindowicon", "icon",
-    "session",    "style",              "stylesheet",    "display", "name"};
+    "platform", "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry", "geometry",   "qwindowtitle",
+    "title",    "qwindowicon",        "icon",          "session", "style",           "stylesheet", "display",
+    "name"};
 constexpr std::array<std::string_view, 4> kQtFlags = {"reverse", "testability", "widgetcount", "sync"};
 constexpr std::array<std::string_view, 3> kQtOptionsWithJoinedValue = {"style=", "stylesheet=", "qmljsdebugger="};
 
