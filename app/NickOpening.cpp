@@ -3,10 +3,12 @@
 #include "charset/CellCode.h"
 #include "engine/ConfigFile.h"
 #include "engine/ConsoleText.h"
+#include "engine/GameConfig.h"
 #include "engine/NameRules.h"
 #include "options/GameFolder.h"
 #include "options/SettingsFile.h"
 #include "platform/AppError.h"
+#include "platform/GamePlaces.h"
 #include "platform/Paths.h"
 #include "preview/PreviewStrip.h"
 
@@ -95,7 +97,7 @@ QString openGameConfig(engine::Family family, preview::PreviewStrip &strip, cons
   const auto game = gameDirectory();
   if (!game)
     return QStringLiteral("No game folder yet, choose it in Options");
-  return openNick(platform::joinPath(*game, std::string(engine::rulesFor(family).configFile)), family, strip, opened);
+  return openNick(engine::gameConfigPath(family, *game, platform::gamePlaces().home), family, strip, opened);
 }
 
 } // namespace app

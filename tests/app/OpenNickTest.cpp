@@ -167,6 +167,21 @@ TEST_F(OpenNick, FromTheGameConfigReadsTheConfigTheFamilysEngineWrites) {
   }
 }
 
+// DarkPlaces keeps its config in the home folder; the one there wins when it was written last.
+TEST_F(OpenNick, FromTheGameConfigReadsTheOneDarkPlacesWroteInTheHomeFolder) {
+  const std::string home = qEnvironmentVariable("HOME").toStdString();
+  std::filesystem::create_directories(home + "/.darkplaces/id1");
+  writeFile(id1("config.cfg"), "_cl_name \"Old\"\n");
+  writeFile(home + "/.darkplaces/id1/config.cfg", "_cl_name \"New\"\n");
+  std::filesystem::last_write_time(id1("config.cfg"),
+                                   std::filesystem::last_write_time(home + "/.darkplaces/id1/config.cfg") -
+                                       std::chrono::minutes(5));
+  options::storeFamily(Family::DarkPlaces);
+  ui->chooseMenu("Name1", "FromConfig1");
+  EXPECT_EQ(nick(), "New");
+  std::filesystem::remove_all(home + "/.darkplaces");
+}
+
 TEST_F(OpenNick, FromTheGameConfigSaysWhatIsMissing) {
   pickNick("AB");
   options::storeFamily(Family::NetQuake);
