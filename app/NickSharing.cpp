@@ -4,7 +4,7 @@
 #include "gameview/GameView.h"
 #include "nicktext/PastedText.h"
 #include "nicktext/RecentNicks.h"
-#include "options/Preferences.h"
+#include "settings/Preferences.h"
 #include "platform/AppError.h"
 #include "preview/PreviewStrip.h"
 #include "widgets/ErrorBox.h"

@@ -7,11 +7,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <cstdlib>
 
 namespace {
 
-std::string localPath(const QString &path) { return QFile::encodeName(path).toStdString(); }
+std::string localPath(const QString &path) { return path.toStdString(); }
 
 // Glyphnick's own files are opened by bare name, so their folder is made current first.
 StartupReport enterStartupDirectory() {
@@ -24,7 +23,7 @@ StartupReport enterStartupDirectory() {
             platform::currentDirectory(),
             localPath(programFolder),
             localPath(QDir::cleanPath(programFolder + QStringLiteral("/" GLYPHNICK_SHIPPED_FROM_PROGRAM))),
-            platform::perUserFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")),
+            platform::userFolder(),
         },
         &report.repaired);
     report.ownFilesAvailable = true;

@@ -12,9 +12,9 @@
 #include "charset/CodeText.h"
 #include "engine/Family.h"
 #include "engine/NameRules.h"
-#include "export/NameScript.h"
-#include "options/EngineChoice.h"
-#include "options/GameFolder.h"
+#include "script/NameScript.h"
+#include "settings/EngineChoice.h"
+#include "settings/GameFolder.h"
 #include "options/OptionsForm.h"
 #include "picker/CharsetPicture.h"
 #include "ui_revud.h"
@@ -174,7 +174,7 @@ void TForm1::OpenClick() {
   if (path.isEmpty())
     return;
   widgets::guarded([&] {
-    setStatus(app::openNick(QFile::encodeName(path).toStdString(), options::chosenFamily(), *strip_, opened));
+    setStatus(app::openNick(path.toStdString(), options::chosenFamily(), *strip_, opened));
   });
 }
 
@@ -214,7 +214,7 @@ void TForm1::AboutClick() {
 void TForm1::showSaved(const QString &path, const QString &fileName) {
   makeRoomForPanel();
   widgets::guarded([&] {
-    savedPanel_->showSaved(QFile::encodeName(path).toStdString(), QFile::encodeName(fileName).toStdString(),
+    savedPanel_->showSaved(path.toStdString(), fileName.toStdString(),
                            options::gameDirectory(), options::chosenFamily());
   });
 }

@@ -5,16 +5,14 @@
 #include "gamefont/Wad.h"
 #include "platform/AppError.h"
 #include "platform/BinaryFile.h"
+#include "platform/FileKind.h"
 #include "platform/Paths.h"
 
 #include <algorithm>
-#include <filesystem>
 
 namespace gamefont {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr std::uint8_t kConcharsType = 68; // 'D'
 
@@ -35,11 +33,10 @@ std::optional<GameFile> openGameFile(const std::string &gameDirectory, const std
     const std::uint64_t size = file.size();
     return GameFile{std::move(file), size, name};
   } catch (const platform::AppError &error) {
-    std::error_code ec;
-    const auto status = fs::status(path, ec);
-    if (status.type() == fs::file_type::not_found)
+    const auto kind = platform::fileKind(path);
+    if (kind == platform::FileKind::Missing)
       return std::nullopt;
-    if (status.type() == fs::file_type::directory)
+    if (kind == platform::FileKind::Folder)
       throw FontError(name, "a folder, not a file");
     throw FontError(name, error.what());
   }
@@ -73,8 +70,8 @@ Found search(const std::string &gameDirectory) {
   for (auto [location, loose] :
        {std::pair{&found.wad, "id1/gfx.wad"}, std::pair{&found.palette, "id1/gfx/palette.lmp"}})
     if (!*location) {
-      std::error_code ec;
-      if (fs::exists(platform::joinPath(gameDirectory, loose), ec))
+      const auto kind = platform::fileKind(platform::joinPath(gameDirectory, loose));
+      if (kind != platform::FileKind::Missing && kind != platform::FileKind::Unknown)
         *location = Location{loose, std::nullopt};
     }
   return found;

@@ -1,6 +1,6 @@
 #include "app/GuideWindow.h"
 #include "app/SavedPanel.h"
-#include "options/EngineChoice.h"
+#include "settings/EngineChoice.h"
 #include "options/OptionsDriver.h"
 #include "options/OptionsForm.h"
 #include "support/GlyphnickRun.h"

@@ -1,6 +1,6 @@
 #include "charset/CellCode.h"
 #include "engine/NameRules.h"
-#include "options/EngineChoice.h"
+#include "settings/EngineChoice.h"
 #include "preview/ScratchGlyph.h"
 #include "support/GlyphnickRun.h"
 

@@ -1,5 +1,5 @@
 #include "charset/GlyphTable.h"
-#include "options/EngineChoice.h"
+#include "settings/EngineChoice.h"
 #include "picker/CharsetPicture.h"
 #include "support/GlyphnickRun.h"
 

@@ -2,7 +2,7 @@
 #include "charset/CellCode.h"
 #include "gamefont/FontError.h"
 #include "gamefont/GlyphSheet.h"
-#include "support/Fixtures.h"
+#include "support/TestFiles.h"
 #include "gamefiles/GameFiles.h"
 
 #include <filesystem>

@@ -1,0 +1,64 @@
+#include "settings/Preferences.h"
+
+#include "settings/SettingsText.h"
+#include "platform/SettingsLock.h"
+#include "platform/WholeFile.h"
+
+#include <utility>
+
+namespace options {
+
+namespace {
+
+std::optional<std::string> keyOf(const std::string &line) {
+  const auto equals = line.find('=');
+  if (equals == std::string::npos || equals == 0)
+    return std::nullopt;
+  return line.substr(0, equals);
+}
+
+} // namespace
+
+Preferences::Preferences(std::string path) : path_(std::move(path)) {}
+
+std::optional<std::vector<std::string>> Preferences::lines() const {
+  const auto bytes = readOwnSettings(path_);
+  if (!bytes)
+    return std::nullopt;
+  auto lines = settingsLines(*bytes);
+  for (const auto &line : lines)
+    if (!keyOf(line))
+      return std::nullopt;
+  return lines;
+}
+
+std::string Preferences::value(const std::string &key, const std::string &fallback) const {
+  std::string found = fallback;
+  if (const auto all = lines())
+    for (const auto &line : *all)
+      if (keyOf(line) == key)
+        found = line.substr(key.size() + 1);
+  return found;
+}
+
+std::optional<std::string> Preferences::setValue(const std::string &key, const std::string &value) {
+  // Another copy of Glyphnick changing another choice at the same moment keeps its change.
+  const platform::SettingsLock lock(path_);
+  const auto all = lines();
+  if (!all)
+    return notOursNote(path_);
+  std::string content;
+  bool stored = false;
+  for (const auto &line : *all) {
+    if (keyOf(line) != key)
+      content += line + "\r\n";
+    else if (!std::exchange(stored, true))
+      content += key + '=' + value + "\r\n";
+  }
+  if (!stored)
+    content += key + '=' + value + "\r\n";
+  platform::replaceWholeFile(path_, content);
+  return std::nullopt;
+}
+
+} // namespace options
