@@ -6,11 +6,11 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 
 namespace {
 
-std::string localPath(const QString &path) { return path.toStdString(); }
+// Paths go to the file layer as UTF-8, with the system's own separators.
+std::string localPath(const QString &path) { return QDir::toNativeSeparators(path).toStdString(); }
 
 // Glyphnick's own files are opened by bare name, so their folder is made current first.
 StartupReport enterStartupDirectory() {

@@ -145,8 +145,7 @@ constexpr DWORD kKeptAttributes =
 void putInPlace(const std::wstring &temp, const std::wstring &target, DWORD attributes, const std::string &path) {
   ::SetFileAttributesW(temp.c_str(),
                        (attributes & kKeptAttributes) ? attributes & kKeptAttributes : FILE_ATTRIBUTE_NORMAL);
-  if (::ReplaceFileW(target.c_str(), temp.c_str(), nullptr,
-                     REPLACEFILE_WRITE_THROUGH | REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS,
+  if (::ReplaceFileW(target.c_str(), temp.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS,
                      nullptr, nullptr))
     return;
   const DWORD error = ::GetLastError();

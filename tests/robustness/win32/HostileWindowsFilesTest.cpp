@@ -165,6 +165,12 @@ const std::vector<HostileCase> &hostileCases() {
        },
        "x", 1},
       // What cannot be read cannot be told from a file that is not ours: left as it is, and said so.
+      {"a config the game holds open", Step::OpenConfig,
+       [](Scene &s) {
+         writeFile(s.script("config.cfg"), kOld);
+         s.hold(s.script("config.cfg"));
+       },
+       "Cannot open config.cfg: I/O error 32", [](const Scene &) {}, "config.cfg"},
       {"tilk.set held open by another program", Step::ChooseFolder, [](Scene &s) { s.hold("tilk.set"); },
        "tilk.set is not a settings file of Glyphnick's: left as it is",
        [](const Scene &s) { EXPECT_EQ(readFile("tilk.set"), s.game + "\r\n"); }, "C:\\"},
