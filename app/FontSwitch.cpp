@@ -5,10 +5,10 @@
 #include "gamefont/FontError.h"
 #include "gamefont/GameFont.h"
 #include "gamefont/GlyphSheet.h"
+#include "preview/PreviewStrip.h"
 #include "settings/GameFolder.h"
 #include "settings/Preferences.h"
 #include "settings/SettingsFile.h"
-#include "preview/PreviewStrip.h"
 #include "widgets/ErrorBox.h"
 
 #include <QAction>

@@ -3,12 +3,14 @@
 #include "charset/CellCode.h"
 #include "engine/ConfigFile.h"
 #include "engine/ConsoleText.h"
+#include "engine/GameConfig.h"
 #include "engine/NameRules.h"
-#include "settings/GameFolder.h"
-#include "settings/SettingsFile.h"
 #include "platform/AppError.h"
+#include "platform/GamePlaces.h"
 #include "platform/Paths.h"
 #include "preview/PreviewStrip.h"
+#include "settings/GameFolder.h"
+#include "settings/SettingsFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,9 +31,7 @@ std::optional<std::string> gameDirectory() {
   }
 }
 
-QString fileNameOf(const std::string &path) {
-  return QFileInfo(QString::fromStdString(path)).fileName();
-}
+QString fileNameOf(const std::string &path) { return QFileInfo(QString::fromStdString(path)).fileName(); }
 
 QString codesWithoutGlyph(const nick::NickString &nick) {
   QStringList codes;
@@ -95,7 +95,7 @@ QString openGameConfig(engine::Family family, preview::PreviewStrip &strip, cons
   const auto game = gameDirectory();
   if (!game)
     return QStringLiteral("No game folder yet, choose it in Options");
-  return openNick(platform::joinPath(*game, std::string(engine::rulesFor(family).configFile)), family, strip, opened);
+  return openNick(engine::gameConfigPath(family, *game, platform::gamePlaces().home), family, strip, opened);
 }
 
 } // namespace app

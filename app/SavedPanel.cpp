@@ -1,9 +1,9 @@
 #include "app/SavedPanel.h"
 
 #include "engine/ConfigFile.h"
-#include "script/Autoexec.h"
 #include "gamefind/Surroundings.h"
 #include "platform/AppError.h"
+#include "script/Autoexec.h"
 #include "widgets/ErrorBox.h"
 
 #include <QApplication>

@@ -12,11 +12,11 @@
 #include "charset/CodeText.h"
 #include "engine/Family.h"
 #include "engine/NameRules.h"
+#include "options/OptionsForm.h"
+#include "picker/CharsetPicture.h"
 #include "script/NameScript.h"
 #include "settings/EngineChoice.h"
 #include "settings/GameFolder.h"
-#include "options/OptionsForm.h"
-#include "picker/CharsetPicture.h"
 #include "ui_revud.h"
 #include "widgets/DesignFont.h"
 #include "widgets/DesignPlacement.h"
@@ -173,9 +173,7 @@ void TForm1::OpenClick() {
   const auto opened = [this] { sharing_->rememberNick(); };
   if (path.isEmpty())
     return;
-  widgets::guarded([&] {
-    setStatus(app::openNick(path.toStdString(), options::chosenFamily(), *strip_, opened));
-  });
+  widgets::guarded([&] { setStatus(app::openNick(path.toStdString(), options::chosenFamily(), *strip_, opened)); });
 }
 
 void TForm1::FromConfigClick() {
@@ -214,8 +212,8 @@ void TForm1::AboutClick() {
 void TForm1::showSaved(const QString &path, const QString &fileName) {
   makeRoomForPanel();
   widgets::guarded([&] {
-    savedPanel_->showSaved(path.toStdString(), fileName.toStdString(),
-                           options::gameDirectory(), options::chosenFamily());
+    savedPanel_->showSaved(path.toStdString(), fileName.toStdString(), options::gameDirectory(),
+                           options::chosenFamily());
   });
 }
 

@@ -38,6 +38,7 @@ const NameRules kNetQuake{
     false,                                          // caretHighBit
     false,                                          // colourCodes
     "id1/config.cfg",                               // configFile
+    ".quakespasm/id1/config.cfg",                   // homeConfigFile: Debian builds with userdirs
 };
 
 // ezQuake drops bytes 1 to 13 and refuses a backslash; FTE keeps them but will not send them.
@@ -63,6 +64,7 @@ const NameRules kQuakeWorld{
     true,                                                              // caretHighBit (ezQuake)
     false,                                                             // colourCodes
     "ezquake/configs/config.cfg", // configFile: ezQuake's cfg_save, not in the home folder
+    "",                           // homeConfigFile
 };
 
 // Quotes may carry \" but the client's name command refuses the quote anyway.
@@ -84,6 +86,7 @@ const NameRules kDarkPlaces{
     false,                                      // caretHighBit
     true,                                       // colourCodes
     "id1/config.cfg",                           // configFile
+    ".darkplaces/id1/config.cfg",               // homeConfigFile: fs_userdir unless -nohome
 };
 
 bool isHex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }

@@ -48,8 +48,10 @@ struct NameRules {
   std::vector<FunChar> funChars;
   bool caretHighBit;
   bool colourCodes;
-  // The config the family's engine writes, below the game folder.
+  // The config the family's engine writes, below the game folder, and the one it writes below
+  // the home folder instead when it keeps the user's files there (empty: it never does).
   std::string_view configFile;
+  std::string_view homeConfigFile;
 };
 
 const NameRules &rulesFor(Family family);

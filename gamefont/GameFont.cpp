@@ -1,5 +1,6 @@
 #include "gamefont/GameFont.h"
 
+#include "gamefind/CaseFolder.h"
 #include "gamefont/FontError.h"
 #include "gamefont/Pak.h"
 #include "gamefont/Wad.h"
@@ -9,6 +10,7 @@
 #include "platform/Paths.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace gamefont {
 
@@ -53,27 +55,50 @@ struct Found {
   std::optional<Location> palette;
 };
 
+// A file in the game folder as it is spelt on disk: a copy from Steam holds ID1/PAK0.PAK, and
+// the engines on case-blind systems read it. `parts` are the folders below id1, then the name.
+std::optional<std::string> spelledOnDisk(const std::string &gameDirectory, const std::vector<std::string> &parts) {
+  auto id1 = gamefind::entryIgnoringCase(gameDirectory, "id1", true);
+  if (!id1)
+    return std::nullopt;
+  std::string relative = *id1;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const bool last = i + 1 == parts.size();
+    const auto entry = gamefind::entryIgnoringCase(platform::joinPath(gameDirectory, relative), parts[i], !last);
+    if (!entry)
+      return std::nullopt;
+    relative += "/" + *entry;
+  }
+  return relative;
+}
+
 Found search(const std::string &gameDirectory) {
   Found found;
   for (int i = 0;; ++i) {
-    const std::string name = "id1/pak" + std::to_string(i) + ".pak";
-    auto pak = openGameFile(gameDirectory, name);
+    const std::string pakName = "pak" + std::to_string(i) + ".pak";
+    auto name = spelledOnDisk(gameDirectory, {pakName});
+    // A pak by its own name that is no file (a folder, a link to itself) is opened all the same,
+    // so that its fault is told rather than taken for the end of the paks.
+    const std::string asNamed = "id1/" + pakName;
+    if (!name && platform::fileKind(platform::joinPath(gameDirectory, asNamed)) != platform::FileKind::Missing)
+      name = asNamed;
+    if (!name)
+      break;
+    auto pak = openGameFile(gameDirectory, *name);
     if (!pak)
       break;
     const auto entries = readPakDirectory(pak->whole());
     // A higher number overrides a lower one.
     if (const PakEntry *entry = findPakEntry(entries, "gfx.wad"))
-      found.wad = Location{name, *entry};
+      found.wad = Location{*name, *entry};
     if (const PakEntry *entry = findPakEntry(entries, "gfx/palette.lmp"))
-      found.palette = Location{name, *entry};
+      found.palette = Location{*name, *entry};
   }
-  for (auto [location, loose] :
-       {std::pair{&found.wad, "id1/gfx.wad"}, std::pair{&found.palette, "id1/gfx/palette.lmp"}})
-    if (!*location) {
-      const auto kind = platform::fileKind(platform::joinPath(gameDirectory, loose));
-      if (kind != platform::FileKind::Missing && kind != platform::FileKind::Unknown)
-        *location = Location{loose, std::nullopt};
-    }
+  const std::vector<std::string> wad = {"gfx.wad"}, palette = {"gfx", "palette.lmp"};
+  for (auto [location, parts] : {std::pair{&found.wad, &wad}, std::pair{&found.palette, &palette}})
+    if (!*location)
+      if (const auto loose = spelledOnDisk(gameDirectory, *parts))
+        *location = Location{*loose, std::nullopt};
   return found;
 }
 

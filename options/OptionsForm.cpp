@@ -1,10 +1,10 @@
 #include "options/OptionsForm.h"
 
 #include "gamefind/Surroundings.h"
+#include "platform/CurrentDirectory.h"
 #include "settings/EngineChoice.h"
 #include "settings/GameFolder.h"
 #include "settings/SettingsFile.h"
-#include "platform/CurrentDirectory.h"
 #include "ui_OptionsForm.h"
 #include "widgets/DesignFont.h"
 #include "widgets/DesignPlacement.h"
@@ -49,8 +49,7 @@ void TForm2::buildChoices() {
   const std::string home = QDir::homePath().toStdString();
   for (const std::string &folder : found_) {
     ui_->FoundBox->addItem(QString::fromStdString(gamefind::shownPath(folder, home)));
-    ui_->FoundBox->setItemData(ui_->FoundBox->count() - 1, QString::fromStdString(folder),
-                               Qt::ToolTipRole);
+    ui_->FoundBox->setItemData(ui_->FoundBox->count() - 1, QString::fromStdString(folder), Qt::ToolTipRole);
   }
   ui_->FoundLabel->setVisible(!found_.empty());
   ui_->FoundBox->setVisible(!found_.empty());

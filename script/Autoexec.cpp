@@ -9,7 +9,6 @@
 #include "platform/TextFile.h"
 #include "platform/WholeFile.h"
 
-
 namespace exporting {
 
 namespace {

@@ -1,11 +1,11 @@
 #include "script/ScriptWriter.h"
 
-#include "script/NameScript.h"
-#include "settings/GameFolder.h"
 #include "platform/AppError.h"
 #include "platform/BinaryFile.h"
 #include "platform/FileKind.h"
 #include "platform/WholeFile.h"
+#include "script/NameScript.h"
+#include "settings/GameFolder.h"
 
 #include <filesystem>
 

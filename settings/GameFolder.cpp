@@ -1,10 +1,10 @@
 #include "settings/GameFolder.h"
 
 #include "gamefind/CaseFolder.h"
-#include "settings/SettingsFile.h"
 #include "platform/AppError.h"
 #include "platform/FileKind.h"
 #include "platform/Paths.h"
+#include "settings/SettingsFile.h"
 
 #include <optional>
 

@@ -1,8 +1,8 @@
 #include "settings/Preferences.h"
 
-#include "settings/SettingsText.h"
 #include "platform/SettingsLock.h"
 #include "platform/WholeFile.h"
+#include "settings/SettingsText.h"
 
 #include <utility>
 

@@ -1,11 +1,11 @@
 #include "settings/SettingsFile.h"
 
-#include "settings/SettingsText.h"
 #include "platform/AppError.h"
 #include "platform/Paths.h"
 #include "platform/SettingsLock.h"
 #include "platform/TextFile.h"
 #include "platform/WholeFile.h"
+#include "settings/SettingsText.h"
 
 #include <climits>
 

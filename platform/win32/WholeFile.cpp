@@ -37,9 +37,8 @@ struct Handle {
 
 // Opened without any access, only to look at it: a link itself when `noFollow`.
 HANDLE lookAt(const std::wstring &wide, bool noFollow) {
-  return ::CreateFileW(wide.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                       OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | (noFollow ? FILE_FLAG_OPEN_REPARSE_POINT : 0),
-                       nullptr);
+  return ::CreateFileW(wide.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                       FILE_FLAG_BACKUP_SEMANTICS | (noFollow ? FILE_FLAG_OPEN_REPARSE_POINT : 0), nullptr);
 }
 
 bool processGone(unsigned long pid) {
@@ -89,8 +88,8 @@ void removeStaleTemporaries(const std::string &folder) {
 
 std::string temporaryName(const std::string &folder) {
   static std::mt19937 random{std::random_device{}()};
-  return joinPath(folder, kTempPrefix + std::to_string(::GetCurrentProcessId()) + "-" +
-                              std::to_string(random() % 1000000000u));
+  return joinPath(folder,
+                  kTempPrefix + std::to_string(::GetCurrentProcessId()) + "-" + std::to_string(random() % 1000000000u));
 }
 
 // The new content, written whole and made durable in a file of its own beside `path`. None where
@@ -145,8 +144,8 @@ constexpr DWORD kKeptAttributes =
 void putInPlace(const std::wstring &temp, const std::wstring &target, DWORD attributes, const std::string &path) {
   ::SetFileAttributesW(temp.c_str(),
                        (attributes & kKeptAttributes) ? attributes & kKeptAttributes : FILE_ATTRIBUTE_NORMAL);
-  if (::ReplaceFileW(target.c_str(), temp.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS,
-                     nullptr, nullptr))
+  if (::ReplaceFileW(target.c_str(), temp.c_str(), nullptr,
+                     REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS, nullptr, nullptr))
     return;
   const DWORD error = ::GetLastError();
   // Where ReplaceFileW is not to be had, or could not move the copy in (both names as they

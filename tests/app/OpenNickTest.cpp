@@ -1,7 +1,7 @@
 #include "charset/CellCode.h"
 #include "engine/NameRules.h"
-#include "settings/EngineChoice.h"
 #include "preview/ScratchGlyph.h"
+#include "settings/EngineChoice.h"
 #include "support/GlyphnickRun.h"
 
 #include <QDialogButtonBox>
@@ -165,6 +165,21 @@ TEST_F(OpenNick, FromTheGameConfigReadsTheConfigTheFamilysEngineWrites) {
     EXPECT_EQ(ui->status(), status);
     expectStripShows(bytes);
   }
+}
+
+// DarkPlaces keeps its config in the home folder; the one there wins when it was written last.
+TEST_F(OpenNick, FromTheGameConfigReadsTheOneDarkPlacesWroteInTheHomeFolder) {
+  const std::string home = qEnvironmentVariable("HOME").toStdString();
+  std::filesystem::create_directories(home + "/.darkplaces/id1");
+  writeFile(id1("config.cfg"), "_cl_name \"Old\"\n");
+  writeFile(home + "/.darkplaces/id1/config.cfg", "_cl_name \"New\"\n");
+  std::filesystem::last_write_time(id1("config.cfg"),
+                                   std::filesystem::last_write_time(home + "/.darkplaces/id1/config.cfg") -
+                                       std::chrono::minutes(5));
+  options::storeFamily(Family::DarkPlaces);
+  ui->chooseMenu("Name1", "FromConfig1");
+  EXPECT_EQ(nick(), "New");
+  std::filesystem::remove_all(home + "/.darkplaces");
 }
 
 TEST_F(OpenNick, FromTheGameConfigSaysWhatIsMissing) {

@@ -1,9 +1,11 @@
 #include "gamefont/GameFont.h"
 #include "charset/CellCode.h"
+#include "gamefiles/GameFiles.h"
 #include "gamefont/FontError.h"
 #include "gamefont/GlyphSheet.h"
+#include "platform/Paths.h"
+#include "support/System.h"
 #include "support/TestFiles.h"
-#include "gamefiles/GameFiles.h"
 
 #include <filesystem>
 #include <map>
@@ -98,6 +100,25 @@ TEST(GameFontSearch, NoFolderOrNoId1FindsNothing) {
   EXPECT_FALSE(gamefont::loadGameFont("").has_value());
   EXPECT_FALSE(gamefont::loadGameFont(game.path()).has_value());
   EXPECT_FALSE(gamefont::loadGameFont(game.file("gone")).has_value());
+}
+
+// A copy from Steam spells its folder and paks in capitals; the engines on case-blind systems
+// read them, and so does the search, naming the files as they are spelt.
+TEST(GameFontSearch, FindsTheFilesInAnyLetterCase) {
+  StartupDir game;
+  fs::create_directories(game.file("ID1/GFX"));
+  writeFile(game.file("ID1/PAK0.PAK"), fixturePak(0, false));
+  writeFile(game.file("ID1/Pak1.pak"), fixturePak(1, false));
+  writeFile(game.file("ID1/GFX/PALETTE.LMP"), fixturePalette());
+  const auto font = gamefont::loadGameFont(game.path());
+  ASSERT_TRUE(font.has_value());
+  // Only the case-blind file system of Windows may name it as it was asked for.
+  EXPECT_TRUE(font->source == "ID1/Pak1.pak" ||
+              (fileNamesIgnoreCase() && platform::equalsIgnoringCase(font->source, "ID1/Pak1.pak")))
+      << font->source;
+  EXPECT_TRUE(asString(font->conchars) == fixtureConchars(1));
+  ASSERT_TRUE(font->palette.has_value());
+  EXPECT_TRUE(asString(*font->palette) == fixturePalette());
 }
 
 TEST(GameFontSearch, ALumpNameMatchesWithoutRegardToCase) {

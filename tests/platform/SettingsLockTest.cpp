@@ -12,9 +12,7 @@ namespace {
 // What another running copy meets while one holds the lock: run on a thread of its own, which on
 // Windows owns its locks apart from this one.
 std::string lockFromElsewhere(const std::string &path) {
-  return std::async(std::launch::async, [&] {
-           return failureOf([&] { platform::SettingsLock lock(path); });
-         }).get();
+  return std::async(std::launch::async, [&] { return failureOf([&] { platform::SettingsLock lock(path); }); }).get();
 }
 
 TEST(SettingsLock, OneCopyAtATimeAndAHungOneIsGivenUpOn) {

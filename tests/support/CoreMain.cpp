@@ -1,4 +1,4 @@
-#include "support/EmptyHome.h"
+#include "support/System.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

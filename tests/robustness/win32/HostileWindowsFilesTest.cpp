@@ -2,9 +2,9 @@
 // windows: reading tilk.bmp at start-up, saving a name script, storing the game folder, opening
 // a config. What the user would see is the error's message; what stays on disk is checked.
 #include "charset/GlyphTable.h"
-#include "platform/AppError.h"
 #include "engine/ConfigFile.h"
 #include "nick/NickString.h"
+#include "platform/AppError.h"
 #include "script/ScriptWriter.h"
 #include "settings/SettingsFile.h"
 #include "support/TestFiles.h"
@@ -115,8 +115,8 @@ const std::vector<HostileCase> &hostileCases() {
        [](const Scene &s) { EXPECT_EQ(readFile(s.script("config.cfg")), "bind w +forward\r\n"); }, "config.cfg "},
       // A colon is a drive's or a stream's: no plain file name.
       {"a stream after a colon", Step::Save, [](Scene &s) { writeFile(s.script("x"), kOld); },
-       "File name only: no folders",
-       [](const Scene &s) { EXPECT_EQ(entries(s.id1), std::vector<std::string>{"x"}); }, "x:hidden"},
+       "File name only: no folders", [](const Scene &s) { EXPECT_EQ(entries(s.id1), std::vector<std::string>{"x"}); },
+       "x:hidden"},
 
       // Files that are not plain files where one is expected.
       {"tilk.bmp is a folder", Step::Start,

@@ -8,4 +8,7 @@ namespace testing_support {
 // and keeps its per-user files.
 void useHome(const std::string &folder);
 
+// Whether the file system takes names without regard to letter case, as Windows' does.
+bool fileNamesIgnoreCase();
+
 } // namespace testing_support

@@ -1,4 +1,4 @@
-#include "support/EmptyHome.h"
+#include "support/System.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,5 +10,7 @@ void useHome(const std::string &folder) {
   for (const wchar_t *name : {L"USERPROFILE", L"APPDATA", L"LOCALAPPDATA"})
     ::_wputenv_s(name, wide.c_str());
 }
+
+bool fileNamesIgnoreCase() { return true; }
 
 } // namespace testing_support

@@ -1,4 +1,4 @@
-#include "support/EmptyHome.h"
+#include "support/System.h"
 
 #include <cstdlib>
 
@@ -8,5 +8,7 @@ void useHome(const std::string &folder) {
   ::setenv("HOME", folder.c_str(), 1);
   ::unsetenv("XDG_DATA_HOME");
 }
+
+bool fileNamesIgnoreCase() { return false; }
 
 } // namespace testing_support
