@@ -115,7 +115,8 @@ QString aboutHtml() {
   return QStringLiteral("<h3>Glyphnick %1</h3>"
                         "<p>Composes a Quake player name out of the game's console font and saves it as a "
                         "script the game runs.</p>"
-                        "<p>Licence: %2</p>"
+                        "<p>Licence: %2, the GNU General Public License. Glyphnick is free software: you "
+                        "may share and change it under that licence. It comes with no warranty.</p>"
                         "<p>Home page: <a href='%3'>%3</a></p>")
       .arg(QStringLiteral(GLYPHNICK_VERSION), QStringLiteral(GLYPHNICK_LICENSE), QStringLiteral(GLYPHNICK_HOMEPAGE));
 }

@@ -1,6 +1,7 @@
 #include "app/NickSharing.h"
 
 #include "app/Session.h"
+#include "charset/CodeText.h"
 #include "gameview/GameView.h"
 #include "nicktext/PastedText.h"
 #include "nicktext/RecentNicks.h"
@@ -14,12 +15,15 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMenu>
+#include <utility>
 
 namespace app {
 
 namespace {
 
 constexpr char kRecentKey[] = "recent";
+// Long enough for a paste to be painted and for a quick run of pastes to make one write.
+constexpr int kRecentWriteDelayMs = 300;
 
 nicktext::RecentNicks readRecent() {
   return nicktext::RecentNicks::fromStored(options::Preferences().value(kRecentKey, ""));
@@ -27,10 +31,13 @@ nicktext::RecentNicks readRecent() {
 
 QString text(std::string_view words) { return QString::fromUtf8(words.data(), qsizetype(words.size())); }
 
-// A nick as a menu shows it: what it reads as, with & kept from becoming a mnemonic.
+// A nick as a menu shows it: each glyph as the character it looks like, with & kept from
+// becoming a mnemonic.
 QString menuText(const nick::NickString &nick) {
-  QString shown = QString::fromStdU32String(nicktext::textOf(nick, nicktext::Form::Readable));
-  return shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+  std::u32string shown;
+  for (int i = 0; i < nick.length(); ++i)
+    shown += charset::lookAlikeCharacter(nick[i]);
+  return QString::fromStdU32String(shown).replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
 } // namespace
@@ -52,11 +59,20 @@ NickSharing::NickSharing(Parts parts, QObject *parent) : QObject(parent), parts_
   recent_->setObjectName(QStringLiteral("Recent1"));
   connect(recent_, &QMenu::aboutToShow, this, &NickSharing::fillRecent);
   fillRecent();
+  recentWrite_.setSingleShot(true);
+  recentWrite_.setInterval(kRecentWriteDelayMs);
+  connect(&recentWrite_, &QTimer::timeout, this, &NickSharing::writeRecent);
 
   parts_.viewMenu.addSeparator();
   QAction *inGame = parts_.viewMenu.addAction(QStringLiteral("&In the game"), this, &NickSharing::showGameView);
   inGame->setObjectName(QStringLiteral("InTheGame1"));
   parts_.window.installEventFilter(this);
+}
+
+// The window's menus are gone by now: only the file is written.
+NickSharing::~NickSharing() {
+  if (!heldBack_.nicks().empty())
+    storeHeldBack();
 }
 
 void NickSharing::copy(nicktext::Form form) {
@@ -105,15 +121,33 @@ void NickSharing::showGameView() {
 void NickSharing::rememberNick() {
   if (parts_.session.Nick.empty())
     return;
-  nicktext::RecentNicks recent = readRecent();
-  recent.remember(parts_.session.Nick);
+  heldBack_.remember(parts_.session.Nick);
+  // Each change pushes the write back: a run of pastes is written once, after the last.
+  recentWrite_.start();
+  recent_->setEnabled(true);
+}
+
+void NickSharing::writeRecent() {
+  recentWrite_.stop();
+  if (heldBack_.nicks().empty())
+    return;
+  storeHeldBack();
+  fillRecent();
+}
+
+void NickSharing::storeHeldBack() {
+  const nicktext::RecentNicks newer = std::exchange(heldBack_, {});
   try {
-    options::Preferences().setValue(kRecentKey, recent.stored());
+    // Merged under the preferences' lock: another copy's recent nicks stay in the list.
+    options::Preferences().updateValue(kRecentKey, "", [&](const std::string &stored) {
+      nicktext::RecentNicks recent = nicktext::RecentNicks::fromStored(stored);
+      recent.rememberAll(newer);
+      return recent.stored();
+    });
   } catch (const platform::AppError &) {
     // Recent is a convenience: a preferences file that cannot be written must not turn a save,
     // an open or quitting into an error box.
   }
-  fillRecent();
 }
 
 void NickSharing::refresh() {
@@ -122,21 +156,29 @@ void NickSharing::refresh() {
 }
 
 bool NickSharing::eventFilter(QObject *watched, QEvent *event) {
-  if (watched == &parts_.window && event->type() == QEvent::Close)
+  if (watched == &parts_.window && event->type() == QEvent::Close) {
     rememberNick();
+    writeRecent();
+  }
   return QObject::eventFilter(watched, event);
+}
+
+nicktext::RecentNicks NickSharing::recentNicks() const {
+  nicktext::RecentNicks recent = readRecent();
+  recent.rememberAll(heldBack_);
+  return recent;
 }
 
 void NickSharing::fillRecent() {
   recent_->clear();
-  const auto nicks = readRecent().nicks();
+  const auto nicks = recentNicks().nicks();
   for (std::size_t i = 0; i < nicks.size(); ++i)
     recent_->addAction(menuText(nicks[i]), this, [this, i] { takeRecent(int(i)); });
   recent_->setEnabled(!nicks.empty());
 }
 
 void NickSharing::takeRecent(int index) {
-  const auto nicks = readRecent().nicks();
+  const auto nicks = recentNicks().nicks();
   if (index < 0 || index >= int(nicks.size()))
     return;
   widgets::guarded([&] {

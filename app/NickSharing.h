@@ -1,9 +1,11 @@
 #pragma once
 
+#include "nicktext/RecentNicks.h"
 #include "nicktext/TextForms.h"
 
 #include <QImage>
 #include <QObject>
+#include <QTimer>
 #include <functional>
 
 struct Session;
@@ -22,7 +24,9 @@ namespace app {
 
 // The nick as text and as others see it: Copy as, Paste and Recent in the Name menu, In the game
 // in the View menu. Recent nicks live in the preferences; closing the window keeps the nick
-// there too, so quitting before Save loses nothing.
+// there too, so quitting before Save loses nothing. The preferences are written a moment after
+// the change that Recent takes, once for a burst of them, so that a paste shows without waiting
+// for the disk; closing the window, or the end of the program, writes what is still held back.
 class NickSharing : public QObject {
   Q_OBJECT
 
@@ -37,12 +41,15 @@ public:
   };
 
   NickSharing(Parts parts, QObject *parent);
+  ~NickSharing() override;
 
   void copy(nicktext::Form form);
   void paste();
   void showGameView();
-  // Puts the nick as it is now first in Recent.
+  // Puts the nick as it is now first in Recent; the preferences follow a moment later.
   void rememberNick();
+  // Writes the nicks Recent holds back into the preferences now.
+  void writeRecent();
   // The nick or the font shown changed.
   void refresh();
 
@@ -55,11 +62,17 @@ protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+  // The nicks Recent lists: those stored, under the ones held back.
+  nicktext::RecentNicks recentNicks() const;
+  // Merges the held-back nicks into the stored ones.
+  void storeHeldBack();
   void fillRecent();
   void takeRecent(int index);
 
   Parts parts_;
   QMenu *recent_ = nullptr;
+  nicktext::RecentNicks heldBack_;
+  QTimer recentWrite_;
   gameview::GameView *gameView_ = nullptr;
 };
 

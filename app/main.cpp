@@ -1,3 +1,4 @@
+#include "app/CommandLine.h"
 #include "app/Program.h"
 #include "app/revud.h"
 #include "platform/CurrentDirectory.h"
@@ -6,6 +7,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
 
 namespace {
 
@@ -34,6 +39,12 @@ StartupReport enterStartupDirectory() {
 } // namespace
 
 int main(int argc, char *argv[]) {
+  // --help and --version answer before QApplication, which would need a display.
+  const app::CommandLineAnswer answer = app::readCommandLine({argv + std::min(argc, 1), argv + argc});
+  if (!answer.startWindow) {
+    (answer.onStandardError ? std::cerr : std::cout) << answer.text << std::flush;
+    return answer.exitCode;
+  }
   QApplication app(argc, argv);
   // Lets the desktop match the windows to the installed entry and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(GLYPHNICK_APP_ID));

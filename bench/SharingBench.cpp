@@ -1,5 +1,6 @@
-// Copy and Paste of a 15-character nick through the main window's own menu items, and a redraw
-// of the game view at 4x, each beside the least work of its kind.
+// Copy and Paste of a 15-character nick through the main window's own menu items, the write of
+// Recent that follows a paste, and a redraw of the game view at 4x, each beside the least work of
+// its kind.
 
 #include "Harness.h"
 
@@ -9,6 +10,8 @@
 #include "app/revud.h"
 #include "gameview/GameView.h"
 #include "nicktext/TextForms.h"
+#include "platform/WholeFile.h"
+#include "settings/Preferences.h"
 #include "widgets/ImageControl.h"
 
 #include <QAction>
@@ -96,6 +99,40 @@ void BM_Paste(benchmark::State &state) {
   errors.check(state);
 }
 BENCHMARK(BM_Paste)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The write of Recent that a paste leaves for later: the pasted nick merged into glyphnick.ini
+// under its lock, written whole and synced. It runs once the window is idle, not in the paste.
+void BM_RecentWrite(benchmark::State &state) {
+  ErrorCapture errors;
+  Program program;
+  TForm1 &window = *program.Form1;
+  if (!showAndPaint(window))
+    return state.SkipWithError("the main window did not paint");
+  QGuiApplication::clipboard()->setText(fifteenInPrivateUse());
+  item(window, "Paste1")->trigger();
+  window.sharing().writeRecent();
+  const std::string line = options::Preferences().value("recent", "");
+  if (line.empty())
+    return state.SkipWithError("the pasted nick did not reach glyphnick.ini");
+  Beside beside;
+  for (auto _ : state) {
+    // Untimed: the paste that leaves the write behind.
+    window.ErraseClick();
+    item(window, "Paste1")->trigger();
+    const auto start = Clock::now();
+    window.sharing().writeRecent();
+    const double took = secondsSince(start);
+    state.SetIterationTime(took);
+    beside.measured(took);
+    // The least such a write costs: the same file written whole by the same writer.
+    const auto raw = Clock::now();
+    platform::replaceWholeFile(options::kPreferencesFile, "recent=" + line + "\r\n");
+    beside.baseline(secondsSince(raw));
+  }
+  beside.report(state);
+  errors.check(state);
+}
+BENCHMARK(BM_RecentWrite)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The game view at 4x drawing a changed nick: the scene drawn again and painted.
 void BM_GameView4x(benchmark::State &state) {

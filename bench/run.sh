@@ -7,6 +7,7 @@
 #   MIN_TIME=0.1    seconds each repetition runs at least
 #   MEMORY_RUNS=5   runs of each program for the peak memory; 0 leaves memory out
 #   STARTUP_ROUNDS=21  rounds of whole-process start-up under Xvfb (bench/startup.sh); 0 leaves it out
+#   BENCHMARKS=regex   runs only the benchmarks whose names match (default: all)
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -15,6 +16,7 @@ repetitions="${REPETITIONS:-15}"
 memory_runs="${MEMORY_RUNS:-5}"
 startup_rounds="${STARTUP_ROUNDS:-21}"
 min_time="${MIN_TIME:-0.1}"
+benchmarks="${BENCHMARKS:-.}"
 
 # Benchmarks are built only when asked for; a new build folder is made as Release.
 if [ -f "$build/CMakeCache.txt" ]; then
@@ -43,7 +45,7 @@ echo "Running the benchmarks, $repetitions repetitions each (under a minute)..."
 # likely to fall between two levels.
 (cd "$work" && "$bench" --benchmark_repetitions="$repetitions" --benchmark_min_time="$min_time" \
   --benchmark_report_aggregates_only=true --benchmark_enable_random_interleaving=true \
-  --benchmark_format=json) >"$work/results.json"
+  --benchmark_filter="$benchmarks" --benchmark_format=json) >"$work/results.json"
 load_after="$(cut -d' ' -f1 /proc/loadavg)"
 
 # One line per benchmark: its name without the timing suffix, then the medians of its real time
@@ -107,6 +109,7 @@ awk '
     row("Errase of a 15-character nick", "BM_Errase", "scratch file patch + 8x8 BMP decode", "us")
     row("Copy of a 15-character nick", "BM_Copy", "clipboard text set and read", "us", 16000, "abs")
     row("Paste of 15 characters", "BM_Paste", "clipboard text read", "us", 16000, "abs")
+    row("Recent written after a paste", "BM_RecentWrite", "glyphnick.ini written whole alone", "us")
     row("Game view redrawn at 4x", "BM_GameView4x", "the scene scaled 4x into a picture", "us", 16000, "abs")
     row("Start-up to first paint", "BM_Startup", "bare main window, same widget count", "us", 1.3, "ratio")
     row("Game font from a 20 MB pak", "BM_GameFont", "reading only the pak directory", "us")

@@ -10,6 +10,8 @@ std::optional<std::uint8_t> typedCode(char32_t typed, bool secondColour) {
   return static_cast<std::uint8_t>(secondColour ? typed + 128 : typed);
 }
 
-char32_t readableCharacter(std::uint8_t code) { return glyphOf(code).readable; }
+char32_t lookAlikeCharacter(std::uint8_t code) { return glyphOf(code).lookAlike; }
+
+char readableAscii(std::uint8_t code) { return glyphOf(code).readable; }
 
 } // namespace charset

@@ -55,8 +55,16 @@ struct Found {
   std::optional<Location> palette;
 };
 
+// Whether anything at all stands at `path`: a folder or a broken link named like a game file is
+// still found, so that opening it says what is wrong instead of the search passing over it.
+bool standsThere(const std::string &path) {
+  const auto kind = platform::entryKind(path);
+  return kind != platform::FileKind::Missing && kind != platform::FileKind::Unknown;
+}
+
 // A file in the game folder as it is spelt on disk: a copy from Steam holds ID1/PAK0.PAK, and
-// the engines on case-blind systems read it. `parts` are the folders below id1, then the name.
+// the engines on case-blind systems read it. `parts` are the folders below id1, then the name;
+// the exact spelling wins whatever it is.
 std::optional<std::string> spelledOnDisk(const std::string &gameDirectory, const std::vector<std::string> &parts) {
   auto id1 = gamefind::entryIgnoringCase(gameDirectory, "id1", true);
   if (!id1)
@@ -64,7 +72,10 @@ std::optional<std::string> spelledOnDisk(const std::string &gameDirectory, const
   std::string relative = *id1;
   for (std::size_t i = 0; i < parts.size(); ++i) {
     const bool last = i + 1 == parts.size();
-    const auto entry = gamefind::entryIgnoringCase(platform::joinPath(gameDirectory, relative), parts[i], !last);
+    const std::string folder = platform::joinPath(gameDirectory, relative);
+    const auto entry = last && standsThere(platform::joinPath(folder, parts[i]))
+                           ? std::optional(parts[i])
+                           : gamefind::entryIgnoringCase(folder, parts[i], !last);
     if (!entry)
       return std::nullopt;
     relative += "/" + *entry;
@@ -75,13 +86,7 @@ std::optional<std::string> spelledOnDisk(const std::string &gameDirectory, const
 Found search(const std::string &gameDirectory) {
   Found found;
   for (int i = 0;; ++i) {
-    const std::string pakName = "pak" + std::to_string(i) + ".pak";
-    auto name = spelledOnDisk(gameDirectory, {pakName});
-    // A pak by its own name that is no file (a folder, a link to itself) is opened all the same,
-    // so that its fault is told rather than taken for the end of the paks.
-    const std::string asNamed = "id1/" + pakName;
-    if (!name && platform::fileKind(platform::joinPath(gameDirectory, asNamed)) != platform::FileKind::Missing)
-      name = asNamed;
+    const auto name = spelledOnDisk(gameDirectory, {"pak" + std::to_string(i) + ".pak"});
     if (!name)
       break;
     auto pak = openGameFile(gameDirectory, *name);

@@ -27,21 +27,21 @@ std::u32string_view trimmed(std::u32string_view text) {
 }
 
 // Plain text: printable ASCII as itself, any other character as the first code with a glyph of
-// its own that reads as it.
+// its own that looks like it.
 std::optional<std::uint8_t> plainCode(char32_t c) {
   if (c >= 32 && c <= 126)
     return std::uint8_t(c);
-  static const auto readable = [] {
+  static const auto lookAlikes = [] {
     std::array<char32_t, 256> table{};
     for (int code = 0; code < 256; ++code)
       table[std::size_t(code)] =
-          charset::cellOfCode(std::uint8_t(code)) ? charset::readableCharacter(std::uint8_t(code)) : 0;
+          charset::cellOfCode(std::uint8_t(code)) ? charset::lookAlikeCharacter(std::uint8_t(code)) : 0;
     return table;
   }();
-  const auto found = std::find(readable.begin(), readable.end(), c);
-  if (c == 0 || c == U'\uFFFD' || found == readable.end())
+  const auto found = std::find(lookAlikes.begin(), lookAlikes.end(), c);
+  if (c == 0 || c == U'\uFFFD' || found == lookAlikes.end())
     return std::nullopt;
-  return std::uint8_t(found - readable.begin());
+  return std::uint8_t(found - lookAlikes.begin());
 }
 
 bool isAscii(std::u32string_view text) {

@@ -26,7 +26,7 @@ struct Pasted {
 
 // Reads clipboard text as codes. Characters of the private-use block make it that form; else
 // text that ezQuake's console would rewrite is read as its codes; else it is plain text, where a
-// character reads as the first code whose readable text it is. Line breaks and blanks around
+// character reads as the first code it looks like. Line breaks and blanks around
 // the text are dropped; blanks stay.
 Pasted readPasted(std::u32string_view text);
 

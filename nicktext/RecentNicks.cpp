@@ -44,6 +44,11 @@ void RecentNicks::remember(const nick::NickString &nick) {
     nicks_.resize(kKept);
 }
 
+void RecentNicks::rememberAll(const RecentNicks &newer) {
+  for (auto nick = newer.nicks_.rbegin(); nick != newer.nicks_.rend(); ++nick)
+    remember(*nick);
+}
+
 std::string RecentNicks::stored() const {
   std::string text;
   for (const nick::NickString &nick : nicks_) {

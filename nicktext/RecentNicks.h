@@ -17,6 +17,8 @@ public:
 
   // Puts the nick first, taking it out of where it was; an empty nick is not kept.
   void remember(const nick::NickString &nick);
+  // Puts the nicks of a newer list first, in its order, as if each had been remembered here.
+  void rememberAll(const RecentNicks &newer);
 
   // One line of text for the settings file: each nick's bytes in hex, comma separated, so any
   // byte survives the file.

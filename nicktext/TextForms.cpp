@@ -63,7 +63,7 @@ std::u32string textOf(const nick::NickString &nick, Form form) {
         text += char32_t(static_cast<unsigned char>(c));
       break;
     case Form::Readable:
-      text += charset::readableCharacter(code);
+      text += char32_t(charset::readableAscii(code));
       break;
     }
   }

@@ -15,7 +15,7 @@ enum class Form {
   QuakeUnicode,
   // The fun-character codes and ^ markup that ezQuake's console turns back into the bytes.
   EzQuakeCodes,
-  // What each glyph reads as, for places that show plain text only.
+  // What each glyph reads as in the engines' plain ASCII, for places that show nothing else.
   Readable,
 };
 

@@ -62,13 +62,13 @@ void StripView::setStrip(PreviewStrip *strip) {
 }
 
 QString StripView::text() const {
-  QString readable;
+  QString shown;
   if (!strip_)
-    return readable;
+    return shown;
   const nick::NickString &nick = strip_->editor().nick();
   for (int i = 0; i < nick.length(); ++i)
-    readable += QChar(static_cast<char16_t>(charset::readableCharacter(nick[i])));
-  return readable;
+    shown += QChar(static_cast<char16_t>(charset::lookAlikeCharacter(nick[i])));
+  return shown;
 }
 
 int StripView::cursorPosition() const { return strip_ ? strip_->editor().cursor() : 0; }

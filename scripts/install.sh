@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Sets up and builds Glyphnick, then installs it for the current user into ~/.local (no root):
-# the program in ~/.local/bin, its menu entry, icon, AppStream data and manual page.
+# the program in ~/.local/bin, its menu entry, icon, AppStream data, manual page, copyright and changelog.
 # Usage: scripts/install.sh [prefix]    (default: ~/.local)
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 prefix="${1:-$HOME/.local}"
-SETUP_TARGETS="glyphnick glyphnick_icons" "$root/scripts/setup.sh" "$root/build"
+SETUP_TARGETS="glyphnick glyphnick_icons glyphnick_docs" "$root/scripts/setup.sh" "$root/build"
 cmake --install "$root/build" --prefix "$prefix" --strip >/dev/null
 
 # Menus that keep a cache of entries see the new one at once.

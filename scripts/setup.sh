@@ -9,10 +9,10 @@ build="${1:-$root/build}"
 shift || true
 
 # The build, the tests (with the desktop-entry and AppStream validators, and the real DarkPlaces,
-# Quakespasm and mvdsv servers, mvdsv with the KTX game module), the benchmarks, and what the
-# Debian package's dependencies are worked out with.
+# Quakespasm and mvdsv servers, mvdsv with the KTX game module), the benchmarks, what the
+# Debian package's dependencies are worked out with, and lintian, which checks that package.
 packages=(cmake make g++ ccache qt6-base-dev libgl-dev libx11-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev
-  desktop-file-utils appstream dpkg-dev file darkplaces-server quakespasm mvdsv ktx)
+  desktop-file-utils appstream dpkg-dev file lintian darkplaces-server quakespasm mvdsv ktx)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

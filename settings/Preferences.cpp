@@ -42,20 +42,30 @@ std::string Preferences::value(const std::string &key, const std::string &fallba
 }
 
 std::optional<std::string> Preferences::setValue(const std::string &key, const std::string &value) {
-  // Another copy of Glyphnick changing another choice at the same moment keeps its change.
+  return updateValue(key, value, [&](const std::string &) { return value; });
+}
+
+std::optional<std::string> Preferences::updateValue(const std::string &key, const std::string &fallback,
+                                                    const std::function<std::string(const std::string &)> &update) {
+  // Another copy of Glyphnick changing a choice at the same moment keeps its change.
   const platform::SettingsLock lock(path_);
   const auto all = lines();
   if (!all)
     return notOursNote(path_);
+  std::string stored = fallback;
+  for (const auto &line : *all)
+    if (keyOf(line) == key)
+      stored = line.substr(key.size() + 1);
+  const std::string value = update(stored);
   std::string content;
-  bool stored = false;
+  bool written = false;
   for (const auto &line : *all) {
     if (keyOf(line) != key)
       content += line + "\r\n";
-    else if (!std::exchange(stored, true))
+    else if (!std::exchange(written, true))
       content += key + '=' + value + "\r\n";
   }
-  if (!stored)
+  if (!written)
     content += key + '=' + value + "\r\n";
   platform::replaceWholeFile(path_, content);
   return std::nullopt;

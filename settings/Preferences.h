@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,10 @@ public:
   // their order. A file not read as ours is left as it is and the returned note says so; a
   // failure to write throws and leaves the old file whole.
   std::optional<std::string> setValue(const std::string &key, const std::string &value);
+  // As setValue, with the new value made from the stored one (the fallback where there is none)
+  // while the file is locked, so that another copy's change to the same key is not lost.
+  std::optional<std::string> updateValue(const std::string &key, const std::string &fallback,
+                                         const std::function<std::string(const std::string &)> &update);
 
 private:
   // Every line, when the file reads as ours.

@@ -198,7 +198,7 @@ TEST_F(FirstRun, F1OpensTheGuideAndTheHelpButtonKeepsItsAnswer) {
   });
   ui->chooseMenu("Help1", "About1");
   EXPECT_TRUE(about.contains("Glyphnick 1.0"));
-  EXPECT_TRUE(about.contains("Licence"));
+  EXPECT_TRUE(about.contains("Licence: GPL-3.0-or-later"));
   EXPECT_TRUE(about.contains("https://"));
 }
 

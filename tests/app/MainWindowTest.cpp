@@ -156,7 +156,12 @@ TEST_F(MainWindow, QuitOrTheCloseBoxEndsTheProgram) {
       else
         program->Form1->close();
     });
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+    // Ends a run that never quits; stopped with this round, so that it cannot end the event
+    // loop of a later test's dialog.
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    giveUp.start(5000);
     EXPECT_EQ(QApplication::exec(), 0) << how;
     EXPECT_FALSE(program->Form1->isVisible()) << how;
   }

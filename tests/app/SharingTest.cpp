@@ -77,7 +77,7 @@ TEST_F(Sharing, CopiesTheNickInEachFormFromTheMenuAndCtrlC) {
   EXPECT_EQ(ui->status(), "Nick copied as ezQuake codes");
 
   chooseInSubmenu("CopyAs1", "Readable");
-  EXPECT_EQ(clipboard(), QString::fromStdU32String(U"AA$\u25CF"));
+  EXPECT_EQ(clipboard(), "AA$#");
 }
 
 TEST_F(Sharing, PastesAtTheCursorAsOneChangeAndSaysWhatItRead) {
@@ -127,9 +127,7 @@ TEST_F(Sharing, APasteLongerThanTheRoomLeftIsCutAndSaysSo) {
 }
 
 TEST_F(Sharing, RecentListsSavedPastedAndClosedNicksAndTakesOneBackAsOneChange) {
-  const std::string gameDir = dir.file("quake");
-  std::filesystem::create_directories(gameDir + "/id1");
-  writeFile("tilk.set", gameDir + "\r\n");
+  makeGameFolder();
   EXPECT_TRUE(recentShown().isEmpty());
 
   pickNick("saved");
@@ -137,7 +135,7 @@ TEST_F(Sharing, RecentListsSavedPastedAndClosedNicksAndTakesOneBackAsOneChange) 
   ui->click("Errase");
   setClipboard(QStringLiteral("pasted&"));
   ui->chooseMenu("Name1", "Paste1");
-  EXPECT_EQ(recentShown(), (QStringList{"pasted&&", "saved"}));
+  QTRY_COMPARE(recentShown(), (QStringList{"pasted&&", "saved"}));
 
   ui->click("Errase");
   pickNick("unsaved");
@@ -154,6 +152,41 @@ TEST_F(Sharing, RecentListsSavedPastedAndClosedNicksAndTakesOneBackAsOneChange) 
   EXPECT_EQ(ui->status(), "Nick taken from Recent");
   ui->chooseMenu("Name1", "Undo1");
   EXPECT_EQ(nick(), "x");
+}
+
+// A paste shows at once and reaches glyphnick.ini a moment later, a quick run of pastes in the
+// order they came; quitting, or the program ending, right after a paste still keeps it.
+TEST_F(Sharing, PastedNicksReachThePreferencesOnceIdleAndWhenQuittingAtOnce) {
+  const auto storedRecent = [&] {
+    const std::string ini = exists(dir.file("glyphnick.ini")) ? readFile(dir.file("glyphnick.ini")) : "";
+    const auto at = ini.find("recent=");
+    return at == std::string::npos ? std::string() : ini.substr(at + 7, ini.find('\r', at) - at - 7);
+  };
+  for (const char *text : {"one", "two", "three"}) {
+    ui->click("Errase");
+    setClipboard(QString::fromLatin1(text));
+    key(Qt::Key_V);
+    EXPECT_EQ(nick(), text);
+    // Shown, and not yet written: no event loop has run since the paste.
+    EXPECT_EQ(storedRecent(), "");
+  }
+  QTRY_COMPARE(storedRecent(), std::string("7468726565,74776f,6f6e65")); // three, two, one
+  EXPECT_EQ(recentShown(), (QStringList{"three", "two", "one"}));
+
+  // Closed at once after the paste: no event loop runs before the window is gone.
+  ui->click("Errase");
+  setClipboard(QStringLiteral("four"));
+  key(Qt::Key_V);
+  program->Form1->close();
+  EXPECT_EQ(storedRecent(), "666f7572,7468726565,74776f,6f6e65");
+
+  // Ended without the window's close, as when the application is told to quit: its end writes it.
+  program.reset();
+  start();
+  setClipboard(QStringLiteral("five"));
+  key(Qt::Key_V);
+  program.reset();
+  EXPECT_EQ(storedRecent(), "66697665,666f7572,7468726565,74776f,6f6e65");
 }
 
 TEST_F(Sharing, SavesTheColourAndTeamLinesForTheFamilyWhenAsked) {

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 using charset::CellCode;
 using charset::cellOfCode;
-using charset::readableCharacter;
+using charset::lookAlikeCharacter;
+using charset::readableAscii;
 using charset::typedCode;
 
 namespace {
@@ -45,20 +49,55 @@ TEST(CodeText, TypedCharactersGivePlainOrSecondColourCodes) {
   }
 }
 
-TEST(CodeText, EveryGlyphReadsAsOneCharacter) {
-  EXPECT_EQ(readableCharacter('H'), U'H');
-  EXPECT_EQ(readableCharacter('H' + 128), U'H');
-  EXPECT_EQ(readableCharacter(160), U' ');
-  EXPECT_EQ(readableCharacter(146), U'0');
-  EXPECT_EQ(readableCharacter(155), U'9');
-  EXPECT_EQ(readableCharacter(144), U'[');
-  EXPECT_EQ(readableCharacter(141), U'\u25B6');
-  // Every code the picture can give reads as something other than the replacement character.
+TEST(CodeText, EveryGlyphLooksLikeOneCharacter) {
+  EXPECT_EQ(lookAlikeCharacter('H'), U'H');
+  EXPECT_EQ(lookAlikeCharacter('H' + 128), U'H');
+  EXPECT_EQ(lookAlikeCharacter(160), U' ');
+  EXPECT_EQ(lookAlikeCharacter(146), U'0');
+  EXPECT_EQ(lookAlikeCharacter(155), U'9');
+  EXPECT_EQ(lookAlikeCharacter(144), U'[');
+  EXPECT_EQ(lookAlikeCharacter(141), U'\u25B6');
+  // Every code the picture can give looks like something other than the replacement character.
   for (int row = 0; row < 15; ++row)
     for (int column = 0; column < 16; ++column)
       if (const auto code = CellCode(column, row)) {
-        EXPECT_NE(readableCharacter(*code), U'\uFFFD') << int(*code);
+        EXPECT_NE(lookAlikeCharacter(*code), U'\uFFFD') << int(*code);
       }
+}
+
+// The engines' plain-ASCII reading of the font: DarkPlaces' table, and ezQuake's where DarkPlaces
+// prints a control character.
+TEST(CodeText, EveryGlyphReadsAsTheEnginesPrintItInAscii) {
+  const struct {
+    const char *group;
+    std::vector<int> codes;
+    std::string readable;
+  } cases[] = {
+      {"letters, signs and space", {'H', 'z', '\\', '"', ' ', '~'}, "Hz\\\" ~"},
+      {"brown-red letters, signs and space", {'H' + 128, 'z' + 128, 220, 162, 160, 254}, "Hz\\\" ~"},
+      {"plain and brown-red digits", {'0', '7', '0' + 128, '7' + 128}, "0707"},
+      {"gold digits in both halves", {18, 27, 146, 150, 155}, "09049"},
+      {"gold brackets", {16, 17, 144, 145}, "[][]"},
+      {"slider and separator pieces", {128, 129, 130, 157, 158, 159, 29, 30, 31}, "<=><=><=>"},
+      {"LEDs and blocks", {132, 134, 135, 136, 137, 131, 139, 11}, "########"},
+      {"dots and the diamond", {28, 133, 142, 156, 5, 14}, "......"},
+      {"arrows and triangles", {127, 255, 141, 13}, "<<>>"},
+      {"codes DarkPlaces prints as control characters", {0, 9, 10, 12, 138, 140}, "._    "},
+  };
+  for (const auto &c : cases) {
+    std::string readable;
+    for (int code : c.codes)
+      readable += readableAscii(std::uint8_t(code));
+    EXPECT_EQ(readable, c.readable) << c.group;
+  }
+}
+
+TEST(CodeText, EveryCodeReadsAsPrintableAscii) {
+  for (int code = 0; code < 256; ++code) {
+    const auto readable = static_cast<unsigned char>(readableAscii(std::uint8_t(code)));
+    EXPECT_GE(readable, 32) << code;
+    EXPECT_LE(readable, 126) << code;
+  }
 }
 
 } // namespace

@@ -1,8 +1,8 @@
+#include "Command.h"
 #include "charset/GlyphTable.h"
 #include "support/Fixtures.h"
 
 #include <QImage>
-#include <QProcess>
 #include <filesystem>
 
 using namespace testing_support;
@@ -12,44 +12,13 @@ namespace {
 
 const std::string kAppId = GLYPHNICK_APP_ID;
 
-struct Result {
-  int exitCode = -1;
-  QString out;
-  QString err;
-  std::string both() const { return (out + err).toStdString(); }
-};
-
-// Runs a command to its end; a command that cannot start or does not end fails the test.
-Result run(const QString &program, const QStringList &arguments, const std::string &folder = {},
-           const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment()) {
-  QProcess process;
-  process.setProcessEnvironment(environment);
-  if (!folder.empty())
-    process.setWorkingDirectory(QString::fromStdString(folder));
-  process.start(program, arguments);
-  Result result;
-  if (!process.waitForStarted()) {
-    ADD_FAILURE() << program.toStdString() << " did not start; scripts/setup.sh installs it";
-    return result;
-  }
-  if (!process.waitForFinished(90000)) {
-    ADD_FAILURE() << program.toStdString() << " did not end";
-    process.kill();
-    process.waitForFinished();
-  }
-  result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  result.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-  result.err = QString::fromLocal8Bit(process.readAllStandardError());
-  return result;
-}
-
 // Glyphnick installed once into a throw-away prefix for the whole suite.
 class Installed : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
     prefix_ = new StartupDir;
-    const Result installed =
-        run(GLYPHNICK_CMAKE, {"--install", GLYPHNICK_BUILD_DIR, "--prefix", QString::fromStdString(prefix_->path())});
+    const CommandResult installed = runCommand(
+        GLYPHNICK_CMAKE, {"--install", GLYPHNICK_BUILD_DIR, "--prefix", QString::fromStdString(prefix_->path())});
     ASSERT_EQ(installed.exitCode, 0) << installed.both();
   }
   static void TearDownTestSuite() {
@@ -60,8 +29,8 @@ protected:
 
   // Starts the installed program in `folder` offscreen with the click probe loaded into it.
   // `dataHome` and `home` go into XDG_DATA_HOME and HOME; "-" leaves the variable unset.
-  static Result startInstalled(const std::string &folder, const std::string &dataHome,
-                               const std::string &home = "") {
+  static CommandResult startInstalled(const std::string &folder, const std::string &dataHome,
+                                      const std::string &home = "") {
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     for (const auto &[name, value] : {std::pair{"XDG_DATA_HOME", dataHome}, std::pair{"HOME", home}}) {
@@ -73,7 +42,7 @@ protected:
     environment.insert("LD_PRELOAD", GLYPHNICK_CLICK_PROBE);
     // In a sanitizer build the probe comes before the sanitizer's runtime; that is fine here.
     environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
-    return run(QString::fromStdString(file("bin/glyphnick")), {}, folder, environment);
+    return runCommand(QString::fromStdString(file("bin/glyphnick")), {}, folder, environment);
   }
 
   static StartupDir *prefix_;
@@ -85,7 +54,7 @@ TEST_F(Installed, EveryPieceLandsWhereTheDesktopLooksForIt) {
   for (const std::string &piece :
        std::vector<std::string>{"bin/glyphnick", "share/glyphnick/tilk.bmp", "share/glyphnick/tilk2.bmp",
                                 "share/applications/" + kAppId + ".desktop",
-                                "share/metainfo/" + kAppId + ".metainfo.xml", "share/man/man6/glyphnick.6"})
+                                "share/metainfo/" + kAppId + ".metainfo.xml", "share/man/man1/glyphnick.1.gz"})
     EXPECT_TRUE(exists(file(piece))) << piece;
   EXPECT_EQ(readFile(file("share/glyphnick/tilk.bmp")), shippedCharset());
   EXPECT_EQ(readFile(file("share/glyphnick/tilk2.bmp")), shippedScratch());
@@ -110,8 +79,8 @@ TEST_F(Installed, TheIconIsThe32PixelArtAtEachSizePixelForPixel) {
 }
 
 TEST_F(Installed, TheDesktopEntryPassesItsValidator) {
-  const Result checked =
-      run("desktop-file-validate", {QString::fromStdString(file("share/applications/" + kAppId + ".desktop"))});
+  const CommandResult checked =
+      runCommand("desktop-file-validate", {QString::fromStdString(file("share/applications/" + kAppId + ".desktop"))});
   EXPECT_EQ(checked.exitCode, 0) << checked.both();
   EXPECT_EQ(checked.out + checked.err, "") << "warnings or hints";
   const std::string entry = readFile(file("share/applications/" + kAppId + ".desktop"));
@@ -121,20 +90,113 @@ TEST_F(Installed, TheDesktopEntryPassesItsValidator) {
   EXPECT_NE(entry.find("\nCategories=Game;"), std::string::npos);
 }
 
-TEST_F(Installed, TheMetainfoPassesItsValidator) {
+TEST_F(Installed, TheMetainfoPassesItsValidatorPedanticToo) {
   const std::string metainfo = file("share/metainfo/" + kAppId + ".metainfo.xml");
-  const Result checked = run("appstreamcli", {"validate", "--no-net", QString::fromStdString(metainfo)});
+  const CommandResult checked =
+      runCommand("appstreamcli", {"validate", "--no-net", "--pedantic", "--strict", QString::fromStdString(metainfo)});
   EXPECT_EQ(checked.exitCode, 0) << checked.both();
+  QStringList issues;
+  for (const QString &line : (checked.out + checked.err).split('\n'))
+    if (line.size() > 2 && line[1] == ':' && QString("EWIP").contains(line[0]))
+      issues << line;
+  // The one hint left asks for a lower-case id: the id keeps its capital, as the desktop entry, the
+  // icon and the Flatpak manifest are named after it, and reverse-DNS ids on Flathub keep theirs.
+  EXPECT_EQ(issues, QStringList{QString::fromStdString("P: " + kAppId + ":3: cid-contains-uppercase-letter " + kAppId)})
+      << checked.both();
   const std::string text = readFile(metainfo);
-  EXPECT_NE(text.find("<id>" + kAppId + "</id>"), std::string::npos);
-  EXPECT_NE(text.find("<launchable type=\"desktop-id\">" + kAppId + ".desktop</launchable>"), std::string::npos);
+  for (const std::string &part : std::vector<std::string>{
+           "<id>" + kAppId + "</id>", "<launchable type=\"desktop-id\">" + kAppId + ".desktop</launchable>",
+           "<project_license>GPL-3.0-or-later</project_license>", "<content_rating type=\"oars-1.1\"/>",
+           "<release version=\"" GLYPHNICK_VERSION "\"",
+           // The README's picture, as the repository serves it.
+           "<image>https://raw.githubusercontent.com/glyphnick/glyphnick/main/docs/main-window.png</image>"})
+    EXPECT_NE(text.find(part), std::string::npos) << part;
+  EXPECT_TRUE(exists(GLYPHNICK_SOURCE_DIR "/docs/main-window.png"));
+  EXPECT_NE(readFile(GLYPHNICK_SOURCE_DIR "/README.md").find("](docs/main-window.png)"), std::string::npos);
+}
+
+// The version is set once, in CMake's project(): every place that shows it says the same.
+TEST_F(Installed, EveryPieceCarriesTheProjectsVersion) {
+  const std::string version = GLYPHNICK_VERSION;
+  const auto unpacked = [](const std::string &path) {
+    const CommandResult unzipped = runCommand("gzip", {"-dc", QString::fromStdString(path)});
+    EXPECT_EQ(unzipped.exitCode, 0) << path << ": " << unzipped.both();
+    return unzipped.out.toStdString();
+  };
+  const std::string manual = unpacked(file("share/man/man1/glyphnick.1.gz"));
+  EXPECT_EQ(manual.substr(0, manual.find('\n')),
+            ".TH GLYPHNICK 1 \"" GLYPHNICK_RELEASE_DATE "\" \"Glyphnick " + version + "\" \"User Commands\"");
+  const std::string changelog = unpacked(file("share/doc/glyphnick/changelog.gz"));
+  EXPECT_EQ(changelog.substr(0, changelog.find('\n')), "glyphnick (" + version + ") unstable; urgency=medium");
+  EXPECT_NE(readFile(file("share/metainfo/" + kAppId + ".metainfo.xml"))
+                .find("<release version=\"" + version + "\" date=\"" GLYPHNICK_RELEASE_DATE "\">"),
+            std::string::npos);
+  const CommandResult shown = runCommand(QString::fromStdString(file("bin/glyphnick")), {"--version"});
+  EXPECT_EQ(shown.out.section('\n', 0, 0).toStdString(), "Glyphnick " + version);
+}
+
+TEST_F(Installed, TheCopyrightFileNamesTheLicence) {
+  const std::string copyright = readFile(file("share/doc/glyphnick/copyright"));
+  EXPECT_EQ(copyright.rfind("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n", 0), 0u);
+  EXPECT_NE(copyright.find("\nFiles: *\nCopyright: "), std::string::npos);
+  EXPECT_NE(copyright.find("\nLicense: GPL-3+\n"), std::string::npos);
+  EXPECT_NE(copyright.find("/usr/share/common-licenses/GPL-3"), std::string::npos);
+  // The licence itself, word for word as Debian ships it, is at the top of the source tree.
+  const std::string licence = readFile(GLYPHNICK_SOURCE_DIR "/LICENSE");
+  EXPECT_EQ(licence.rfind(
+                "                    GNU GENERAL PUBLIC LICENSE\n                       Version 3, 29 June 2007\n", 0),
+            0u);
+}
+
+// The Flatpak cannot be built here (its runtime comes from the network); its manifest is held to
+// the id, the program and the checkout that the other packages use.
+TEST(FlatpakManifest, BuildsThisCheckoutUnderTheSameIdAndProgram) {
+  const std::string folder = GLYPHNICK_SOURCE_DIR "/packaging/flatpak";
+  const std::string manifest = readFile(folder + "/" + kAppId + ".yml");
+  for (const std::string &line : std::vector<std::string>{
+           "\nid: " + kAppId + "\n", "\nruntime: org.kde.Platform\n", "\nsdk: org.kde.Sdk\n", "\ncommand: glyphnick\n",
+           "\n  - --filesystem=home\n", "\n    buildsystem: cmake-ninja\n", "\n        path: ../..\n"})
+    EXPECT_NE(manifest.find(line), std::string::npos) << line;
+  EXPECT_TRUE(exists(folder + "/../../CMakeLists.txt"));
+}
+
+// --help and --version answer before Qt looks for a display; anything else unknown is refused.
+TEST_F(Installed, HelpAndVersionAnswerWithNoDisplay) {
+  StartupDir home;
+  auto environment = QProcessEnvironment::systemEnvironment();
+  for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    environment.remove(name);
+  environment.insert("HOME", QString::fromStdString(home.path()));
+  environment.remove("XDG_DATA_HOME");
+  const struct Case {
+    QStringList arguments;
+    int exitCode;
+    QString out, err; // the first line of each
+  } cases[] = {
+      {{"--help"}, 0, "Usage: glyphnick [OPTION]", ""},
+      {{"-h"}, 0, "Usage: glyphnick [OPTION]", ""},
+      {{"--version"}, 0, "Glyphnick " GLYPHNICK_VERSION, ""},
+      {{"-platform", "xcb", "--version"}, 0, "Glyphnick " GLYPHNICK_VERSION, ""},
+      {{"--frobnicate"}, 2, "", "glyphnick: unknown option '--frobnicate'"},
+      {{"--frobnicate", "--help"}, 2, "", "glyphnick: unknown option '--frobnicate'"},
+      {{"mynick.cfg"}, 2, "", "glyphnick: unexpected argument 'mynick.cfg'"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    const CommandResult answered =
+        runCommand(QString::fromStdString(file("bin/glyphnick")), c.arguments, home.path(), environment, 30000);
+    EXPECT_EQ(answered.exitCode, c.exitCode) << answered.both();
+    EXPECT_EQ(answered.out.section('\n', 0, 0), c.out) << answered.both();
+    EXPECT_EQ(answered.err.section('\n', 0, 0), c.err) << answered.both();
+  }
+  EXPECT_TRUE(fs::is_empty(home.path())) << "the program went on to its start-up folder";
 }
 
 TEST_F(Installed, StartedFromAnotherFolderItWorksInThePerUserFolder) {
   StartupDir home;
   StartupDir elsewhere; // holds nothing of Glyphnick's
   const std::string userFolder = home.file("data/glyphnick");
-  const Result started = startInstalled(elsewhere.path(), home.file("data"));
+  const CommandResult started = startInstalled(elsewhere.path(), home.file("data"));
   EXPECT_EQ(started.exitCode, 0) << started.both();
   EXPECT_TRUE(started.out.contains("window: Glyphnick\n")) << started.both();
   EXPECT_TRUE(started.out.contains(QString::fromStdString("desktop: " + kAppId + "\n"))) << started.both();
@@ -158,7 +220,7 @@ TEST_F(Installed, StartedFromAnotherFolderItWorksInThePerUserFolder) {
 TEST_F(Installed, AUserFolderThatCannotBeMadeIsNamedInTheErrorBox) {
   StartupDir elsewhere;
   writeFile(elsewhere.file("data"), "a file where the data folder should be");
-  const Result started = startInstalled(elsewhere.path(), elsewhere.file("data"));
+  const CommandResult started = startInstalled(elsewhere.path(), elsewhere.file("data"));
   EXPECT_EQ(started.exitCode, 0) << started.both();
   const QString first = started.out.section('\n', 0, 0);
   EXPECT_EQ(first, QString::fromStdString("box: Invalid filename. | " + elsewhere.file("data/glyphnick")))
@@ -183,8 +245,7 @@ TEST_F(Installed, ThePerUserFolderIsNeverBelowTheStartFolderNorAtTheRoot) {
     SCOPED_TRACE(c.what);
     StartupDir home;
     StartupDir elsewhere;
-    const Result started =
-        startInstalled(elsewhere.path(), c.dataHome, c.home == "HOME" ? home.path() : c.home);
+    const CommandResult started = startInstalled(elsewhere.path(), c.dataHome, c.home == "HOME" ? home.path() : c.home);
     EXPECT_EQ(started.exitCode, 0) << started.both();
     EXPECT_TRUE(fs::is_empty(elsewhere.path())) << started.both();
     if (c.hasHome) {
@@ -209,7 +270,7 @@ TEST_F(Installed, AFirstStartCutOffHalfWayIsRepairedAtTheNext) {
   // What a kill during the old copy left: the charset whole, the scratch picture empty.
   writeFile(userFolder + "/tilk.bmp", shippedCharset());
   writeFile(userFolder + "/tilk2.bmp", "");
-  const Result started = startInstalled(elsewhere.path(), home.file("data"));
+  const CommandResult started = startInstalled(elsewhere.path(), home.file("data"));
   EXPECT_EQ(started.exitCode, 0) << started.both();
   EXPECT_FALSE(started.out.contains("box: ")) << started.both();
   EXPECT_TRUE(started.out.contains("clicked\n")) << started.both();

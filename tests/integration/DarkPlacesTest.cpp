@@ -1,3 +1,4 @@
+#include "charset/CodeText.h"
 #include "engine/ConsoleText.h"
 #include "engine/NameRules.h"
 #include "integration/EngineServers.h"
@@ -132,6 +133,28 @@ TEST_F(DarkPlacesLook, ReadsTheColoursSavedAfterTheName) {
     const std::string lines = readFile(gameDir + "/id1/" + script);
     EXPECT_EQ(cvarAfter(script, "_cl_color"), std::to_string(c.top * 16 + c.bottom)) << lines;
     EXPECT_EQ(namesAfter({script}), std::vector<std::string>{"Li$ne\xC1"}) << lines;
+  }
+}
+
+// The Readable copy is the engine's own reading of the font in ASCII: the table DarkPlaces prints
+// its console to a terminal with (qfont_table), found in the installed program by its start.
+TEST(DarkPlacesFontTable, ReadableCopyIsTheEnginesAsciiReadingOfEachGlyph) {
+  const QString server = findGameServer(QStringLiteral("darkplaces-server"));
+  if (server.isEmpty())
+    GTEST_SKIP() << "darkplaces-server is not installed (scripts/setup.sh installs it); its table was not read";
+  const std::string program = readFile(server.toStdString());
+  const std::string start("\0####.###\t\n# \r..[]0123456789.<=> !\"#$%&'()*+,-./", 48);
+  const auto at = program.find(start);
+  ASSERT_NE(at, std::string::npos) << "no qfont_table in " << server.toStdString();
+  ASSERT_EQ(program.find(start, at + 1), std::string::npos) << "two candidates for qfont_table";
+  ASSERT_LE(at + 256, program.size());
+  for (int code = 0; code < 256; ++code) {
+    const auto engine = static_cast<unsigned char>(program[at + std::size_t(code)]);
+    // Where the engine prints a control character, Glyphnick takes ezQuake's reading instead.
+    if (engine >= 32 && engine <= 126)
+      EXPECT_EQ(charset::readableAscii(std::uint8_t(code)), char(engine)) << code;
+    else
+      EXPECT_TRUE(code == 0 || code == 9 || code == 10 || code == 13) << code << " reads as " << int(engine);
   }
 }
 

@@ -85,13 +85,15 @@ TEST(EzQuakeCodes, TheConsoleReadsEveryCopyBackAsTheNick) {
   }
 }
 
-TEST(Readable, ShowsEachGlyphAsTheCharacterSetReadsIt) {
-  const nick::NickString nick = nickOf({'Q', 'Q' + 128, 146, 155, 135, 144, 'z' + 128});
-  const std::u32string readable = nicktext::textOf(nick, Form::Readable);
-  ASSERT_EQ(readable.size(), 7u);
-  EXPECT_EQ(readable.substr(0, 4), U"QQ09");
-  for (int i = 0; i < nick.length(); ++i)
-    EXPECT_EQ(readable[std::size_t(i)], charset::readableCharacter(nick[i])) << i;
+TEST(Readable, ShowsEachGlyphAsTheEnginesReadItInAscii) {
+  const nick::NickString nick = nickOf({'Q', 'Q' + 128, 146, 155, 135, 144, 'z' + 128, 129, 141});
+  EXPECT_EQ(nicktext::textOf(nick, Form::Readable), U"QQ09#[z=>");
+  // For places that show nothing but ASCII: not one character of any code's copy lies beyond it.
+  for (const nick::NickString &codes : everyCodeInNicks())
+    for (char32_t c : nicktext::textOf(codes, Form::Readable)) {
+      EXPECT_GE(c, 32u) << codes.bytes();
+      EXPECT_LE(c, 126u) << codes.bytes();
+    }
 }
 
 TEST(Pasting, NamesTheFormItReadAndCountsWhatHasNoCode) {
@@ -121,13 +123,13 @@ TEST(Pasting, NamesTheFormItReadAndCountsWhatHasNoCode) {
   }
 }
 
-TEST(Pasting, ReadableStandInsComeBackAsAGlyphThatReadsTheSame) {
+TEST(Pasting, LookAlikesComeBackAsAGlyphThatLooksTheSame) {
   for (char32_t standIn : {U'\u2588', U'\u25CF', U'\u2190', U'\u2022'}) {
     const auto pasted = nicktext::readPasted(std::u32string(1, standIn));
     ASSERT_EQ(pasted.codes.size(), 1u);
     EXPECT_EQ(pasted.unmapped, 0);
     EXPECT_TRUE(charset::cellOfCode(pasted.codes[0]));
-    EXPECT_EQ(charset::readableCharacter(pasted.codes[0]), standIn);
+    EXPECT_EQ(charset::lookAlikeCharacter(pasted.codes[0]), standIn);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -17,23 +18,42 @@ ErrorBoxes::ErrorBoxes()
 
 ErrorBoxes::~ErrorBoxes() { widgets::setErrorBoxSink(previous_); }
 
+namespace {
+
+// The watches still waiting. One left by a test whose window never came must not act on the
+// next test's windows, with references into a test that has ended.
+std::vector<QPointer<QTimer>> &waitingWatches() {
+  static std::vector<QPointer<QTimer>> watches;
+  return watches;
+}
+
+} // namespace
+
 void whenModalShown(std::function<void(QWidget *)> act, const QWidget *current) {
   auto *poll = new QTimer;
-  auto *deadline = new QElapsedTimer;
-  deadline->start();
-  QObject::connect(poll, &QTimer::timeout, [poll, deadline, current, act = std::move(act)] {
+  QElapsedTimer started;
+  started.start();
+  QObject::connect(poll, &QTimer::timeout, [poll, started, current, act = std::move(act)] {
     QWidget *modal = QApplication::activeModalWidget();
     if (modal == current)
       modal = nullptr;
-    if (!modal && deadline->elapsed() < 5000)
+    if (!modal && started.elapsed() < 5000)
       return;
     poll->stop();
     poll->deleteLater();
-    delete deadline;
     if (modal)
       act(modal);
   });
+  auto &watches = waitingWatches();
+  watches.erase(std::remove(watches.begin(), watches.end(), nullptr), watches.end());
+  watches.emplace_back(poll);
   poll->start(5);
+}
+
+void endModalWatches() {
+  for (const QPointer<QTimer> &poll : waitingWatches())
+    delete poll.data();
+  waitingWatches().clear();
 }
 
 QWidget *settledFocus(QWidget *window) {

@@ -41,6 +41,8 @@ private:
 // Calls `act` on the next modal window other than `current`, from inside its own event loop,
 // so a test never blocks on it. Gives up after a few seconds.
 void whenModalShown(std::function<void(QWidget *)> act, const QWidget *current = nullptr);
+// Drops the watches still waiting; every test's end calls it, so none outlives its test.
+void endModalWatches();
 
 // The widget with the keyboard focus once `window` is the active window and the focus is inside
 // it; null when that takes more than five seconds. A window system may activate a window a moment

@@ -1,6 +1,17 @@
+#include "support/Fixtures.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+namespace {
+
+// What one test leaves running must not reach into the next: the suites also run as one process.
+class EndOfTest : public ::testing::EmptyTestEventListener {
+  void OnTestEnd(const ::testing::TestInfo &) override { testing_support::endModalWatches(); }
+};
+
+} // namespace
 
 // Every suite runs headless, with or without a display.
 int main(int argc, char **argv) {
@@ -11,6 +22,7 @@ int main(int argc, char **argv) {
   qputenv("HOME", QFile::encodeName(home.path()));
   qunsetenv("XDG_DATA_HOME");
   ::testing::InitGoogleTest(&argc, argv);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new EndOfTest);
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -1,0 +1,58 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using app::readCommandLine;
+
+TEST(CommandLine, QtsOwnOptionsAndTheirValuesGoOnToTheWindow) {
+  const std::vector<std::vector<std::string>> lines = {
+      {},
+      {"-platform", "offscreen"},
+      {"--platform", "offscreen"},
+      {"-style=Fusion"},
+      {"-stylesheet", "my.qss", "-reverse"},
+      {"-session", "10d2a5c8_1"},     // how a session manager restarts the program
+      {"-qwindowtitle", "--version"}, // a value, even when it looks like an option
+      {"-platform"},                  // a value missing at the end, as Qt takes it
+  };
+  for (const auto &line : lines) {
+    const app::CommandLineAnswer answer = readCommandLine(line);
+    EXPECT_TRUE(answer.startWindow) << testing::PrintToString(line) << ": " << answer.text;
+  }
+}
+
+TEST(CommandLine, AnswersAndRefusals) {
+  const struct Case {
+    std::vector<std::string> line;
+    int exitCode;
+    bool onStandardError;
+    std::string firstLine;
+  } cases[] = {
+      {{"--help"}, 0, false, "Usage: glyphnick [OPTION]"},
+      {{"-h"}, 0, false, "Usage: glyphnick [OPTION]"},
+      {{"-platform", "offscreen", "--help"}, 0, false, "Usage: glyphnick [OPTION]"},
+      {{"--version"}, 0, false, "Glyphnick "},
+      {{"--version", "--bogus"}, 0, false, "Glyphnick "},
+      {{"--bogus", "--version"}, 2, true, "glyphnick: unknown option '--bogus'"},
+      {{"-help"}, 2, true, "glyphnick: unknown option '-help'"},
+      {{"--versions"}, 2, true, "glyphnick: unknown option '--versions'"},
+      {{"--"}, 2, true, "glyphnick: unknown option '--'"},
+      {{"-"}, 2, true, "glyphnick: unexpected argument '-'"},
+      {{"mynick.cfg"}, 2, true, "glyphnick: unexpected argument 'mynick.cfg'"},
+      {{"-reverse", "mynick.cfg"}, 2, true, "glyphnick: unexpected argument 'mynick.cfg'"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.line));
+    const app::CommandLineAnswer answer = readCommandLine(c.line);
+    EXPECT_FALSE(answer.startWindow);
+    EXPECT_EQ(answer.exitCode, c.exitCode);
+    EXPECT_EQ(answer.onStandardError, c.onStandardError);
+    EXPECT_EQ(answer.text.rfind(c.firstLine, 0), 0u) << answer.text;
+    if (c.onStandardError)
+      EXPECT_NE(answer.text.find("\nTry 'glyphnick --help' for more information.\n"), std::string::npos);
+  }
+}
+
+} // namespace
