@@ -5,10 +5,10 @@
 #include "gamefont/FontError.h"
 #include "gamefont/GameFont.h"
 #include "gamefont/GlyphSheet.h"
-#include "options/GameFolder.h"
-#include "options/Preferences.h"
-#include "options/SettingsFile.h"
 #include "preview/PreviewStrip.h"
+#include "settings/GameFolder.h"
+#include "settings/Preferences.h"
+#include "settings/SettingsFile.h"
 #include "widgets/ErrorBox.h"
 
 #include <QAction>
@@ -86,7 +86,7 @@ void FontSwitch::choose(bool game) {
       emit statusChanged(QStringLiteral("Showing Glyphnick's font"));
     }
     if (const auto note = options::Preferences().setValue(kFontKey, game ? kGameFont : kGlyphnickFont))
-      emit statusChanged(QString::fromLocal8Bit(note->c_str()));
+      emit statusChanged(QString::fromUtf8(note->c_str()));
   });
 }
 
@@ -107,7 +107,7 @@ void FontSwitch::showGameFont(bool quietWhenAbsent) {
   } catch (const gamefont::FontError &error) {
     // The file and its fault fill the status line; the picture shows which font is left.
     showShipped();
-    emit statusChanged(QString::fromLocal8Bit(error.what()));
+    emit statusChanged(QString::fromUtf8(error.what()));
     return;
   }
   if (!font) {

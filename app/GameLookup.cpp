@@ -1,7 +1,7 @@
 #include "app/GameLookup.h"
 
 #include "gamefind/Installations.h"
-#include "options/GameFolder.h"
+#include "settings/GameFolder.h"
 
 #include <QFile>
 
@@ -17,9 +17,8 @@ GameLookup lookForGame(const gamefind::Surroundings &places) {
     lookup.status = QStringLiteral("Quake not found: choose its folder in Options");
   } else if (lookup.found.size() == 1) {
     options::useFoundGame(lookup.found.front());
-    lookup.status =
-        QStringLiteral("Using Quake in ") +
-        QFile::decodeName(QByteArray::fromStdString(gamefind::shownPath(lookup.found.front(), places.home)));
+    lookup.status = QStringLiteral("Using Quake in ") +
+                    QString::fromStdString(gamefind::shownPath(lookup.found.front(), places.home));
   } else {
     lookup.status = QStringLiteral("Found %1 Quake folders: choose yours in Options").arg(lookup.found.size());
   }

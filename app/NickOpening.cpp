@@ -5,12 +5,12 @@
 #include "engine/ConsoleText.h"
 #include "engine/GameConfig.h"
 #include "engine/NameRules.h"
-#include "options/GameFolder.h"
-#include "options/SettingsFile.h"
 #include "platform/AppError.h"
 #include "platform/GamePlaces.h"
 #include "platform/Paths.h"
 #include "preview/PreviewStrip.h"
+#include "settings/GameFolder.h"
+#include "settings/SettingsFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,9 +31,7 @@ std::optional<std::string> gameDirectory() {
   }
 }
 
-QString fileNameOf(const std::string &path) {
-  return QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).fileName();
-}
+QString fileNameOf(const std::string &path) { return QFileInfo(QString::fromStdString(path)).fileName(); }
 
 QString codesWithoutGlyph(const nick::NickString &nick) {
   QStringList codes;
@@ -50,7 +48,7 @@ QString chooseNickFile(QWidget *parent) {
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setFileMode(QFileDialog::ExistingFile);
   if (const auto game = gameDirectory()) {
-    const QString id1 = QFile::decodeName(QByteArray::fromStdString(*game)) + QStringLiteral("/id1");
+    const QString id1 = QString::fromStdString(*game) + QStringLiteral("/id1");
     if (QFileInfo(id1).isDir())
       dialog.setDirectory(id1);
   }
@@ -66,7 +64,7 @@ QString openNick(const std::string &path, engine::Family family, preview::Previe
   try {
     text = engine::readConfigFile(path);
   } catch (const platform::AppError &error) {
-    return QString::fromLocal8Bit(error.what());
+    return QString::fromUtf8(error.what());
   }
   const engine::NameReading read = engine::readName(family, text);
   if (!read.name)

@@ -5,9 +5,9 @@
 #include "gameview/GameView.h"
 #include "nicktext/PastedText.h"
 #include "nicktext/RecentNicks.h"
-#include "options/Preferences.h"
 #include "platform/AppError.h"
 #include "preview/PreviewStrip.h"
+#include "settings/Preferences.h"
 #include "widgets/ErrorBox.h"
 
 #include <QAction>

@@ -1,9 +1,9 @@
 #include "app/SavedPanel.h"
 
 #include "engine/ConfigFile.h"
-#include "export/Autoexec.h"
 #include "gamefind/Surroundings.h"
 #include "platform/AppError.h"
+#include "script/Autoexec.h"
 #include "widgets/ErrorBox.h"
 
 #include <QApplication>
@@ -17,7 +17,7 @@
 
 namespace {
 
-QString decoded(const std::string &bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
+QString decoded(const std::string &bytes) { return QString::fromStdString(bytes); }
 
 // The autoexec's path as the player knows it: below the game folder.
 QString shortPath(const std::string &path, const std::string &gameDirectory) {
@@ -73,7 +73,7 @@ void SavedPanel::showSaved(const std::string &path, const std::string &fileName,
   autoexecPath_ = exporting::autoexecPath(gameDirectory, family);
   const QString whole = decoded(path);
   where_->setToolTip(whole);
-  const QString shown = decoded(gamefind::shownPath(path, QFile::encodeName(QDir::homePath()).toStdString()));
+  const QString shown = decoded(gamefind::shownPath(path, QDir::homePath().toStdString()));
   where_->setText(QStringLiteral("Saved to ") + where_->fontMetrics().elidedText(shown, Qt::ElideMiddle, width() - 80));
   line_->setText(decoded(exporting::execCommand(fileName)));
   showAutoexecState();

@@ -14,7 +14,8 @@
 
 namespace {
 
-std::string localPath(const QString &path) { return QFile::encodeName(path).toStdString(); }
+// Paths go to the file layer as UTF-8, with the system's own separators.
+std::string localPath(const QString &path) { return QDir::toNativeSeparators(path).toStdString(); }
 
 // Glyphnick's own files are opened by bare name, so their folder is made current first.
 StartupReport enterStartupDirectory() {
@@ -27,7 +28,7 @@ StartupReport enterStartupDirectory() {
             platform::currentDirectory(),
             localPath(programFolder),
             localPath(QDir::cleanPath(programFolder + QStringLiteral("/" GLYPHNICK_SHIPPED_FROM_PROGRAM))),
-            platform::perUserFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")),
+            platform::userFolder(),
         },
         &report.repaired);
     report.ownFilesAvailable = true;

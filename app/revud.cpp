@@ -12,11 +12,11 @@
 #include "charset/CodeText.h"
 #include "engine/Family.h"
 #include "engine/NameRules.h"
-#include "export/NameScript.h"
-#include "options/EngineChoice.h"
-#include "options/GameFolder.h"
 #include "options/OptionsForm.h"
 #include "picker/CharsetPicture.h"
+#include "script/NameScript.h"
+#include "settings/EngineChoice.h"
+#include "settings/GameFolder.h"
 #include "ui_revud.h"
 #include "widgets/DesignFont.h"
 #include "widgets/DesignPlacement.h"
@@ -174,9 +174,7 @@ void TForm1::OpenClick() {
   const auto opened = [this] { sharing_->rememberNick(); };
   if (path.isEmpty())
     return;
-  widgets::guarded([&] {
-    setStatus(app::openNick(QFile::encodeName(path).toStdString(), options::chosenFamily(), *strip_, opened));
-  });
+  widgets::guarded([&] { setStatus(app::openNick(path.toStdString(), options::chosenFamily(), *strip_, opened)); });
 }
 
 void TForm1::FromConfigClick() {
@@ -215,8 +213,8 @@ void TForm1::AboutClick() {
 void TForm1::showSaved(const QString &path, const QString &fileName) {
   makeRoomForPanel();
   widgets::guarded([&] {
-    savedPanel().showSaved(QFile::encodeName(path).toStdString(), QFile::encodeName(fileName).toStdString(),
-                           options::gameDirectory(), options::chosenFamily());
+    savedPanel().showSaved(path.toStdString(), fileName.toStdString(), options::gameDirectory(),
+                           options::chosenFamily());
   });
 }
 

@@ -10,8 +10,8 @@
 #include "app/revud.h"
 #include "gameview/GameView.h"
 #include "nicktext/TextForms.h"
-#include "options/Preferences.h"
 #include "platform/WholeFile.h"
+#include "settings/Preferences.h"
 #include "widgets/ImageControl.h"
 
 #include <QAction>

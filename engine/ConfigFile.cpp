@@ -2,30 +2,21 @@
 
 #include "platform/AppError.h"
 #include "platform/BinaryFile.h"
-
-#include <cerrno>
-#include <sys/stat.h>
+#include "platform/FileKind.h"
+#include "platform/Paths.h"
 
 namespace engine {
 
-namespace {
-
-std::string fileNameOf(const std::string &path) {
-  const auto slash = path.find_last_of('/');
-  return slash == std::string::npos || slash + 1 == path.size() ? path : path.substr(slash + 1);
-}
-
-} // namespace
-
 std::string readConfigFile(const std::string &path) {
-  const std::string name = fileNameOf(path);
-  struct stat st {};
-  if (::stat(path.c_str(), &st) == 0) {
-    if (S_ISDIR(st.st_mode))
-      throw platform::AppError("Cannot open " + name + ": it is a folder");
+  const std::string name = platform::lastPart(path);
+  switch (platform::fileKind(path)) {
+  case platform::FileKind::Folder:
+    throw platform::AppError("Cannot open " + name + ": it is a folder");
+  case platform::FileKind::Other:
     // A pipe or a device could block or never end.
-    if (!S_ISREG(st.st_mode))
-      throw platform::AppError("Cannot open " + name + ": not a regular file");
+    throw platform::AppError("Cannot open " + name + ": not a regular file");
+  default:
+    break;
   }
   try {
     auto file = platform::BinaryFile::openExisting(path, platform::BinaryFile::Access::Read);

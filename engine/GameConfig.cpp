@@ -13,9 +13,9 @@ namespace {
 
 std::optional<std::filesystem::file_time_type> writtenAt(const std::string &path) {
   std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error))
+  if (!std::filesystem::is_regular_file(std::filesystem::u8path(path), error))
     return std::nullopt;
-  const auto time = std::filesystem::last_write_time(path, error);
+  const auto time = std::filesystem::last_write_time(std::filesystem::u8path(path), error);
   return error ? std::nullopt : std::optional(time);
 }
 

@@ -1,12 +1,12 @@
 #include "export/save.h"
 
 #include "engine/NameRules.h"
-#include "export/Autoexec.h"
-#include "export/NameScript.h"
-#include "export/ScriptWriter.h"
-#include "options/EngineChoice.h"
-#include "options/GameFolder.h"
-#include "options/PlayerLook.h"
+#include "script/Autoexec.h"
+#include "script/NameScript.h"
+#include "script/ScriptWriter.h"
+#include "settings/EngineChoice.h"
+#include "settings/GameFolder.h"
+#include "settings/PlayerLook.h"
 #include "ui_save.h"
 #include "widgets/DesignFont.h"
 #include "widgets/DesignPlacement.h"
@@ -48,13 +48,13 @@ void TForm3::showEvent(QShowEvent *event) {
 void TForm3::OkClick() {
   widgets::guarded([&] {
     const QString name = ui_->Edit1->text();
-    const std::string fileName = QFile::encodeName(name).toStdString();
+    const std::string fileName = name.toStdString();
     if (const auto refusal = exporting::fileNameRefusal(fileName)) {
       emit statusChanged(QString::fromStdString(*refusal));
       return;
     }
     const auto confirm = [&](const exporting::ReplaceQuestion &question) {
-      const QString file = QFile::decodeName(QByteArray::fromStdString(question.file));
+      const QString file = QString::fromStdString(question.file);
       const QString text = question.throughLink
                                ? QStringLiteral("%1 is a link out of id1, to %2.\nReplace %2?").arg(name, file)
                                : QStringLiteral("%1 already exists and is not a name script.\nReplace it?").arg(file);
@@ -78,9 +78,8 @@ void TForm3::OkClick() {
       status += QStringLiteral(". ") + QString::fromStdString(*warning);
     // The label has room for the name only; the panel below the window and the tooltip give
     // the next step.
-    const QString execLine =
-        QFile::decodeName(QByteArray::fromStdString(exporting::execCommand(QFile::encodeName(name).toStdString())));
-    const QString written = QFile::decodeName(QByteArray::fromStdString(*path));
+    const QString execLine = QString::fromStdString(exporting::execCommand(name.toStdString()));
+    const QString written = QString::fromStdString(*path);
     emit statusChanged(status, written + QStringLiteral("\nIn the game's console type: ") + execLine);
     emit nickSaved();
     accept();

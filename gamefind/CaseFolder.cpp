@@ -1,5 +1,6 @@
 #include "gamefind/CaseFolder.h"
 
+#include "platform/FileKind.h"
 #include "platform/Paths.h"
 
 #include <filesystem>
@@ -12,9 +13,8 @@ namespace {
 // A game folder holds a few dozen entries; a folder far bigger is not searched to its end.
 constexpr int kMostEntries = 4096;
 
-bool isKind(const std::filesystem::path &path, bool wantFolder) {
-  std::error_code error;
-  return wantFolder ? std::filesystem::is_directory(path, error) : std::filesystem::is_regular_file(path, error);
+bool isKind(const std::string &path, bool wantFolder) {
+  return platform::fileKind(path) == (wantFolder ? platform::FileKind::Folder : platform::FileKind::File);
 }
 
 } // namespace
@@ -25,12 +25,12 @@ std::optional<std::string> entryIgnoringCase(const std::string &folder, const st
   if (isKind(platform::joinPath(folder, name), wantFolder))
     return name;
   std::error_code error;
-  std::filesystem::directory_iterator entries(folder, error);
+  std::filesystem::directory_iterator entries(std::filesystem::u8path(folder), error);
   int seen = 0;
   for (; !error && entries != std::filesystem::directory_iterator() && seen < kMostEntries;
        entries.increment(error), ++seen) {
-    const std::string entryName = entries->path().filename().string();
-    if (platform::equalsIgnoringCase(entryName, name) && isKind(entries->path(), wantFolder))
+    const std::string entryName = entries->path().filename().u8string();
+    if (platform::equalsIgnoringCase(entryName, name) && isKind(platform::joinPath(folder, entryName), wantFolder))
       return entryName;
   }
   return std::nullopt;

@@ -39,11 +39,11 @@ void addHome(const std::string &home, std::vector<std::string> &folders) {
 // A Flatpak app keeps its home in ~/.var/app/<id> and its data in data/ below that.
 void addFlatpaks(const std::string &home, std::vector<std::string> &folders) {
   std::error_code error;
-  std::filesystem::directory_iterator apps(platform::joinPath(home, ".var/app"), error);
+  std::filesystem::directory_iterator apps(std::filesystem::u8path(platform::joinPath(home, ".var/app")), error);
   std::vector<std::string> appHomes;
   for (int seen = 0; !error && apps != std::filesystem::directory_iterator() && seen < kMostFlatpakApps;
        apps.increment(error), ++seen)
-    appHomes.push_back(apps->path().string());
+    appHomes.push_back(apps->path().u8string());
   std::sort(appHomes.begin(), appHomes.end());
   for (const std::string &appHome : appHomes) {
     addHome(appHome, folders);
@@ -55,8 +55,8 @@ void addFlatpaks(const std::string &home, std::vector<std::string> &folders) {
 // The same folder reached twice (~/.steam/steam is a link to ~/.local/share/Steam) is one.
 std::string identity(const std::string &folder) {
   std::error_code error;
-  const auto canonical = std::filesystem::canonical(folder, error);
-  return error ? folder : canonical.string();
+  const auto canonical = std::filesystem::canonical(std::filesystem::u8path(folder), error);
+  return error ? folder : canonical.u8string();
 }
 
 } // namespace

@@ -2,11 +2,11 @@
 
 #include "platform/AppError.h"
 #include "platform/BinaryFile.h"
+#include "platform/FileKind.h"
 
 #include <cctype>
 #include <climits>
 #include <optional>
-#include <sys/stat.h>
 
 namespace gamefind {
 
@@ -95,8 +95,9 @@ std::vector<std::string> steamLibraryPaths(std::string_view vdf) {
 }
 
 std::vector<std::string> readSteamLibraries(const std::string &path) {
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || std::size_t(st.st_size) > kMostLibraryFileBytes)
+  // Only a plain file: a link, pipe or device is no library list of Steam's. Its size is bounded
+  // by the read.
+  if (platform::entryKind(path) != platform::FileKind::File)
     return {};
   try {
     auto file = platform::BinaryFile::openExisting(path, platform::BinaryFile::Access::Read);

@@ -6,17 +6,15 @@
 #include "gamefont/Wad.h"
 #include "platform/AppError.h"
 #include "platform/BinaryFile.h"
+#include "platform/FileKind.h"
 #include "platform/Paths.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <vector>
 
 namespace gamefont {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr std::uint8_t kConcharsType = 68; // 'D'
 
@@ -37,11 +35,10 @@ std::optional<GameFile> openGameFile(const std::string &gameDirectory, const std
     const std::uint64_t size = file.size();
     return GameFile{std::move(file), size, name};
   } catch (const platform::AppError &error) {
-    std::error_code ec;
-    const auto status = fs::status(path, ec);
-    if (status.type() == fs::file_type::not_found)
+    const auto kind = platform::fileKind(path);
+    if (kind == platform::FileKind::Missing)
       return std::nullopt;
-    if (status.type() == fs::file_type::directory)
+    if (kind == platform::FileKind::Folder)
       throw FontError(name, "a folder, not a file");
     throw FontError(name, error.what());
   }
@@ -61,8 +58,8 @@ struct Found {
 // Whether anything at all stands at `path`: a folder or a broken link named like a game file is
 // still found, so that opening it says what is wrong instead of the search passing over it.
 bool standsThere(const std::string &path) {
-  std::error_code ec;
-  return fs::symlink_status(path, ec).type() != fs::file_type::not_found && !ec;
+  const auto kind = platform::entryKind(path);
+  return kind != platform::FileKind::Missing && kind != platform::FileKind::Unknown;
 }
 
 // A file in the game folder as it is spelt on disk: a copy from Steam holds ID1/PAK0.PAK, and

@@ -2,7 +2,7 @@
 
 #include "charset/GlyphTable.h"
 #include "nick/NickString.h"
-#include "options/PlayerLook.h"
+#include "settings/PlayerLook.h"
 
 #include <cstdint>
 #include <string>

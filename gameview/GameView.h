@@ -3,7 +3,7 @@
 #include "charset/GlyphTable.h"
 #include "gameview/GameScene.h"
 #include "nick/NickString.h"
-#include "options/PlayerLook.h"
+#include "settings/PlayerLook.h"
 
 #include <QImage>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "options/FolderLine.h"
 
-#include "options/GameFolder.h"
+#include "settings/GameFolder.h"
 #include "widgets/WarningColour.h"
 
 #include <QFile>
@@ -17,7 +17,7 @@ const QString kNoId1End = QStringLiteral(", Ok cannot store it");
 FolderLine::FolderLine(QWidget *parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
 
 void FolderLine::showFolder(const std::string &folder) {
-  folder_ = QFile::decodeName(QByteArray::fromStdString(folder));
+  folder_ = QString::fromStdString(folder);
   warns_ = !holdsId1(folder);
   // An empty palette inherits the dialog's again, so the line follows the theme.
   QPalette palette;

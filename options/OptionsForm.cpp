@@ -1,10 +1,10 @@
 #include "options/OptionsForm.h"
 
 #include "gamefind/Surroundings.h"
-#include "options/EngineChoice.h"
-#include "options/GameFolder.h"
-#include "options/SettingsFile.h"
 #include "platform/CurrentDirectory.h"
+#include "settings/EngineChoice.h"
+#include "settings/GameFolder.h"
+#include "settings/SettingsFile.h"
 #include "ui_OptionsForm.h"
 #include "widgets/DesignFont.h"
 #include "widgets/DesignPlacement.h"
@@ -46,11 +46,10 @@ void TForm2::buildControls() {
 void TForm2::buildChoices() {
   connect(ui_->DirectoryListBox1, &widgets::DirectoryListBox::directoryChanged, this, &TForm2::showOpenFolder);
   ui_->DirectoryListBox1->setDirectory(options::startingFolder(found_.empty() ? StartDir : found_.front()));
-  const std::string home = QFile::encodeName(QDir::homePath()).toStdString();
+  const std::string home = QDir::homePath().toStdString();
   for (const std::string &folder : found_) {
-    ui_->FoundBox->addItem(QFile::decodeName(QByteArray::fromStdString(gamefind::shownPath(folder, home))));
-    ui_->FoundBox->setItemData(ui_->FoundBox->count() - 1, QFile::decodeName(QByteArray::fromStdString(folder)),
-                               Qt::ToolTipRole);
+    ui_->FoundBox->addItem(QString::fromStdString(gamefind::shownPath(folder, home)));
+    ui_->FoundBox->setItemData(ui_->FoundBox->count() - 1, QString::fromStdString(folder), Qt::ToolTipRole);
   }
   ui_->FoundLabel->setVisible(!found_.empty());
   ui_->FoundBox->setVisible(!found_.empty());
@@ -112,7 +111,7 @@ void TForm2::OkClick() {
     accept();
     // After the font of the new folder has had its say.
     if (const auto note = folderNote ? folderNote : engineNote)
-      emit statusChanged(QString::fromLocal8Bit(note->c_str()));
+      emit statusChanged(QString::fromUtf8(note->c_str()));
   });
 }
 

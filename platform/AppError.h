@@ -27,6 +27,9 @@ public:
   // The error for a failed POSIX call on `path`. Causes with no classic code keep their errno
   // and read "I/O error <errno>", so that EIO (5) is never mistaken for an access denial.
   static IoError fromErrno(int err, const std::string &path);
+  // The error for the system call on `path` that has just failed: its errno, or on Windows its
+  // GetLastError code, whose numbers are the classic ones.
+  static IoError fromLastError(const std::string &path);
 
 private:
   IoError(int code, const std::string &message, const std::string &path);
@@ -48,7 +51,8 @@ enum IoCode {
 
 std::string ioMessage(int code);
 
-// `path` as an absolute path: a relative one is taken from the current directory.
+// `path` as an absolute path: a relative one is taken from the current directory (on Windows,
+// from the current folder of its drive).
 std::string fullPath(const std::string &path);
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace platform {
 
@@ -14,7 +15,7 @@ bool isReadOnlyMode(unsigned mode);
 // NUL byte inside.
 void checkPathBytes(const std::string &path);
 
-// A file of bytes over a POSIX descriptor. Every failure throws IoError with the classic code.
+// A file of bytes over a POSIX descriptor or a Windows handle. Every failure throws IoError with the classic code.
 // Only regular files are opened, and never with a wait: a pipe, socket or device fails at once
 // with "File access denied", a folder with "Invalid filename".
 class BinaryFile {
@@ -24,7 +25,8 @@ public:
   // Opens a file that must exist; never creates or truncates it.
   static BinaryFile openExisting(const std::string &path, Access access);
   // Opens one of Glyphnick's own files as openExisting does, but never through a link: a link
-  // in its place is refused with "File access denied", whatever it leads to.
+  // (on Windows any reparse point) in its place is refused with "File access denied", whatever
+  // it leads to.
   static BinaryFile openOwnFileNoFollow(const std::string &path, Access access);
   // Creates the file, or truncates an existing one, for writing.
   static BinaryFile create(const std::string &path);
@@ -55,16 +57,21 @@ public:
   // Makes the written bytes durable before the file takes another's place.
   void sync();
   // Gives the file another's owner, group and permissions. False when the owner or group cannot
-  // be given (only root may give a file away); the permissions are then left alone.
+  // be given (only root may give a file away); the permissions are then left alone. Windows
+  // files have access lists instead, which a replacement keeps by other means: always false.
   [[nodiscard]] bool copyModeAndOwner(unsigned mode, unsigned owner, unsigned group);
   // Closes and reports a failure to flush; the destructor closes silently.
   void close();
 
 private:
-  BinaryFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+  // A POSIX descriptor or a Windows handle; -1 for none on either.
+  static constexpr std::intptr_t kNoHandle = -1;
+
+  BinaryFile(std::intptr_t handle, std::string path) : handle_(handle), path_(std::move(path)) {}
+  // Throws the error for the system's error number `err` (errno, or GetLastError on Windows).
   [[noreturn]] void fail(int err) const;
 
-  int fd_;
+  std::intptr_t handle_;
   std::string path_;
 };
 

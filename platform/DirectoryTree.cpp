@@ -1,5 +1,4 @@
 #include "platform/DirectoryTree.h"
-#include "platform/Paths.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -8,25 +7,6 @@
 namespace platform {
 
 namespace fs = std::filesystem;
-
-std::vector<PathLevel> pathLevels(const std::string &directory) {
-  std::vector<PathLevel> levels;
-  if (directory.empty() || directory.front() != '/')
-    return levels;
-  levels.push_back({"/", "/"});
-  std::string::size_type start = 1;
-  while (start < directory.size()) {
-    auto end = directory.find('/', start);
-    if (end == std::string::npos)
-      end = directory.size();
-    if (end > start) {
-      const std::string name = directory.substr(start, end - start);
-      levels.push_back({joinPath(levels.back().path, name), name});
-    }
-    start = end + 1;
-  }
-  return levels;
-}
 
 namespace {
 
@@ -51,12 +31,12 @@ bool byName(const std::string &a, const std::string &b) {
 std::vector<std::string> subdirectoryNames(const std::string &directory) {
   std::vector<std::string> names;
   std::error_code error;
-  fs::directory_iterator it(directory, error);
+  fs::directory_iterator it(fs::u8path(directory), error);
   for (; !error && it != fs::directory_iterator(); it.increment(error)) {
     std::error_code statError;
     // Symbolic links to folders count as folders: games often live behind one.
     if (it->is_directory(statError))
-      names.push_back(it->path().filename().native());
+      names.push_back(it->path().filename().u8string());
   }
   std::sort(names.begin(), names.end(), byName);
   return names;

@@ -12,8 +12,8 @@ struct PathLevel {
   bool operator==(const PathLevel &other) const { return path == other.path && name == other.name; }
 };
 
-// Every level of an absolute path from the root down, "/" first. Paths are bytes as the
-// system gives them; nothing is decoded.
+// Every level of an absolute path from the root down, the root first ("/", or a drive such as
+// C:\ on Windows). Paths are bytes as the system gives them (UTF-8 on Windows); nothing is decoded.
 std::vector<PathLevel> pathLevels(const std::string &directory);
 
 // The subdirectories of `directory`, hidden ones included, sorted by name without regard to

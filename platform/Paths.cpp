@@ -5,12 +5,6 @@
 
 namespace platform {
 
-std::string joinPath(const std::string &folder, const std::string &name) {
-  if (!folder.empty() && folder.back() == '/')
-    return folder + name;
-  return folder + '/' + name;
-}
-
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));

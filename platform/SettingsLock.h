@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace platform {
@@ -17,7 +18,8 @@ public:
   SettingsLock &operator=(const SettingsLock &) = delete;
 
 private:
-  int handle_ = -1;
+  // A POSIX descriptor or a Windows handle; -1 for none.
+  std::intptr_t handle_ = -1;
 };
 
 } // namespace platform

@@ -22,6 +22,10 @@ inline constexpr char kNoHomeFolder[] = "No home folder to keep Glyphnick's file
 // so that no folder is ever made at the root of the file system.
 std::string perUserFolder(const char *xdgDataHome, const char *home);
 
+// The per-user folder of an installed copy for this process's user: perUserFolder of the
+// environment on Linux, %APPDATA%\Glyphnick on Windows; "" when there is none.
+std::string userFolder();
+
 enum class StartupChoice {
   CurrentDirectory, // it holds tilk.bmp: a portable copy started from its own folder
   ProgramFolder,    // a portable copy started from elsewhere; made current

@@ -94,7 +94,7 @@ void DirectoryListBox::openItem(const QListWidgetItem *item) {
 }
 
 void DirectoryListBox::addEntry(const std::string &path, const std::string &name, int level, const QIcon &icon) {
-  auto *item = new QListWidgetItem(icon, QFile::decodeName(QByteArray::fromStdString(name)), this);
+  auto *item = new QListWidgetItem(icon, QString::fromStdString(name), this);
   item->setData(kPathRole, QByteArray::fromStdString(path));
   item->setData(kLevelRole, level);
 }

@@ -35,7 +35,7 @@ void DriveComboBox::refresh() {
   const QIcon drive = style()->standardIcon(QStyle::SP_DriveHDIcon, nullptr, this);
   for (const auto &root : rootSource_()) {
     const QByteArray bytes = QByteArray::fromStdString(root);
-    addItem(drive, QFile::decodeName(bytes), bytes);
+    addItem(drive, QString::fromUtf8(bytes), bytes);
   }
   followList();
 }

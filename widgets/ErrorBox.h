@@ -27,11 +27,11 @@ template <typename Body> void guarded(Body &&body) {
   try {
     body();
   } catch (const platform::AppError &error) {
-    showErrorBox(QString::fromLocal8Bit(error.what()), QString::fromLocal8Bit(error.path()));
+    showErrorBox(QString::fromUtf8(error.what()), QString::fromUtf8(error.path()));
   } catch (const std::bad_alloc &) {
     showErrorBox(QString::fromLatin1(kOutOfMemory));
   } catch (const std::exception &error) {
-    showErrorBox(QString::fromLocal8Bit(error.what()));
+    showErrorBox(QString::fromUtf8(error.what()));
   }
 }
 

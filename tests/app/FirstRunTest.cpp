@@ -1,8 +1,8 @@
 #include "app/GuideWindow.h"
 #include "app/SavedPanel.h"
-#include "options/EngineChoice.h"
 #include "options/OptionsDriver.h"
 #include "options/OptionsForm.h"
+#include "settings/EngineChoice.h"
 #include "support/GlyphnickRun.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "charset/CellCode.h"
 #include "engine/NameRules.h"
-#include "options/EngineChoice.h"
 #include "preview/ScratchGlyph.h"
+#include "settings/EngineChoice.h"
 #include "support/GlyphnickRun.h"
 
 #include <QDialogButtonBox>

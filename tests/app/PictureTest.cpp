@@ -1,6 +1,6 @@
 #include "charset/GlyphTable.h"
-#include "options/EngineChoice.h"
 #include "picker/CharsetPicture.h"
+#include "settings/EngineChoice.h"
 #include "support/GlyphnickRun.h"
 
 #include <QAccessible>

@@ -1,11 +1,11 @@
 #include "charset/CellCode.h"
-#include "export/NameScript.h"
 #include "gameview/GameScene.h"
 #include "gameview/GameView.h"
 #include "nicktext/PastedText.h"
-#include "options/EngineChoice.h"
-#include "options/PlayerLook.h"
-#include "options/Preferences.h"
+#include "script/NameScript.h"
+#include "settings/EngineChoice.h"
+#include "settings/PlayerLook.h"
+#include "settings/Preferences.h"
 #include "support/GlyphnickRun.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "charset/GlyphTable.h"
 #include "platform/AppError.h"
-#include "support/Fixtures.h"
+#include "support/TestFiles.h"
 
 using namespace testing_support;
 using charset::GlyphPixels;

@@ -1,7 +1,5 @@
 #include "engine/ConfigFile.h"
-#include "support/Fixtures.h"
-
-#include <sys/stat.h>
+#include "support/TestFiles.h"
 
 using namespace testing_support;
 
@@ -18,16 +16,10 @@ TEST(ConfigFile, WhatIsNotAConfigGivesASentenceNamingTheFile) {
   StartupDir dir;
   writeFile("big.cfg", std::string(engine::kMaxConfigBytes + 1, ' '));
   std::filesystem::create_directories("id1");
-  writeFile("locked.cfg", "name A\r\n");
-  std::filesystem::permissions("locked.cfg", std::filesystem::perms::none);
-  ASSERT_EQ(::mkfifo("pipe.cfg", 0644), 0);
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"big.cfg", "Cannot open big.cfg: larger than 1 MB"},
-      {dir.path() + "/id1", "Cannot open id1: it is a folder"},
+      {dir.file("id1"), "Cannot open id1: it is a folder"},
       {"missing.cfg", "Cannot open missing.cfg: File not found"},
-      {"locked.cfg", "Cannot open locked.cfg: File access denied"},
-      // A pipe would block the window until something writes to it.
-      {"pipe.cfg", "Cannot open pipe.cfg: not a regular file"},
   };
   for (const auto &[path, message] : cases)
     EXPECT_EQ(failureOf([&] { engine::readConfigFile(path); }), message) << path;

@@ -1,7 +1,7 @@
 #include "engine/NameRules.h"
 #include "charset/CellCode.h"
 #include "engine/ConsoleText.h"
-#include "export/NameScript.h"
+#include "script/NameScript.h"
 
 #include <gtest/gtest.h>
 #include <set>

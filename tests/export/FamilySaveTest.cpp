@@ -1,5 +1,5 @@
 #include "charset/CellCode.h"
-#include "options/EngineChoice.h"
+#include "settings/EngineChoice.h"
 #include "support/GlyphnickRun.h"
 
 #include <QApplication>

@@ -3,7 +3,9 @@
 #include "gamefiles/GameFiles.h"
 #include "gamefont/FontError.h"
 #include "gamefont/GlyphSheet.h"
-#include "support/Fixtures.h"
+#include "platform/Paths.h"
+#include "support/System.h"
+#include "support/TestFiles.h"
 
 #include <filesystem>
 #include <map>
@@ -110,7 +112,10 @@ TEST(GameFontSearch, FindsTheFilesInAnyLetterCase) {
   writeFile(game.file("ID1/GFX/PALETTE.LMP"), fixturePalette());
   const auto font = gamefont::loadGameFont(game.path());
   ASSERT_TRUE(font.has_value());
-  EXPECT_EQ(font->source, "ID1/Pak1.pak");
+  // Only the case-blind file system of Windows may name it as it was asked for.
+  EXPECT_TRUE(font->source == "ID1/Pak1.pak" ||
+              (fileNamesIgnoreCase() && platform::equalsIgnoringCase(font->source, "ID1/Pak1.pak")))
+      << font->source;
   EXPECT_TRUE(asString(font->conchars) == fixtureConchars(1));
   ASSERT_TRUE(font->palette.has_value());
   EXPECT_TRUE(asString(*font->palette) == fixturePalette());

@@ -3,7 +3,7 @@
 #include "engine/NameRules.h"
 #include "integration/EngineServers.h"
 #include "integration/SavingRun.h"
-#include "options/PlayerLook.h"
+#include "settings/PlayerLook.h"
 
 using namespace testing_support;
 using engine::Family;

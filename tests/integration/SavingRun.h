@@ -1,7 +1,7 @@
 #pragma once
 
 #include "charset/CellCode.h"
-#include "options/EngineChoice.h"
+#include "settings/EngineChoice.h"
 #include "support/GlyphnickRun.h"
 
 #include <filesystem>

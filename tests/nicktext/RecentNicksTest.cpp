@@ -1,6 +1,6 @@
 #include "nicktext/RecentNicks.h"
 
-#include "support/Fixtures.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "options/EngineChoice.h"
 #include "options/OptionsDriver.h"
 #include "options/OptionsForm.h"
-#include "options/SettingsFile.h"
 #include "platform/CurrentDirectory.h"
+#include "settings/EngineChoice.h"
+#include "settings/SettingsFile.h"
 #include "support/GlyphnickRun.h"
 #include "widgets/WarningColour.h"
 

@@ -4,20 +4,6 @@
 
 namespace {
 
-TEST(Paths, JoinPutsOneSeparatorBetweenFolderAndName) {
-  const struct {
-    const char *folder, *name, *joined;
-  } cases[] = {
-      {"/", "id1", "/id1"},
-      {"/games", "id1", "/games/id1"},
-      {"/games/", "id1", "/games/id1"},
-      {"/games/quake", "id1/config.cfg", "/games/quake/id1/config.cfg"},
-      {"relative", "tilk.set", "relative/tilk.set"},
-  };
-  for (const auto &c : cases)
-    EXPECT_EQ(platform::joinPath(c.folder, c.name), c.joined) << c.folder << " + " << c.name;
-}
-
 TEST(Paths, CaseIsIgnoredForAsciiLettersOnly) {
   EXPECT_TRUE(platform::equalsIgnoringCase("CONCHARS", "conchars"));
   EXPECT_TRUE(platform::equalsIgnoringCase("Name", "nAME"));

@@ -1,5 +1,5 @@
 #include "options/OptionsForm.h"
-#include "options/PlayerLook.h"
+#include "settings/PlayerLook.h"
 #include "support/GlyphnickRun.h"
 
 #include <QLabel>

@@ -1,5 +1,5 @@
-#include "export/ScriptWriter.h"
-#include "options/Preferences.h"
+#include "script/ScriptWriter.h"
+#include "settings/Preferences.h"
 #include "support/Fixtures.h"
 
 #include <chrono>

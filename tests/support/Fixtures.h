@@ -1,11 +1,10 @@
 #pragma once
 
-#include "nick/NickString.h"
+#include "support/TestFiles.h"
 #include "widgets/ErrorBox.h"
 
 #include <QStringList>
 #include <QWidget>
-#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -13,43 +12,6 @@
 #include <vector>
 
 namespace testing_support {
-
-// The message of the error an operation fails with, or "" when it succeeds.
-std::string failureOf(const std::function<void()> &operation);
-
-std::string readFile(const std::string &path);
-void writeFile(const std::string &path, const std::string &bytes);
-bool exists(const std::string &path);
-// The names in a folder, sorted.
-std::vector<std::string> entries(const std::string &folder);
-// A nick of these bytes, as picking them one by one would make it.
-nick::NickString nickOf(const std::string &bytes);
-void makeReadOnly(const std::string &path);
-
-// A fresh directory made current for one test: the start-up directory of a test's Glyphnick.
-class StartupDir {
-public:
-  StartupDir();
-  ~StartupDir();
-  const std::string &path() const { return path_; }
-  std::string file(const std::string &name) const { return path_ + "/" + name; }
-
-private:
-  std::string previous_;
-  std::string path_;
-};
-
-// The shipped pictures, as the build made them.
-std::string shippedCharset();
-std::string shippedScratch();
-
-// The pixel byte the fixture charset holds at (x, y): every cell has its own pattern and no row
-// of a cell repeats another, so a wrong cell or a flipped glyph cannot pass.
-std::uint8_t fixturePixel(int x, int y);
-// A character-set picture with the shipped headers and fixturePixel's pixels.
-std::string fixtureCharset();
-// The start-up folder as it ships: fixture charset (or the shipped one) and the blank scratch picture.
-void installProgramFiles(const StartupDir &dir, bool withCharset = true);
 
 // The ways tilk2.bmp breaks under a running Glyphnick, each with the box it must give.
 struct BrokenScratch {

@@ -1,0 +1,36 @@
+#include "platform/FileKind.h"
+
+#include <cerrno>
+#include <sys/stat.h>
+
+namespace platform {
+
+namespace {
+
+FileKind kindOf(int result, const struct stat &st) {
+  if (result != 0)
+    return errno == ENOENT || errno == ENOTDIR ? FileKind::Missing : FileKind::Unknown;
+  if (S_ISREG(st.st_mode))
+    return FileKind::File;
+  if (S_ISDIR(st.st_mode))
+    return FileKind::Folder;
+  return S_ISLNK(st.st_mode) ? FileKind::Link : FileKind::Other;
+}
+
+} // namespace
+
+FileKind fileKind(const std::string &path) {
+  struct stat st {};
+  const int result = ::stat(path.c_str(), &st);
+  return kindOf(result, st);
+}
+
+FileKind entryKind(const std::string &path) {
+  struct stat st {};
+  const int result = ::lstat(path.c_str(), &st);
+  return kindOf(result, st);
+}
+
+bool isRegularFile(const std::string &path) { return fileKind(path) == FileKind::File; }
+
+} // namespace platform

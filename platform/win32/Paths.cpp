@@ -1,0 +1,98 @@
+#include "platform/Paths.h"
+#include "platform/AppError.h"
+#include "platform/DirectoryTree.h"
+#include "platform/win32/Win32Text.h"
+
+#include <algorithm>
+#include <windows.h>
+
+namespace platform {
+
+namespace {
+
+bool isSeparator(char c) { return c == '\\' || c == '/'; }
+
+// "C:\" for a drive, "\\server\share\" for a network share; none for a relative path.
+std::string rootOf(const std::string &path) {
+  if (path.size() >= 3 && path[1] == ':' && isSeparator(path[2]))
+    return path.substr(0, 2) + '\\';
+  if (path.size() >= 2 && isSeparator(path[0]) && isSeparator(path[1])) {
+    std::size_t at = 2;
+    for (int parts = 0; parts < 2; ++parts) {
+      while (at < path.size() && !isSeparator(path[at]))
+        ++at;
+      if (at >= path.size() && parts == 0)
+        return {};
+      ++at;
+    }
+    std::string root = path.substr(0, std::min(at, path.size()));
+    if (!isSeparator(root.back()))
+      root += '\\';
+    return root;
+  }
+  return {};
+}
+
+} // namespace
+
+std::vector<PathLevel> pathLevels(const std::string &directory) {
+  std::vector<PathLevel> levels;
+  const std::string root = rootOf(directory);
+  if (root.empty())
+    return levels;
+  levels.push_back({root, root});
+  std::string::size_type start = root.size();
+  while (start < directory.size()) {
+    auto end = start;
+    while (end < directory.size() && !isSeparator(directory[end]))
+      ++end;
+    if (end > start) {
+      const std::string name = directory.substr(start, end - start);
+      levels.push_back({joinPath(levels.back().path, name), name});
+    }
+    start = end + 1;
+  }
+  return levels;
+}
+
+bool isAbsolutePath(const std::string &path) { return !rootOf(path).empty(); }
+
+std::string lastPart(const std::string &path) {
+  const auto separator = path.find_last_of("/\\");
+  return separator == std::string::npos || separator + 1 == path.size() ? path : path.substr(separator + 1);
+}
+
+std::string folderOf(const std::string &path) {
+  const auto separator = path.find_last_of("/\\");
+  if (separator == std::string::npos)
+    return path.size() >= 2 && path[1] == ':' ? path.substr(0, 2) : ".";
+  // A root keeps its separator: "C:\", "\\server\share\".
+  const std::string root = rootOf(path);
+  return separator + 1 <= root.size() ? root : path.substr(0, separator);
+}
+
+std::string joinPath(const std::string &folder, const std::string &name) {
+  if (!folder.empty() && isSeparator(folder.back()))
+    return folder + name;
+  return folder + '\\' + name;
+}
+
+std::string fullPath(const std::string &path) {
+  // Never throws: it runs while an error is being made. A path that is not UTF-8 is named as given.
+  const auto wide = win32::wideOrNone(path);
+  if (path.empty() || !wide)
+    return path;
+  std::wstring full(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = ::GetFullPathNameW(wide->c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    if (length == 0)
+      return path;
+    if (length < full.size()) {
+      full.resize(length);
+      return win32::utf8Of(full);
+    }
+    full.resize(length);
+  }
+}
+
+} // namespace platform

@@ -1,0 +1,20 @@
+#include "settings/EngineChoice.h"
+
+#include <string>
+
+namespace options {
+
+namespace {
+constexpr char kKey[] = "engine";
+} // namespace
+
+engine::Family chosenFamily(const Preferences &preferences) {
+  const std::string key = preferences.value(kKey, std::string(engine::storageKey(engine::Family::NetQuake)));
+  return engine::familyFromKey(key).value_or(engine::Family::NetQuake);
+}
+
+std::optional<std::string> storeFamily(engine::Family family, Preferences preferences) {
+  return preferences.setValue(kKey, std::string(engine::storageKey(family)));
+}
+
+} // namespace options

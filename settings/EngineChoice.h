@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/Family.h"
+#include "settings/Preferences.h"
+
+#include <optional>
+#include <string>
+
+namespace options {
+
+// The engine family the player chose; NetQuake, which writes the nick as it stands, until then.
+engine::Family chosenFamily(const Preferences &preferences = Preferences());
+// A note for the status line when the preferences file is not ours and was left alone.
+std::optional<std::string> storeFamily(engine::Family family, Preferences preferences = Preferences());
+
+} // namespace options

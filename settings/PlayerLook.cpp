@@ -1,0 +1,44 @@
+#include "settings/PlayerLook.h"
+
+#include <algorithm>
+
+namespace options {
+
+namespace {
+
+constexpr char kTop[] = "look.top";
+constexpr char kBottom[] = "look.bottom";
+constexpr char kTeam[] = "look.team";
+constexpr char kSaves[] = "save.look";
+
+int colourOf(const std::string &text) {
+  if (text.empty() || text.size() > 2 ||
+      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return 0;
+  return std::min(std::stoi(text), PlayerLook::kLastColour);
+}
+
+std::string teamOf(std::string text) {
+  text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }), text.end());
+  return text.substr(0, PlayerLook::kTeamLength);
+}
+
+} // namespace
+
+PlayerLook playerLook(const Preferences &preferences) {
+  return {colourOf(preferences.value(kTop, "")), colourOf(preferences.value(kBottom, "")),
+          teamOf(preferences.value(kTeam, ""))};
+}
+
+void storePlayerLook(const PlayerLook &look, Preferences preferences) {
+  const auto colour = [](int c) { return std::to_string(std::clamp(c, 0, PlayerLook::kLastColour)); };
+  preferences.setValue(kTop, colour(look.top));
+  preferences.setValue(kBottom, colour(look.bottom));
+  preferences.setValue(kTeam, teamOf(look.team));
+}
+
+bool savesPlayerLook(const Preferences &preferences) { return preferences.value(kSaves, "0") == "1"; }
+
+void storeSavesPlayerLook(bool saves, Preferences preferences) { preferences.setValue(kSaves, saves ? "1" : "0"); }
+
+} // namespace options

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "settings/Preferences.h"
+
+#include <string>
+
+namespace options {
+
+// How the player looks beside the nick in the game: shirt and pants colours and a team, picked
+// in the game view and written into the name script when the player asks for it.
+struct PlayerLook {
+  static constexpr int kLastColour = 13; // the engines clamp higher colours to 13
+  static constexpr std::size_t kTeamLength = 15;
+
+  int top = 0;
+  int bottom = 0;
+  std::string team;
+
+  friend bool operator==(const PlayerLook &a, const PlayerLook &b) {
+    return a.top == b.top && a.bottom == b.bottom && a.team == b.team;
+  }
+};
+
+// Colours outside 0 to 13 and a team longer than 15 bytes, or holding a line break, read as the
+// nearest the game takes.
+PlayerLook playerLook(const Preferences &preferences = Preferences());
+void storePlayerLook(const PlayerLook &look, Preferences preferences = Preferences());
+
+// Whether Save adds the colour and team lines to the script; off until the player turns it on.
+bool savesPlayerLook(const Preferences &preferences = Preferences());
+void storeSavesPlayerLook(bool saves, Preferences preferences = Preferences());
+
+} // namespace options

@@ -1,0 +1,73 @@
+#include "script/Autoexec.h"
+#include "support/TestFiles.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+using namespace testing_support;
+namespace fs = std::filesystem;
+using engine::Family;
+
+namespace {
+
+TEST(Autoexec, AddsOneLineAndKeepsEveryOther) {
+  struct Case {
+    const char *what;
+    std::string before;
+    std::string after;
+  };
+  const std::vector<Case> cases = {
+      {"a new file", "", "exec mynick.cfg\r\n"},
+      {"CR LF lines", "bind q quit\r\ncolor 4\r\n", "bind q quit\r\ncolor 4\r\nexec mynick.cfg\r\n"},
+      {"LF lines", "bind q quit\ncolor 4\n", "bind q quit\ncolor 4\nexec mynick.cfg\n"},
+      {"no line end at the end", "bind q quit\ncolor 4", "bind q quit\ncolor 4\nexec mynick.cfg\n"},
+      {"a one-line file without a line end", "color 4", "color 4\r\nexec mynick.cfg\r\n"},
+      {"odd bytes kept", std::string("say \xff\x01\0x\n", 9), std::string("say \xff\x01\0x\nexec mynick.cfg\n", 25)},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(exporting::withExecLine(c.before, "mynick.cfg"), c.after) << c.what;
+  EXPECT_EQ(exporting::execCommand("my nick.cfg"), "exec \"my nick.cfg\"");
+  EXPECT_EQ(exporting::execCommand("a;b.cfg"), "exec \"a;b.cfg\"");
+}
+
+TEST(Autoexec, SeesTheLineWhereverTheConsoleWouldRunIt) {
+  struct Case {
+    std::string text;
+    bool runs;
+  };
+  const std::vector<Case> cases = {
+      {"exec mynick.cfg\r\n", true},     {"color 4; exec mynick.cfg\n", true},
+      {"EXEC \"mynick.cfg\"\n", true},   {"  exec mynick.cfg // my name\n", true},
+      {"// exec mynick.cfg\n", false},   {"exec mynick.cfg.bak\n", false},
+      {"echo exec mynick.cfg\n", false}, {"exec other.cfg\n", false},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(exporting::runsScript(c.text, "mynick.cfg", Family::NetQuake), c.runs) << c.text;
+}
+
+TEST(Autoexec, WritesTheLineOnceIntoTheFamilysFile) {
+  StartupDir dir;
+  const std::string game = dir.file("quake");
+  fs::create_directories(dir.file("quake/id1"));
+  EXPECT_EQ(exporting::autoexecPath(game, Family::NetQuake), dir.file("quake/id1/autoexec.cfg"));
+  EXPECT_EQ(exporting::autoexecPath(game, Family::DarkPlaces), dir.file("quake/id1/autoexec.cfg"));
+  EXPECT_EQ(exporting::autoexecPath(game, Family::QuakeWorld), dir.file("quake/id1/autoexec.cfg"));
+  // ezQuake runs the first it finds of qw, ezquake, id1.
+  fs::create_directories(dir.file("quake/ezquake"));
+  writeFile(dir.file("quake/ezquake/autoexec.cfg"), "color 4\n");
+  EXPECT_EQ(exporting::autoexecPath(game, Family::QuakeWorld), dir.file("quake/ezquake/autoexec.cfg"));
+  fs::create_directories(dir.file("quake/qw"));
+  writeFile(dir.file("quake/qw/autoexec.cfg"), "");
+  EXPECT_EQ(exporting::autoexecPath(game, Family::QuakeWorld), dir.file("quake/qw/autoexec.cfg"));
+
+  const std::string path = dir.file("quake/id1/autoexec.cfg");
+  writeFile(path, "bind q quit\r\n");
+  EXPECT_EQ(exporting::addToAutoexec(path, "mynick.cfg", Family::NetQuake), exporting::AutoexecChange::Added);
+  EXPECT_EQ(exporting::addToAutoexec(path, "mynick.cfg", Family::NetQuake), exporting::AutoexecChange::AlreadyThere);
+  EXPECT_EQ(readFile(path), "bind q quit\r\nexec mynick.cfg\r\n");
+  fs::remove(path);
+  EXPECT_EQ(exporting::addToAutoexec(path, "mynick.cfg", Family::NetQuake), exporting::AutoexecChange::Added);
+  EXPECT_EQ(readFile(path), "exec mynick.cfg\r\n");
+}
+
+} // namespace

@@ -1,0 +1,57 @@
+#include "settings/EngineChoice.h"
+#include "settings/Preferences.h"
+#include "support/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace testing_support;
+
+TEST(Preferences, StoredChoicesComeBackAndOthersKeepTheirs) {
+  StartupDir dir;
+  options::Preferences prefs;
+  EXPECT_EQ(prefs.value("font", "shipped"), "shipped");
+  prefs.setValue("font", "game");
+  prefs.setValue("engine", "darkplaces");
+  prefs.setValue("font", "shipped");
+  EXPECT_EQ(options::Preferences().value("font", "x"), "shipped");
+  EXPECT_EQ(options::Preferences().value("engine", "x"), "darkplaces");
+  // Each key keeps the line it was first stored on.
+  EXPECT_EQ(readFile(dir.file("glyphnick.ini")), "font=shipped\r\nengine=darkplaces\r\n");
+}
+
+TEST(Preferences, UnreadableOrGarbledFilesGiveTheDefaults) {
+  struct Case {
+    const char *what;
+    std::function<void(const std::string &)> make;
+  } cases[] = {
+      {"missing", [](const std::string &) {}},
+      {"a folder", [](const std::string &p) { std::filesystem::create_directory(p); }},
+      {"binary noise", [](const std::string &p) { writeFile(p, std::string("\0\xff=\n\x01", 5)); }},
+      {"too large", [](const std::string &p) { writeFile(p, "font=game\n" + std::string(70000, 'x')); }},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    StartupDir dir;
+    c.make(dir.file("glyphnick.ini"));
+    EXPECT_EQ(options::Preferences().value("font", "shipped"), "shipped");
+  }
+}
+
+} // namespace
+
+namespace {
+
+TEST(EngineChoice, NetQuakeUntilChosenAndForAnythingUnknown) {
+  testing_support::StartupDir dir;
+  EXPECT_EQ(options::chosenFamily(), engine::Family::NetQuake);
+  for (engine::Family family : engine::kFamilies) {
+    options::storeFamily(family);
+    EXPECT_EQ(options::chosenFamily(), family);
+  }
+  testing_support::writeFile(dir.file("glyphnick.ini"), "engine=quake5\r\n");
+  EXPECT_EQ(options::chosenFamily(), engine::Family::NetQuake);
+}
+
+} // namespace
