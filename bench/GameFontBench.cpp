@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's font read from a pak the size of a real pak0.pak, beside reading just its directory.
 
 #include "GamePak.h"

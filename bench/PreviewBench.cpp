@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A click on the picture, BackSpace and Errase, each through Glyphnick's real main window up to
 // the paint of the preview cells, beside the file and bitmap work that cannot be avoided.
 

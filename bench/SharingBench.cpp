@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Copy and Paste of a 15-character nick through the main window's own menu items, the write of
 // Recent that follows a paste, and a redraw of the game view at 4x, each beside the least work of
 // its kind.

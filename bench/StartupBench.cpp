@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up up to the first paint of the main window, beside a bare main window of the same make.
 
 #include "BareWindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program and prints the milliseconds from its start to the first map of a top-level
 // window at least 100 pixels wide on the X display, as a user waits for a window to appear,
 // then the processor time the program had used by then (its own and the kernel's for it, which

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a game folder whose id1/pak0.pak is the size of a real one (bench/startup.sh uses it).
 // Usage: make_game_pak <folder>
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Peak memory of Glyphnick beside the bare main window (bench/bare_window.cpp). Each runs under
 # Xvfb from a start-up folder holding the shipped pictures, is left a second to paint, and is
 # closed by a click on its Quit button (both windows have it at client 376,136, 121 x 33), under

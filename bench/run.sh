@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Glyphnick if needed, runs its benchmarks in a throw-away start-up folder holding the
 # shipped pictures, and prints the medians beside their baselines as a table, peak memory
 # (bench/memory.sh) included. Timings are only worth comparing on a quiet machine.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Whole-process start-up as a user waits for it: from starting the program to the first map of its
 # window under Xvfb (bench/first_map), for Glyphnick with its own font, Glyphnick with the game's
 # font read from a pak the size of a real pak0.pak (bench/make_game_pak), and the bare main window

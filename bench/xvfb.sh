@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Sourced by bench/startup.sh and bench/memory.sh: installs the Debian packages they lack, makes a
 # throw-away work folder ($work) and starts an Xvfb display of their own; all of it goes when the

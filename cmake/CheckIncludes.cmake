@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a source of ROOM includes a header of a room outside ALLOWED, so that rooms depend
 # one way. Run as a build step: cmake -DROOM=... -DALLOWED=a|b -DSOURCES=x|y -DSTAMP=... -P
 cmake_minimum_required(VERSION 3.25)

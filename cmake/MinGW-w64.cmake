@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds for 64-bit Windows with Debian's MinGW-w64 compilers, the POSIX thread model
 # (g++-mingw-w64-x86-64-posix). Programs built here run under Wine: tests, and the tool that
 # draws the shipped pictures.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Debian's changelog dates a release as RFC 2822 does ("Tue, 15 Dec 2026 00:00:00 +0000"); the
 # release day is kept as YYYY-MM-DD, so the weekday is worked out here (Sakamoto's method).
 function(glyphnick_rfc2822_date iso out)

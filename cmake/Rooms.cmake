@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Each folder of the program is a room: a library of its own that builds only on the rooms below
 # it. The link graph keeps symbols one way; glyphnick_room_includes keeps headers one way.
 

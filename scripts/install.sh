@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up and builds Glyphnick, then installs it for the current user into ~/.local (no root):
 # the program in ~/.local/bin, its menu entry, icon, AppStream data, manual page, copyright and changelog.
 # Usage: scripts/install.sh [prefix]    (default: ~/.local)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up and builds the program alone (no tests, no benchmarks), then starts it in its folder
 # (build/glyphnick), where its pictures lie beside it. That folder can be copied anywhere and run
 # from there.

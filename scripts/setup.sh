@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what a fresh Debian 12 machine lacks, then configures and builds Glyphnick.
 # Usage: scripts/setup.sh [build-dir] [extra cmake arguments...]
 # SETUP_TARGETS="a b" builds only those targets (default: everything).

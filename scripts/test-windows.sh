@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds Glyphnick's Qt-free core and its tests for 64-bit Windows with MinGW-w64 and runs
 # them under Wine, headless, in a throw-away Wine prefix. Ends with ctest's summary.
 # Usage: scripts/test-windows.sh [build-dir]

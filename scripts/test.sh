@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up and builds Glyphnick with its tests under AddressSanitizer and
 # UndefinedBehaviorSanitizer, then runs every test headless. Any sanitizer report fails the run.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // glyphart: turns the glyph art and icon art kept as text into the BMP files
 // that ship with Glyphnick.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // iconsizes: draws the program icon at the sizes a desktop's icon theme looks for, from the
 // 32 x 32 art, pixel for pixel (nearest neighbour), so that every size stays crisp.
 //

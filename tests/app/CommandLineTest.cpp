@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CommandLine.h"
 
 #include <gtest/gtest.h>
@@ -50,8 +51,9 @@ TEST(CommandLine, AnswersAndRefusals) {
     EXPECT_EQ(answer.exitCode, c.exitCode);
     EXPECT_EQ(answer.onStandardError, c.onStandardError);
     EXPECT_EQ(answer.text.rfind(c.firstLine, 0), 0u) << answer.text;
-    if (c.onStandardError)
+    if (c.onStandardError) {
       EXPECT_NE(answer.text.find("\nTry 'glyphnick --help' for more information.\n"), std::string::npos);
+    }
   }
 }
 

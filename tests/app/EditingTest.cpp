@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "charset/CodeText.h"
 #include "preview/StripView.h"
 #include "support/GlyphnickRun.h"

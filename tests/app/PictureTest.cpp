@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "charset/GlyphTable.h"
 #include "picker/CharsetPicture.h"
 #include "settings/EngineChoice.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "charset/CellCode.h"
 #include "gameview/GameScene.h"
 #include "gameview/GameView.h"

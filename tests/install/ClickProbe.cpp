@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loaded into the installed program by the install tests (through LD_PRELOAD). Once the main
 // window is on screen it clicks one glyph of the character set as a player would, reports what it
 // saw on standard output and ends the program. Error boxes are reported and dismissed so that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the preview strip shows a person, pixel by pixel: the window's own drawing of the cells
 // with the strip's frame, cursor mark and dots over them.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bounds the hostile-file cases run under: each catches its fault however loaded the machine
 // is, and a case that stays within them passes.
 #include "support/BoundedRun.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file layer's Windows calls, run under Wine on Linux and on a Windows runner.
 #include "platform/AppError.h"
 #include "platform/BinaryFile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paths, drives and the per-user folder as Windows has them, run under Wine on Linux.
 #include "platform/DirectoryTree.h"
 #include "platform/DriveRoots.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hostile files that mean something on Windows, met by the Qt-free steps behind the
 // windows: reading tilk.bmp at start-up, saving a name script, storing the game folder, opening
 // a config. What the user would see is the error's message; what stays on disk is checked.
