@@ -14,17 +14,7 @@ shift || true
 # Debian package's dependencies are worked out with, and lintian, which checks that package.
 packages=(cmake make g++ ccache qt6-base-dev libgl-dev libx11-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev
   desktop-file-utils appstream dpkg-dev file lintian darkplaces-server quakespasm mvdsv ktx)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}"
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+"$(dirname "${BASH_SOURCE[0]}")/install-packages.sh" "${packages[@]}"
 
 # ccache keeps rebuilds of several checkouts quick; paths below the checkout are hashed relative to it.
 export CCACHE_BASEDIR="$root"

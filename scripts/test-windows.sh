@@ -11,19 +11,7 @@ started=$SECONDS
 
 # The cross compiler, Wine to run what it builds, and GoogleTest's sources to build for Windows.
 packages=(cmake make ccache g++-mingw-w64-x86-64-posix wine64 libgtest-dev)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}"
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update -qq
-  # Another install may hold the package lock for a while.
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends \
-    "${missing[@]}"
-fi
+"$(dirname "${BASH_SOURCE[0]}")/install-packages.sh" "${packages[@]}"
 installed=$SECONDS
 
 # The program must stay buildable for Windows: POSIX headers and the choice of system stay in the
