@@ -2,6 +2,7 @@
 #include "preview/PreviewStrip.h"
 
 #include "charset/CellCode.h"
+#include "preview/ScratchImage.h"
 #include "widgets/ImageControl.h"
 
 #include <QImage>
@@ -19,8 +20,6 @@ const QSize kScratchSize(8, 8);
 constexpr int kBlank = -1;
 
 int contentAt(const nick::NickString &nick, int i) { return i < nick.length() ? nick[i] : kBlank; }
-
-QImage readScratch() { return widgets::ImageControl::readBitmapFile(kScratchFile, kScratchSize); }
 
 } // namespace
 
@@ -56,10 +55,10 @@ void PreviewStrip::deleteForward() {
 PreviewStrip::Pick PreviewStrip::appendGlyph(const charset::GlyphPixels &table, int column, int row,
                                              std::optional<std::uint8_t> code) {
   const auto change = code ? editor_.insertion(*code) : std::nullopt;
-  WriteScratchGlyph(table, column, row);
+  const ScratchPicture picture = WriteScratchGlyph(table, column, row);
   if (!change)
     return code ? Pick::NickFull : Pick::NoCode;
-  show(*change, false, code);
+  show(*change, false, Written{*code, picture});
   return Pick::Inserted;
 }
 
@@ -78,12 +77,12 @@ void PreviewStrip::placeCursor(int position) {
   changed();
 }
 
-void PreviewStrip::show(const nick::NickChange &change, bool everyCell, std::optional<std::uint8_t> written) {
+void PreviewStrip::show(const nick::NickChange &change, bool everyCell, std::optional<Written> written) {
   // Each picture the change needs passes through the scratch picture once, however many cells
-  // show it; all are read before any cell changes.
+  // show it; all are written before any cell changes.
   std::vector<std::pair<int, QImage>> pictures;
   if (written)
-    pictures.emplace_back(*written, readScratch());
+    pictures.emplace_back(written->code, scratchImage(written->picture));
   std::array<std::optional<std::size_t>, nick::NickString::kCapacity> pictureOfCell{};
   for (int i = 0; i < nick::NickString::kCapacity; ++i) {
     const int wanted = contentAt(change.text.nick, i);
@@ -92,10 +91,8 @@ void PreviewStrip::show(const nick::NickChange &change, bool everyCell, std::opt
     std::size_t found = 0;
     while (found < pictures.size() && pictures[found].first != wanted)
       ++found;
-    if (found == pictures.size()) {
-      writeScratch(wanted);
-      pictures.emplace_back(wanted, readScratch());
-    }
+    if (found == pictures.size())
+      pictures.emplace_back(wanted, scratchImage(writeScratch(wanted)));
     pictureOfCell[static_cast<std::size_t>(i)] = found;
   }
   for (std::size_t i = 0; i < cells_.size(); ++i)
@@ -106,13 +103,12 @@ void PreviewStrip::show(const nick::NickChange &change, bool everyCell, std::opt
   changed();
 }
 
-void PreviewStrip::writeScratch(int content) const {
+ScratchPicture PreviewStrip::writeScratch(int content) const {
   if (content == kBlank)
     return BlankScratchGlyph();
   if (const auto cell = charset::cellOfCode(static_cast<std::uint8_t>(content)))
-    WriteScratchGlyph(table_, cell->column, cell->row);
-  else
-    patchScratchPixels(placeholderGlyph());
+    return WriteScratchGlyph(table_, cell->column, cell->row);
+  return patchScratchPixels(placeholderGlyph());
 }
 
 void PreviewStrip::changed() const {

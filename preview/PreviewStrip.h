@@ -58,10 +58,14 @@ public:
   void showNick(const nick::NickString &nick);
 
 private:
-  // Makes the cells show the change's nick, then makes it current. `written` is a code whose
-  // glyph the scratch picture already holds.
-  void show(const nick::NickChange &change, bool everyCell = false, std::optional<std::uint8_t> written = std::nullopt);
-  void writeScratch(int content) const;
+  // A code whose glyph the scratch picture already holds, and the picture as written.
+  struct Written {
+    std::uint8_t code;
+    const ScratchPicture &picture;
+  };
+  // Makes the cells show the change's nick, then makes it current.
+  void show(const nick::NickChange &change, bool everyCell = false, std::optional<Written> written = std::nullopt);
+  ScratchPicture writeScratch(int content) const;
   void changed() const;
 
   Cells cells_;

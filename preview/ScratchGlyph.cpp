@@ -26,33 +26,35 @@ GlyphBytes placeholderGlyph() {
 }
 
 platform::BinaryFile openScratchPicture(const std::string &path, platform::BinaryFile::Access access,
-                                        std::string &bytes) {
+                                        std::string &headers) {
   using platform::BinaryFile;
   auto file = BinaryFile::openOwnFileNoFollow(path, access);
-  // Enough for the whole picture and one byte to tell a longer file, never more.
-  bytes.assign(kScratchPicture.fileSize() + 1, '\0');
-  bytes.resize(file.readSome(bytes.data(), bytes.size()));
-  // A file too short to hold the pixels fails as reading them would, and never grows.
-  if (bytes.size() < kScratchPicture.fileSize())
+  // The size first: a file too short to hold the pixels fails as reading them would, and never
+  // grows; any other size is not our picture.
+  const std::uint64_t size = file.size();
+  if (size < kScratchPicture.fileSize())
     throw platform::IoError(platform::kReadBeyondEnd, path);
+  headers.assign(charset::kPixelDataOffset, '\0');
+  file.read(headers.data(), headers.size());
   // Only our own picture is written to: anything else keeps every byte.
-  if (!platform::isOwnPicture(bytes, file.size(), kScratchPicture))
+  if (!platform::isOwnPicture(headers, size, kScratchPicture))
     throw platform::AppError(platform::kNotAValidPicture, path);
   return file;
 }
 
-void patchScratchPixels(const GlyphBytes &pixels, const std::string &path) {
-  std::string bytes;
-  auto file = openScratchPicture(path, platform::BinaryFile::Access::ReadWrite, bytes);
-  file.seek(static_cast<long long>(charset::kPixelDataOffset));
+ScratchPicture patchScratchPixels(const GlyphBytes &pixels, const std::string &path) {
+  ScratchPicture picture;
+  auto file = openScratchPicture(path, platform::BinaryFile::Access::ReadWrite, picture);
   file.write(pixels.data(), pixels.size());
   file.close();
+  picture.append(pixels.begin(), pixels.end());
+  return picture;
 }
 
-void WriteScratchGlyph(const charset::GlyphPixels &table, int column, int row, const std::string &path) {
-  patchScratchPixels(glyphBytes(table, column, row), path);
+ScratchPicture WriteScratchGlyph(const charset::GlyphPixels &table, int column, int row, const std::string &path) {
+  return patchScratchPixels(glyphBytes(table, column, row), path);
 }
 
-void BlankScratchGlyph(const std::string &path) { patchScratchPixels(GlyphBytes{}, path); }
+ScratchPicture BlankScratchGlyph(const std::string &path) { return patchScratchPixels(GlyphBytes{}, path); }
 
 } // namespace preview

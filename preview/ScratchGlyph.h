@@ -23,16 +23,22 @@ GlyphBytes glyphBytes(const charset::GlyphPixels &table, int column, int row);
 // light grey, which no glyph of the font looks like.
 GlyphBytes placeholderGlyph();
 
-// Opens the scratch picture, never through a link, and reads it whole into `bytes`; fails before
-// anything is written unless it is a regular file holding our 8 x 8 picture, size and headers.
+// The whole scratch picture as it stands on disk after a patch: headers, palette, then pixels.
+using ScratchPicture = std::string;
+
+// Opens the scratch picture, never through a link, and reads its headers and palette into
+// `headers`, leaving the file at its pixels; fails before anything is written unless it is a
+// regular file holding our 8 x 8 picture, size and headers.
 platform::BinaryFile openScratchPicture(const std::string &path, platform::BinaryFile::Access access,
-                                        std::string &bytes);
+                                        std::string &headers);
 
-// Overwrites the 64 pixel bytes of the existing scratch picture in place, in one write. The file
-// is never created, truncated or extended; its headers and palette stay as shipped.
-void patchScratchPixels(const GlyphBytes &pixels, const std::string &path = kScratchFile);
+// Overwrites the 64 pixel bytes of the existing scratch picture in place, in one write, and
+// returns the picture as it now stands. The file is never created, truncated or extended; its
+// headers and palette stay as they are.
+ScratchPicture patchScratchPixels(const GlyphBytes &pixels, const std::string &path = kScratchFile);
 
-void WriteScratchGlyph(const charset::GlyphPixels &table, int column, int row, const std::string &path = kScratchFile);
-void BlankScratchGlyph(const std::string &path = kScratchFile);
+ScratchPicture WriteScratchGlyph(const charset::GlyphPixels &table, int column, int row,
+                                 const std::string &path = kScratchFile);
+ScratchPicture BlankScratchGlyph(const std::string &path = kScratchFile);
 
 } // namespace preview

@@ -34,15 +34,18 @@ int refusalFor(mode_t mode) {
   return S_ISDIR(mode) ? EISDIR : EACCES;
 }
 
-// Refuses an existing path that is not a regular file before anything opens it. A missing one
-// is left to open() to report.
-void checkExistingType(const std::string &path) {
+// Refuses an existing path that is not a regular file before anything opens it: opening a
+// device can itself do something. A missing one is left to open() to report. `look` is stat, or
+// lstat to see a link itself.
+void checkExistingType(const std::string &path, int (*look)(const char *, struct stat *) = ::stat) {
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) {
+  if (look(path.c_str(), &st) != 0) {
     if (errno == ENOENT)
       return;
     throw IoError::fromErrno(errno, path);
   }
+  if (S_ISLNK(st.st_mode))
+    throw IoError::fromErrno(EACCES, path);
   if (const int err = refusalFor(st.st_mode))
     throw IoError::fromErrno(err, path);
 }
@@ -57,8 +60,8 @@ void checkOpened(int fd, const std::string &path, bool writing) {
     failOpen(fd, err, path);
   if ((st.st_mode & (writing ? kAnyWrite : kAnyRead)) == 0)
     failOpen(fd, EACCES, path);
-  const int flags = ::fcntl(fd, F_GETFL);
-  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+  // Of the flags this call can change, only O_NONBLOCK was set: clearing them all clears it.
+  if (::fcntl(fd, F_SETFL, 0) != 0)
     failOpen(fd, errno, path);
 }
 
@@ -97,10 +100,7 @@ BinaryFile BinaryFile::openExisting(const std::string &path, Access access) {
 
 BinaryFile BinaryFile::openOwnFileNoFollow(const std::string &path, Access access) {
   checkPathBytes(path);
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
-    throw IoError::fromErrno(EACCES, path);
-  checkExistingType(path);
+  checkExistingType(path, ::lstat);
   const int fd = ::open(path.c_str(), openFlags(access) | kOpenFlags | O_NOFOLLOW);
   if (fd < 0)
     // A link put in its place since it was looked at is refused as one found there.

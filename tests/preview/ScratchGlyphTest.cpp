@@ -2,7 +2,13 @@
 #include "preview/ScratchGlyph.h"
 #include "charset/GlyphTable.h"
 #include "platform/AppError.h"
+#include "preview/ScratchImage.h"
+#include "preview/ScratchPalette.h"
 #include "support/Fixtures.h"
+#include "widgets/ImageControl.h"
+
+#include <QImage>
+#include <functional>
 
 using namespace testing_support;
 
@@ -79,6 +85,37 @@ TEST_F(ScratchGlyph, ALinkIsNeverFollowedWhereverItLeads) {
   EXPECT_EQ(failureOf([&] { preview::BlankScratchGlyph(); }), "File access denied");
   EXPECT_EQ(readFile("notes.txt"), shippedScratch());
   EXPECT_TRUE(std::filesystem::is_symlink("tilk2.bmp"));
+}
+
+// The cells show the picture as written, without reading it back: it must be the very picture a
+// BMP reader finds in the file, in whatever palette the file holds.
+TEST_F(ScratchGlyph, TheWrittenPictureIsWhatTheFileHolds) {
+  charset::RgbPalette reddish{};
+  for (std::size_t i = 0; i < reddish.size(); ++i)
+    reddish[i] = static_cast<std::uint8_t>(i % 3 == 0 ? 255 - i / 3 : i % 3 == 1 ? i / 3 : 7);
+  struct Case {
+    const char *what;
+    std::function<preview::ScratchPicture()> write;
+  };
+  const std::vector<Case> cases = {
+      {"a glyph", [&] { return preview::WriteScratchGlyph(table, 13, 9); }},
+      {"a blank", [] { return preview::BlankScratchGlyph(); }},
+      {"the placeholder", [] { return preview::patchScratchPixels(preview::placeholderGlyph()); }},
+      {"a glyph in another palette",
+       [&] {
+         preview::patchScratchPalette(reddish);
+         return preview::WriteScratchGlyph(table, 2, 10);
+       }},
+  };
+  for (const auto &c : cases) {
+    const preview::ScratchPicture written = c.write();
+    EXPECT_EQ(written, readFile("tilk2.bmp")) << c.what;
+    const QImage shown = preview::scratchImage(written).convertToFormat(QImage::Format_RGB32);
+    const QImage read =
+        widgets::ImageControl::readBitmapFile("tilk2.bmp", QSize(8, 8)).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown, read) << c.what;
+  }
+  EXPECT_EQ(failureOf([] { preview::scratchImage(shippedScratch().substr(0, 1141)); }), "Bitmap image is not valid");
 }
 
 } // namespace
