@@ -65,12 +65,10 @@ bool standsThere(const std::string &path) {
 
 // A file in the game folder as it is spelt on disk: a copy from Steam holds ID1/PAK0.PAK, and
 // the engines on case-blind systems read it. `parts` are the folders below id1, then the name;
-// the exact spelling wins whatever it is.
-std::optional<std::string> spelledOnDisk(const std::string &gameDirectory, const std::vector<std::string> &parts) {
-  auto id1 = gamefind::entryIgnoringCase(gameDirectory, "id1", true);
-  if (!id1)
-    return std::nullopt;
-  std::string relative = *id1;
+// the exact spelling wins whatever it is. `id1` is that folder as spelt on disk.
+std::optional<std::string> spelledOnDisk(const std::string &gameDirectory, const std::string &id1,
+                                         const std::vector<std::string> &parts) {
+  std::string relative = id1;
   for (std::size_t i = 0; i < parts.size(); ++i) {
     const bool last = i + 1 == parts.size();
     const std::string folder = platform::joinPath(gameDirectory, relative);
@@ -86,8 +84,12 @@ std::optional<std::string> spelledOnDisk(const std::string &gameDirectory, const
 
 Found search(const std::string &gameDirectory) {
   Found found;
+  // Looked up once: spelt otherwise than "id1", finding it means reading the game folder.
+  const auto id1 = gamefind::entryIgnoringCase(gameDirectory, "id1", true);
+  if (!id1)
+    return found;
   for (int i = 0;; ++i) {
-    const auto name = spelledOnDisk(gameDirectory, {"pak" + std::to_string(i) + ".pak"});
+    const auto name = spelledOnDisk(gameDirectory, *id1, {"pak" + std::to_string(i) + ".pak"});
     if (!name)
       break;
     auto pak = openGameFile(gameDirectory, *name);
@@ -103,7 +105,7 @@ Found search(const std::string &gameDirectory) {
   const std::vector<std::string> wad = {"gfx.wad"}, palette = {"gfx", "palette.lmp"};
   for (auto [location, parts] : {std::pair{&found.wad, &wad}, std::pair{&found.palette, &palette}})
     if (!*location)
-      if (const auto loose = spelledOnDisk(gameDirectory, *parts))
+      if (const auto loose = spelledOnDisk(gameDirectory, *id1, *parts))
         *location = Location{*loose, std::nullopt};
   return found;
 }

@@ -199,7 +199,7 @@ TEST_F(FirstRun, F1OpensTheGuideAndTheHelpButtonKeepsItsAnswer) {
     qobject_cast<QDialog *>(modal)->done(0);
   });
   ui->chooseMenu("Help1", "About1");
-  EXPECT_TRUE(about.contains("Glyphnick 1.0"));
+  EXPECT_TRUE(about.contains(QStringLiteral("Glyphnick " GLYPHNICK_VERSION))) << about.toStdString();
   EXPECT_TRUE(about.contains("Licence: GPL-3.0-or-later"));
   EXPECT_TRUE(about.contains("https://"));
 }
