@@ -34,16 +34,21 @@ QString fifteenInPrivateUse() {
 
 QAction *item(TForm1 &window, const char *name) { return window.findChild<QAction *>(QString::fromLatin1(name)); }
 
+// The main window shown and painted, holding fifteen glyphs pasted through its own menu item.
+bool shownWithFullNick(Program &program) {
+  if (!showAndPaint(*program.Form1))
+    return false;
+  QGuiApplication::clipboard()->setText(fifteenInPrivateUse());
+  item(*program.Form1, "Paste1")->trigger();
+  return program.session.Nick.length() == nick::NickString::kCapacity;
+}
+
 void BM_Copy(benchmark::State &state) {
   ErrorCapture errors;
   Program program;
   TForm1 &window = *program.Form1;
-  if (!showAndPaint(window))
-    return state.SkipWithError("the main window did not paint");
-  QGuiApplication::clipboard()->setText(fifteenInPrivateUse());
-  item(window, "Paste1")->trigger();
-  if (program.session.Nick.length() != nick::NickString::kCapacity)
-    return state.SkipWithError("no 15-character nick to copy");
+  if (!shownWithFullNick(program))
+    return state.SkipWithError("the main window did not paint, or no 15-character nick to copy");
   const QString expected = fifteenInPrivateUse();
   Beside beside;
   for (auto _ : state) {
@@ -107,10 +112,8 @@ void BM_RecentWrite(benchmark::State &state) {
   ErrorCapture errors;
   Program program;
   TForm1 &window = *program.Form1;
-  if (!showAndPaint(window))
-    return state.SkipWithError("the main window did not paint");
-  QGuiApplication::clipboard()->setText(fifteenInPrivateUse());
-  item(window, "Paste1")->trigger();
+  if (!shownWithFullNick(program))
+    return state.SkipWithError("the main window did not paint, or the paste did not fill the nick");
   window.sharing().writeRecent();
   const std::string line = options::Preferences().value("recent", "");
   if (line.empty())
@@ -140,10 +143,8 @@ void BM_GameView4x(benchmark::State &state) {
   ErrorCapture errors;
   Program program;
   TForm1 &window = *program.Form1;
-  if (!showAndPaint(window))
-    return state.SkipWithError("the main window did not paint");
-  QGuiApplication::clipboard()->setText(fifteenInPrivateUse());
-  item(window, "Paste1")->trigger();
+  if (!shownWithFullNick(program))
+    return state.SkipWithError("the main window did not paint, or the paste did not fill the nick");
   window.sharing().showGameView();
   gameview::GameView *view = window.sharing().gameView();
   view->resize(gameview::kSceneWidth * 4 + 40, gameview::kSceneHeight * 4 + 120);
