@@ -2,7 +2,6 @@
 #include "app/FontSwitch.h"
 
 #include "app/Session.h"
-#include "charset/CellCode.h"
 #include "gamefont/FontError.h"
 #include "gamefont/GameFont.h"
 #include "gamefont/GlyphSheet.h"
@@ -132,7 +131,7 @@ void FontSwitch::show(const Face &face, bool game) {
   emit pictureChanged(face.picture);
   gameShown_ = game;
   if (redrawOnChange_)
-    redrawStrip();
+    parts_.strip.redraw();
 }
 
 void FontSwitch::showShipped() {
@@ -141,22 +140,6 @@ void FontSwitch::showShipped() {
     preview::patchScratchPalette(shippedFace().palette);
   else
     show(shippedFace(), false);
-}
-
-// Every cell again through the scratch picture, in the glyphs and colours of the font now in use.
-void FontSwitch::redrawStrip() {
-  const nick::NickString &nick = parts_.session.Nick;
-  for (int i = 0; i < nick.length(); ++i) {
-    const auto cell = charset::cellOfCode(nick[i]);
-    if (cell)
-      preview::WriteScratchGlyph(parts_.session.GlyphTable, cell->column, cell->row);
-    else
-      preview::BlankScratchGlyph();
-    parts_.strip.LoadPreviewCell(i);
-  }
-  preview::BlankScratchGlyph();
-  for (int i = nick.length(); i < nick::NickString::kCapacity; ++i)
-    parts_.strip.LoadPreviewCell(i);
 }
 
 FontSwitch::Face FontSwitch::shippedFace() {

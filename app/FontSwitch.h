@@ -56,7 +56,6 @@ private:
   void showGameFont(bool quietWhenAbsent);
   void show(const Face &face, bool game);
   void showShipped();
-  void redrawStrip();
   Face shippedFace();
 
   Parts parts_;

@@ -78,14 +78,23 @@ void PreviewStrip::placeCursor(int position) {
 }
 
 void PreviewStrip::show(const nick::NickChange &change, bool everyCell, std::optional<Written> written) {
-  // Each picture the change needs passes through the scratch picture once, however many cells
+  showCells(change.text.nick, everyCell, written);
+  ShownNick = change.text.nick;
+  editor_.accept(change);
+  changed();
+}
+
+void PreviewStrip::redraw() { showCells(ShownNick, true, std::nullopt); }
+
+void PreviewStrip::showCells(const nick::NickString &nick, bool everyCell, std::optional<Written> written) {
+  // Each picture the cells need passes through the scratch picture once, however many cells
   // show it; all are written before any cell changes.
   std::vector<std::pair<int, QImage>> pictures;
   if (written)
     pictures.emplace_back(written->code, scratchImage(written->picture));
   std::array<std::optional<std::size_t>, nick::NickString::kCapacity> pictureOfCell{};
   for (int i = 0; i < nick::NickString::kCapacity; ++i) {
-    const int wanted = contentAt(change.text.nick, i);
+    const int wanted = contentAt(nick, i);
     if (!everyCell && wanted == contentAt(ShownNick, i))
       continue;
     std::size_t found = 0;
@@ -98,9 +107,6 @@ void PreviewStrip::show(const nick::NickChange &change, bool everyCell, std::opt
   for (std::size_t i = 0; i < cells_.size(); ++i)
     if (pictureOfCell[i])
       cells_[i]->setPicture(pictures[*pictureOfCell[i]].second);
-  ShownNick = change.text.nick;
-  editor_.accept(change);
-  changed();
 }
 
 ScratchPicture PreviewStrip::writeScratch(int content) const {

@@ -56,6 +56,9 @@ public:
   // Makes `nick` the nick, cursor at its end, as a change that Undo takes back; a code without a
   // cell on the picture shows the placeholder glyph.
   void showNick(const nick::NickString &nick);
+  // Every cell again through the scratch picture, in the glyphs and colours now in use; nick,
+  // cursor and history stay as they are.
+  void redraw();
 
 private:
   // A code whose glyph the scratch picture already holds, and the picture as written.
@@ -65,6 +68,8 @@ private:
   };
   // Makes the cells show the change's nick, then makes it current.
   void show(const nick::NickChange &change, bool everyCell = false, std::optional<Written> written = std::nullopt);
+  // Makes the cells show `nick`: every cell, or only those that differ from the shown nick.
+  void showCells(const nick::NickString &nick, bool everyCell, std::optional<Written> written);
   ScratchPicture writeScratch(int content) const;
   void changed() const;
 

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/FontSwitch.h"
 #include "charset/CellCode.h"
-#include "options/OptionsDriver.h"
 #include "gamefiles/GameFiles.h"
+#include "options/OptionsDriver.h"
+#include "preview/ScratchGlyph.h"
 #include "support/GlyphnickRun.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <filesystem>
 
 using namespace testing_support;
@@ -111,6 +114,29 @@ TEST_F(GameFont, TheViewMenuSwitchesFontsKeepingTheNick) {
   ui->click("BackSpace");
   EXPECT_EQ(ui->cellIndices(4), kBlankGlyph);
   EXPECT_EQ(nick(), "ABC");
+  EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(' ').toStdString();
+}
+
+// A code without a glyph on the picture keeps its checkered stand-in through a change of font.
+TEST_F(GameFont, ACodeWithoutAGlyphStaysCheckeredInEitherFont) {
+  start();
+  pickABC();
+  QGuiApplication::clipboard()->setText(QString::fromStdU32String(U"\u00E9"));
+  ui->chooseMenu("Name1", "Paste1");
+  ASSERT_EQ(nick(), std::string("ABC\0", 4));
+  const auto checkered = preview::placeholderGlyph();
+  const std::string placeholder(checkered.begin(), checkered.end());
+  EXPECT_EQ(ui->cellIndices(4), placeholder);
+
+  ui->chooseMenu("View1", "GlyphnickFont1");
+  for (int c = 1; c <= 3; ++c)
+    EXPECT_EQ(ui->cellIndices(c), fixtureGlyph(c, 2)) << "cell " << c;
+  EXPECT_EQ(ui->cellIndices(4), placeholder);
+  EXPECT_EQ(ui->cellIndices(5), kBlankGlyph);
+
+  ui->chooseMenu("View1", "GameFont1");
+  EXPECT_EQ(ui->cellIndices(1), fontGlyph('A'));
+  EXPECT_EQ(ui->cellIndices(4), placeholder);
   EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(' ').toStdString();
 }
 
