@@ -14,6 +14,8 @@
 #include <QAction>
 #include <QActionGroup>
 
+namespace app {
+
 namespace {
 
 constexpr char kFontKey[] = "font";
@@ -61,7 +63,7 @@ FontSwitch::FontSwitch(Parts parts, QObject *parent) : QObject(parent), parts_(s
 
 void FontSwitch::startUp() {
   shippedTable_ = parts_.session.GlyphTable;
-  const bool game = options::Preferences().value(kFontKey, kGameFont) != kGlyphnickFont;
+  const bool game = settings::Preferences().value(kFontKey, kGameFont) != kGlyphnickFont;
   (game ? parts_.gameFont : parts_.glyphnickFont)->setChecked(true);
   // The strip is blanked right after, in the palette set here.
   redrawOnChange_ = false;
@@ -85,7 +87,7 @@ void FontSwitch::choose(bool game) {
       showShipped();
       emit statusChanged(QStringLiteral("Showing Glyphnick's font"));
     }
-    if (const auto note = options::Preferences().setValue(kFontKey, game ? kGameFont : kGlyphnickFont))
+    if (const auto note = settings::Preferences().setValue(kFontKey, game ? kGameFont : kGlyphnickFont))
       emit statusChanged(QString::fromUtf8(note->c_str()));
   });
 }
@@ -93,7 +95,7 @@ void FontSwitch::choose(bool game) {
 void FontSwitch::showGameFont(bool quietWhenAbsent) {
   std::string folder;
   try {
-    folder = options::gameDirectory();
+    folder = settings::gameDirectory();
   } catch (const platform::AppError &) {
     // No tilk.set yet: Options has never been left with Ok.
     showShipped();
@@ -145,3 +147,5 @@ void FontSwitch::showShipped() {
 FontSwitch::Face FontSwitch::shippedFace() {
   return Face{shippedTable_, parts_.shippedPicture, paletteOf(parts_.shippedPicture)};
 }
+
+} // namespace app

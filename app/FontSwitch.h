@@ -8,12 +8,15 @@
 #include <QObject>
 #include <optional>
 
-struct Session;
 class QAction;
 
 namespace preview {
 class PreviewStrip;
 }
+
+namespace app {
+
+struct Session;
 
 // Shows the character set in the font the player chose in the View menu: the game's own, read
 // from its files, or Glyphnick's, which tilk.bmp holds. The font in use is the picture shown,
@@ -64,3 +67,5 @@ private:
   // The window starts with Glyphnick's font in the picture and the glyph table.
   bool gameShown_ = false;
 };
+
+} // namespace app

@@ -9,15 +9,15 @@
 namespace app {
 
 GameLookup lookForGame(const gamefind::Surroundings &places) {
-  options::useFoundGame(std::string());
-  if (options::hasUsableGame())
+  settings::useFoundGame(std::string());
+  if (settings::hasUsableGame())
     return {};
   GameLookup lookup;
   lookup.found = gamefind::findInstallations(places);
   if (lookup.found.empty()) {
     lookup.status = QStringLiteral("Quake not found: choose its folder in Options");
   } else if (lookup.found.size() == 1) {
-    options::useFoundGame(lookup.found.front());
+    settings::useFoundGame(lookup.found.front());
     lookup.status = QStringLiteral("Using Quake in ") +
                     QString::fromStdString(gamefind::shownPath(lookup.found.front(), places.home));
   } else {

@@ -7,6 +7,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+namespace app {
+
 GuideWindow::GuideWindow(QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("Guide"));
   setWindowTitle(QStringLiteral("Glyphnick Guide"));
@@ -20,3 +22,5 @@ GuideWindow::GuideWindow(QWidget *parent) : QDialog(parent) {
   layout->addWidget(buttons);
   resize(620, 560);
 }
+
+} // namespace app

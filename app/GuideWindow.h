@@ -3,6 +3,8 @@
 
 #include <QDialog>
 
+namespace app {
+
 // The guide that F1 and Help > Guide open: beside the main window, so the player can follow it.
 class GuideWindow : public QDialog {
   Q_OBJECT
@@ -10,3 +12,5 @@ class GuideWindow : public QDialog {
 public:
   explicit GuideWindow(QWidget *parent = nullptr);
 };
+
+} // namespace app

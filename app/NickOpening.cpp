@@ -26,7 +26,7 @@ namespace {
 
 std::optional<std::string> gameDirectory() {
   try {
-    return options::gameDirectory();
+    return settings::gameDirectory();
   } catch (const platform::AppError &) {
     return std::nullopt;
   }

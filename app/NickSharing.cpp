@@ -27,7 +27,7 @@ constexpr char kRecentKey[] = "recent";
 constexpr int kRecentWriteDelayMs = 300;
 
 nicktext::RecentNicks readRecent() {
-  return nicktext::RecentNicks::fromStored(options::Preferences().value(kRecentKey, ""));
+  return nicktext::RecentNicks::fromStored(settings::Preferences().value(kRecentKey, ""));
 }
 
 QString text(std::string_view words) { return QString::fromUtf8(words.data(), qsizetype(words.size())); }
@@ -140,7 +140,7 @@ void NickSharing::storeHeldBack() {
   const nicktext::RecentNicks newer = std::exchange(heldBack_, {});
   try {
     // Merged under the preferences' lock: another copy's recent nicks stay in the list.
-    options::Preferences().updateValue(kRecentKey, "", [&](const std::string &stored) {
+    settings::Preferences().updateValue(kRecentKey, "", [&](const std::string &stored) {
       nicktext::RecentNicks recent = nicktext::RecentNicks::fromStored(stored);
       recent.rememberAll(newer);
       return recent.stored();

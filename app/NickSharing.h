@@ -9,7 +9,6 @@
 #include <QTimer>
 #include <functional>
 
-struct Session;
 class QAction;
 class QMenu;
 class QWidget;
@@ -22,6 +21,8 @@ class PreviewStrip;
 }
 
 namespace app {
+
+struct Session;
 
 // The nick as text and as others see it: Copy as, Paste and Recent in the Name menu, In the game
 // in the View menu. Recent nicks live in the preferences; closing the window keeps the nick

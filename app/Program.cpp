@@ -4,25 +4,29 @@
 #include "app/FontSwitch.h"
 #include "app/NickSharing.h"
 #include "app/revud.h"
-#include "export/save.h"
+#include "exporting/save.h"
 #include "options/OptionsForm.h"
 
 #include <QApplication>
 #include <QIcon>
 
+namespace app {
+
 Program::Program(const StartupReport &startup) {
   session.startup = startup;
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.bmp")));
   Form1 = std::make_unique<TForm1>(session);
-  Form2 = new TForm2(Form1.get());
-  Form3 = new TForm3(session.Nick, Form1.get());
-  QObject::connect(Form3, &TForm3::statusChanged, Form1.get(), &TForm1::setStatus);
-  QObject::connect(Form2, &TForm2::statusChanged, Form1.get(), &TForm1::setStatus);
-  QObject::connect(Form3, &TForm3::scriptSaved, Form1.get(), &TForm1::showSaved);
-  QObject::connect(Form3, &TForm3::nickSaved, &Form1->sharing(), &app::NickSharing::rememberNick);
+  Form2 = new options::TForm2(Form1.get());
+  Form3 = new exporting::TForm3(session.Nick, Form1.get());
+  QObject::connect(Form3, &exporting::TForm3::statusChanged, Form1.get(), &TForm1::setStatus);
+  QObject::connect(Form2, &options::TForm2::statusChanged, Form1.get(), &TForm1::setStatus);
+  QObject::connect(Form3, &exporting::TForm3::scriptSaved, Form1.get(), &TForm1::showSaved);
+  QObject::connect(Form3, &exporting::TForm3::nickSaved, &Form1->sharing(), &NickSharing::rememberNick);
   Form1->setDialogs(Form2, Form3);
   // Ok in the options dialog has stored a game folder: its font may differ.
   QObject::connect(Form2, &QDialog::accepted, &Form1->fonts(), &FontSwitch::gameFolderChanged);
 }
 
 Program::~Program() = default;
+
+} // namespace app

@@ -5,9 +5,16 @@
 
 #include <memory>
 
-class TForm1;
+namespace options {
 class TForm2;
+}
+namespace exporting {
 class TForm3;
+}
+
+namespace app {
+
+class TForm1;
 
 // The three windows, created in their fixed order, with the state they share.
 class Program {
@@ -18,6 +25,8 @@ public:
   Session session;
   std::unique_ptr<TForm1> Form1;
   // Owned by Form1, hidden until shown modally.
-  TForm2 *Form2 = nullptr;
-  TForm3 *Form3 = nullptr;
+  options::TForm2 *Form2 = nullptr;
+  exporting::TForm3 *Form3 = nullptr;
 };
+
+} // namespace app

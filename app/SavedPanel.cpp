@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace app {
+
 namespace {
 
 QString decoded(const std::string &bytes) { return QString::fromStdString(bytes); }
@@ -71,12 +73,12 @@ void SavedPanel::showSaved(const std::string &path, const std::string &fileName,
   fileName_ = fileName;
   gameDirectory_ = gameDirectory;
   family_ = family;
-  autoexecPath_ = exporting::autoexecPath(gameDirectory, family);
+  autoexecPath_ = script::autoexecPath(gameDirectory, family);
   const QString whole = decoded(path);
   where_->setToolTip(whole);
   const QString shown = decoded(gamefind::shownPath(path, QDir::homePath().toStdString()));
   where_->setText(QStringLiteral("Saved to ") + where_->fontMetrics().elidedText(shown, Qt::ElideMiddle, width() - 80));
-  line_->setText(decoded(exporting::execCommand(fileName)));
+  line_->setText(decoded(script::execCommand(fileName)));
   showAutoexecState();
   show();
 }
@@ -90,7 +92,7 @@ void SavedPanel::copyLine() {
 void SavedPanel::showAutoexecState() {
   bool runs = false;
   try {
-    runs = exporting::runsScript(engine::readConfigFile(autoexecPath_), fileName_, family_);
+    runs = script::runsScript(engine::readConfigFile(autoexecPath_), fileName_, family_);
   } catch (const platform::AppError &) {
     // Absent or unreadable: offered, and a failure shows when the player takes the offer.
   }
@@ -102,10 +104,12 @@ void SavedPanel::showAutoexecState() {
 
 void SavedPanel::runAtEveryStart() {
   widgets::guarded([&] {
-    const auto change = exporting::addToAutoexec(autoexecPath_, fileName_, family_);
+    const auto change = script::addToAutoexec(autoexecPath_, fileName_, family_);
     const QString where = shortPath(autoexecPath_, gameDirectory_);
-    emit statusChanged(change == exporting::AutoexecChange::Added ? QStringLiteral("Added to ") + where
-                                                                  : where + QStringLiteral(" already runs it"));
+    emit statusChanged(change == script::AutoexecChange::Added ? QStringLiteral("Added to ") + where
+                                                               : where + QStringLiteral(" already runs it"));
     showAutoexecState();
   });
 }
+
+} // namespace app

@@ -10,6 +10,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace app {
+
 // Below the main window after a save: where the script went, the line to type in the game's
 // console with a Copy button, and the offer to run it at every start through autoexec.cfg.
 class SavedPanel : public QFrame {
@@ -43,3 +45,5 @@ private:
   std::string gameDirectory_;
   engine::Family family_ = engine::Family::NetQuake;
 };
+
+} // namespace app

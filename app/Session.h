@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace app {
+
 // How the start-up folder was found and made ready.
 struct StartupReport {
   // False once an error box has told why Glyphnick's own files have no folder: nothing more is
@@ -22,3 +24,5 @@ struct Session {
   charset::GlyphPixels GlyphTable;
   StartupReport startup;
 };
+
+} // namespace app

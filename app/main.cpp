@@ -19,8 +19,8 @@ namespace {
 std::string localPath(const QString &path) { return QDir::toNativeSeparators(path).toStdString(); }
 
 // Glyphnick's own files are opened by bare name, so their folder is made current first.
-StartupReport enterStartupDirectory() {
-  StartupReport report;
+app::StartupReport enterStartupDirectory() {
+  app::StartupReport report;
   report.ownFilesAvailable = false;
   widgets::guarded([&] {
     const QString programFolder = QCoreApplication::applicationDirPath();
@@ -49,7 +49,7 @@ int main(int argc, char *argv[]) {
   QApplication app(argc, argv);
   // Lets the desktop match the windows to the installed entry and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(GLYPHNICK_APP_ID));
-  Program program(enterStartupDirectory());
+  app::Program program(enterStartupDirectory());
   program.Form1->show();
   return QApplication::exec();
 }

@@ -29,6 +29,8 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 
+namespace app {
+
 namespace {
 
 preview::PreviewStrip::Cells previewCells(Ui::TForm1 &ui) {
@@ -94,11 +96,11 @@ TForm1::TForm1(Session &session, QWidget *parent)
   fonts_ = new FontSwitch({session_, *strip_, ui_->GameFont1, ui_->GlyphnickFont1, shipped}, this);
   connect(fonts_, &FontSwitch::pictureChanged, ui_->Varoz, &widgets::ImageControl::setPicture);
   connect(fonts_, &FontSwitch::statusChanged, this, [this](const QString &text) { setStatus(text); });
-  sharing_ = new app::NickSharing(
+  sharing_ = new NickSharing(
       {*this, *ui_->Name1, *ui_->View1, session_, *strip_, [this] { return ui_->Varoz->picture(); }}, this);
-  connect(sharing_, &app::NickSharing::statusChanged, this, [this](const QString &text) { setStatus(text); });
+  connect(sharing_, &NickSharing::statusChanged, this, [this](const QString &text) { setStatus(text); });
   // After the picture above has taken the new font: the game view draws in it too.
-  connect(fonts_, &FontSwitch::pictureChanged, sharing_, &app::NickSharing::refresh);
+  connect(fonts_, &FontSwitch::pictureChanged, sharing_, &NickSharing::refresh);
 
   FormCreate();
 }
@@ -107,10 +109,10 @@ TForm1::~TForm1() = default;
 
 void TForm1::FormCreate() {
   setWindowTitle(QStringLiteral("Glyphnick"));
-  ui_->Varoz->setFamily(options::chosenFamily());
+  ui_->Varoz->setFamily(settings::chosenFamily());
   widgets::setLabelText(ui_->Pres, QStringLiteral("Glyphnick"));
   // Looked for before the font, which comes from the game folder found.
-  const app::GameLookup lookup = app::lookForGame(gamefind::currentSurroundings());
+  const GameLookup lookup = lookForGame(gamefind::currentSurroundings());
   found_ = lookup.found;
   setStatus(lookup.status);
   // The box about the missing folder has said it all: nothing that would open the files it
@@ -135,7 +137,7 @@ void TForm1::FormCreate() {
   }
 }
 
-void TForm1::setDialogs(TForm2 *options, QDialog *save) {
+void TForm1::setDialogs(options::TForm2 *options, QDialog *save) {
   optionsDialog_ = options;
   saveDialog_ = save;
   if (optionsDialog_)
@@ -152,8 +154,8 @@ void TForm1::SaveClick() {
     setStatus(QStringLiteral("No nick, cannot save"));
     return;
   }
-  const engine::Family family = options::chosenFamily();
-  if (const auto refusal = exporting::saveRefusal(session_.Nick, family)) {
+  const engine::Family family = settings::chosenFamily();
+  if (const auto refusal = script::saveRefusal(session_.Nick, family)) {
     setStatus(QString::fromStdString(*refusal));
     // In a box too, so that the file name is not typed into the nick. It names the family.
     const std::string_view shortName = engine::rulesFor(family).shortName;
@@ -164,30 +166,30 @@ void TForm1::SaveClick() {
     return;
   }
   // Without a game folder the save could only fail: the folder is asked for first.
-  if (!options::hasUsableGame() && (!optionsDialog_ || !optionsDialog_->chooseFolderFirst()))
+  if (!settings::hasUsableGame() && (!optionsDialog_ || !optionsDialog_->chooseFolderFirst()))
     return;
   if (saveDialog_)
     saveDialog_->exec();
 }
 
 void TForm1::OpenClick() {
-  const QString path = app::chooseNickFile(this);
+  const QString path = chooseNickFile(this);
   const auto opened = [this] { sharing_->rememberNick(); };
   if (path.isEmpty())
     return;
-  widgets::guarded([&] { setStatus(app::openNick(path.toStdString(), options::chosenFamily(), *strip_, opened)); });
+  widgets::guarded([&] { setStatus(openNick(path.toStdString(), settings::chosenFamily(), *strip_, opened)); });
 }
 
 void TForm1::FromConfigClick() {
   widgets::guarded(
-      [&] { setStatus(app::openGameConfig(options::chosenFamily(), *strip_, [this] { sharing_->rememberNick(); })); });
+      [&] { setStatus(openGameConfig(settings::chosenFamily(), *strip_, [this] { sharing_->rememberNick(); })); });
 }
 
 void TForm1::OptionsClick() {
   if (optionsDialog_)
     optionsDialog_->exec();
   // The tooltips warn of what the family, perhaps newly chosen, refuses.
-  ui_->Varoz->setFamily(options::chosenFamily());
+  ui_->Varoz->setFamily(settings::chosenFamily());
 }
 
 void TForm1::QuitClick() { close(); }
@@ -203,7 +205,7 @@ void TForm1::GuideClick() {
 }
 
 void TForm1::AboutClick() {
-  QMessageBox box(QMessageBox::Information, QStringLiteral("About Glyphnick"), app::aboutHtml(), QMessageBox::Ok, this);
+  QMessageBox box(QMessageBox::Information, QStringLiteral("About Glyphnick"), aboutHtml(), QMessageBox::Ok, this);
   box.setObjectName(QStringLiteral("aboutBox"));
   box.setTextFormat(Qt::RichText);
   box.setTextInteractionFlags(Qt::TextBrowserInteraction);
@@ -214,8 +216,8 @@ void TForm1::AboutClick() {
 void TForm1::showSaved(const QString &path, const QString &fileName) {
   makeRoomForPanel();
   widgets::guarded([&] {
-    savedPanel().showSaved(path.toStdString(), fileName.toStdString(), options::gameDirectory(),
-                           options::chosenFamily());
+    savedPanel().showSaved(path.toStdString(), fileName.toStdString(), settings::gameDirectory(),
+                           settings::chosenFamily());
   });
 }
 
@@ -312,3 +314,5 @@ void TForm1::showEditing() {
   if (sharing_)
     sharing_->refresh();
 }
+
+} // namespace app

@@ -8,20 +8,24 @@
 #include <string>
 #include <vector>
 
-struct Session;
-class FontSwitch;
-class GuideWindow;
-namespace app {
-class NickSharing;
-}
 class QDialog;
 class QLabel;
-class SavedPanel;
+
+namespace options {
 class TForm2;
+}
 
 namespace Ui {
 class TForm1;
 }
+
+namespace app {
+
+struct Session;
+class FontSwitch;
+class GuideWindow;
+class NickSharing;
+class SavedPanel;
 
 // The main window: the character-set picture, the preview strip, the commands and the status line.
 // Its name, unit and controls keep the design's names (README: Names kept from the design).
@@ -33,11 +37,11 @@ public:
   ~TForm1() override;
 
   // The dialogs are created after this window; they are shown modally from here.
-  void setDialogs(TForm2 *options, QDialog *save);
+  void setDialogs(options::TForm2 *options, QDialog *save);
   // The View menu's choice of font, which a new game folder also reaches.
   FontSwitch &fonts() { return *fonts_; }
   // Copy, Paste, Recent and the game view.
-  app::NickSharing &sharing() { return *sharing_; }
+  NickSharing &sharing() { return *sharing_; }
   const preview::PreviewStrip &strip() const { return *strip_; }
   // Replaces the whole text of the status line, and its tooltip.
   void setStatus(const QString &text, const QString &toolTip = QString());
@@ -77,11 +81,13 @@ private:
   Session &session_;
   std::unique_ptr<preview::PreviewStrip> strip_;
   FontSwitch *fonts_ = nullptr;
-  TForm2 *optionsDialog_ = nullptr;
-  app::NickSharing *sharing_ = nullptr;
+  options::TForm2 *optionsDialog_ = nullptr;
+  NickSharing *sharing_ = nullptr;
   QDialog *saveDialog_ = nullptr;
   GuideWindow *guide_ = nullptr;
   SavedPanel *savedPanel_ = nullptr;
   // Installations found at start-up, offered by Options.
   std::vector<std::string> found_;
 };
+
+} // namespace app

@@ -55,8 +55,8 @@ private:
   const QWidget *picture() const { return window_.findChild<widgets::ImageControl *>(QStringLiteral("Varoz")); }
   void clickAt(QPoint at) { QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, {}, at); }
 
-  Program program_;
-  TForm1 &window_;
+  app::Program program_;
+  app::TForm1 &window_;
   bool painted_ = false;
 };
 

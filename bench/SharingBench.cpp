@@ -32,10 +32,10 @@ QString fifteenInPrivateUse() {
   return text;
 }
 
-QAction *item(TForm1 &window, const char *name) { return window.findChild<QAction *>(QString::fromLatin1(name)); }
+QAction *item(app::TForm1 &window, const char *name) { return window.findChild<QAction *>(QString::fromLatin1(name)); }
 
 // The main window shown and painted, holding fifteen glyphs pasted through its own menu item.
-bool shownWithFullNick(Program &program) {
+bool shownWithFullNick(app::Program &program) {
   if (!showAndPaint(*program.Form1))
     return false;
   QGuiApplication::clipboard()->setText(fifteenInPrivateUse());
@@ -45,8 +45,8 @@ bool shownWithFullNick(Program &program) {
 
 void BM_Copy(benchmark::State &state) {
   ErrorCapture errors;
-  Program program;
-  TForm1 &window = *program.Form1;
+  app::Program program;
+  app::TForm1 &window = *program.Form1;
   if (!shownWithFullNick(program))
     return state.SkipWithError("the main window did not paint, or no 15-character nick to copy");
   const QString expected = fifteenInPrivateUse();
@@ -75,8 +75,8 @@ BENCHMARK(BM_Copy)->UseManualTime()->Unit(benchmark::kMicrosecond);
 // A paste of 15 characters into an empty nick, up to the paint of the 15th cell.
 void BM_Paste(benchmark::State &state) {
   ErrorCapture errors;
-  Program program;
-  TForm1 &window = *program.Form1;
+  app::Program program;
+  app::TForm1 &window = *program.Form1;
   if (!showAndPaint(window))
     return state.SkipWithError("the main window did not paint");
   const QString text = fifteenInPrivateUse();
@@ -110,12 +110,12 @@ BENCHMARK(BM_Paste)->UseManualTime()->Unit(benchmark::kMicrosecond);
 // under its lock, written whole and synced. It runs once the window is idle, not in the paste.
 void BM_RecentWrite(benchmark::State &state) {
   ErrorCapture errors;
-  Program program;
-  TForm1 &window = *program.Form1;
+  app::Program program;
+  app::TForm1 &window = *program.Form1;
   if (!shownWithFullNick(program))
     return state.SkipWithError("the main window did not paint, or the paste did not fill the nick");
   window.sharing().writeRecent();
-  const std::string line = options::Preferences().value("recent", "");
+  const std::string line = settings::Preferences().value("recent", "");
   if (line.empty())
     return state.SkipWithError("the pasted nick did not reach glyphnick.ini");
   Beside beside;
@@ -130,7 +130,7 @@ void BM_RecentWrite(benchmark::State &state) {
     beside.measured(took);
     // The least such a write costs: the same file written whole by the same writer.
     const auto raw = Clock::now();
-    platform::replaceWholeFile(options::kPreferencesFile, "recent=" + line + "\r\n");
+    platform::replaceWholeFile(settings::kPreferencesFile, "recent=" + line + "\r\n");
     beside.baseline(secondsSince(raw));
   }
   beside.report(state);
@@ -141,8 +141,8 @@ BENCHMARK(BM_RecentWrite)->UseManualTime()->Unit(benchmark::kMicrosecond);
 // The game view at 4x drawing a changed nick: the scene drawn again and painted.
 void BM_GameView4x(benchmark::State &state) {
   ErrorCapture errors;
-  Program program;
-  TForm1 &window = *program.Form1;
+  app::Program program;
+  app::TForm1 &window = *program.Form1;
   if (!shownWithFullNick(program))
     return state.SkipWithError("the main window did not paint, or the paste did not fill the nick");
   window.sharing().showGameView();

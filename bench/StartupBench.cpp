@@ -19,14 +19,14 @@ namespace {
 void BM_Startup(benchmark::State &state) {
   ErrorCapture errors;
   {
-    Program counted;
+    app::Program counted;
     if (!(countWidgets(*counted.Form1) == kMainWindowWidgets))
       return state.SkipWithError("the bare window no longer matches the main window's widgets");
   }
   Beside beside;
   for (auto _ : state) {
     const auto start = Clock::now();
-    auto program = std::make_unique<Program>();
+    auto program = std::make_unique<app::Program>();
     const bool painted = showAndPaint(*program->Form1);
     beside.measured(secondsSince(start));
     state.PauseTiming();

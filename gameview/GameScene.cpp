@@ -84,7 +84,7 @@ void rule(Canvas &canvas, int y) {
 
 std::uint8_t colourIndex(int colour) { return std::uint8_t(std::clamp(colour, 0, 13) * 16 + 8); }
 
-void drawScene(const nick::NickString &nick, const options::PlayerLook &look, const charset::GlyphPixels &table,
+void drawScene(const nick::NickString &nick, const settings::PlayerLook &look, const charset::GlyphPixels &table,
                ScenePixels &pixels) {
   Canvas canvas(table, pixels);
   canvas.text(kBoardLeft, kHeadingTop, "ping pl time frags team name");

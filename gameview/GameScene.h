@@ -39,7 +39,7 @@ using ScenePixels = std::vector<std::uint8_t>;
 
 // Draws the scoreboard heading and the player's row, the chat line `nick: gg` and the join line
 // `nick entered the game`, each glyph from `table` (the placeholder where a code has no cell).
-void drawScene(const nick::NickString &nick, const options::PlayerLook &look, const charset::GlyphPixels &table,
+void drawScene(const nick::NickString &nick, const settings::PlayerLook &look, const charset::GlyphPixels &table,
                ScenePixels &pixels);
 
 // The largest whole-number scale, 1 to 4, at which the scene fits `width` x `height`.

@@ -43,7 +43,7 @@ private:
 
 QSpinBox *colourBox(int value) {
   auto *box = new QSpinBox;
-  box->setRange(0, options::PlayerLook::kLastColour);
+  box->setRange(0, settings::PlayerLook::kLastColour);
   box->setValue(value);
   return box;
 }
@@ -53,7 +53,7 @@ QSpinBox *colourBox(int value) {
 GameView::GameView(const nick::NickString &nick, const charset::GlyphPixels &table, std::function<QImage()> fontPicture,
                    QWidget *parent)
     : QWidget(parent, Qt::Window), nick_(nick), table_(table), fontPicture_(std::move(fontPicture)),
-      look_(options::playerLook()) {
+      look_(settings::playerLook()) {
   setObjectName(QStringLiteral("GameView"));
   setWindowTitle(QStringLiteral("In the game"));
 
@@ -63,7 +63,7 @@ GameView::GameView(const nick::NickString &nick, const charset::GlyphPixels &tab
   bottom_->setObjectName(QStringLiteral("BottomColour"));
   team_ = new QLineEdit(QString::fromLatin1(look_.team));
   team_->setObjectName(QStringLiteral("Team"));
-  team_->setMaxLength(int(options::PlayerLook::kTeamLength));
+  team_->setMaxLength(int(settings::PlayerLook::kTeamLength));
   // The team is typed: printable ASCII, as the console takes it.
   team_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[ -~]*")), team_));
   team_->setToolTip(QStringLiteral("QuakeWorld scoreboards show its first 4 characters"));
@@ -106,7 +106,7 @@ void GameView::refresh() {
 
 void GameView::lookChanged() {
   look_ = {top_->value(), bottom_->value(), team_->text().toLatin1().toStdString()};
-  widgets::guarded([&] { options::storePlayerLook(look_); });
+  widgets::guarded([&] { settings::storePlayerLook(look_); });
   refresh();
 }
 

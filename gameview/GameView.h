@@ -39,7 +39,7 @@ private:
   const nick::NickString &nick_;
   const charset::GlyphPixels &table_;
   std::function<QImage()> fontPicture_;
-  options::PlayerLook look_;
+  settings::PlayerLook look_;
   ScenePixels pixels_;
   QImage scene_;
   QSpinBox *top_;

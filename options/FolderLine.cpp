@@ -19,7 +19,7 @@ FolderLine::FolderLine(QWidget *parent) : QLabel(parent) { setTextFormat(Qt::Pla
 
 void FolderLine::showFolder(const std::string &folder) {
   folder_ = QString::fromStdString(folder);
-  warns_ = !holdsId1(folder);
+  warns_ = !settings::holdsId1(folder);
   // An empty palette inherits the dialog's again, so the line follows the theme.
   QPalette palette;
   if (warns_) {

@@ -16,6 +16,8 @@
 #include <QFile>
 #include <algorithm>
 
+namespace options {
+
 TForm2::TForm2(QWidget *parent) : DeferredDialog(parent) {
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral("Options"));
@@ -46,7 +48,7 @@ void TForm2::buildControls() {
 
 void TForm2::buildChoices() {
   connect(ui_->DirectoryListBox1, &widgets::DirectoryListBox::directoryChanged, this, &TForm2::showOpenFolder);
-  ui_->DirectoryListBox1->setDirectory(options::startingFolder(found_.empty() ? StartDir : found_.front()));
+  ui_->DirectoryListBox1->setDirectory(settings::startingFolder(found_.empty() ? StartDir : found_.front()));
   const std::string home = QDir::homePath().toStdString();
   for (const std::string &folder : found_) {
     ui_->FoundBox->addItem(QString::fromStdString(gamefind::shownPath(folder, home)));
@@ -72,7 +74,7 @@ bool TForm2::chooseFolderFirst() {
 }
 
 void TForm2::showOpenFolder() {
-  const std::string folder = options::folderToStore(ui_->DirectoryListBox1->Directory());
+  const std::string folder = settings::folderToStore(ui_->DirectoryListBox1->Directory());
   ui_->FolderLine->showFolder(folder);
   // A folder without id1 would make every later save fail.
   ui_->Ok->setEnabled(!ui_->FolderLine->warns());
@@ -88,7 +90,7 @@ engine::Family TForm2::chosenEngine() const { return engine::kFamilies[std::size
 // The stored engine comes back at each showing, so that a choice left by Cancel is forgotten.
 void TForm2::showEvent(QShowEvent *event) {
   const auto &families = engine::kFamilies;
-  const auto at = std::find(families.begin(), families.end(), options::chosenFamily());
+  const auto at = std::find(families.begin(), families.end(), settings::chosenFamily());
   ui_->EngineBox->setCurrentIndex(int(at - families.begin()));
   ui_->Prompt->setVisible(promptFirst_);
   DeferredDialog::showEvent(event);
@@ -100,15 +102,15 @@ void TForm2::FormCreate() { StartDir = platform::currentDirectory(); }
 
 void TForm2::OkClick() {
   widgets::guarded([&] {
-    const std::string directory = options::folderToStore(ui_->DirectoryListBox1->Directory());
-    if (!options::holdsId1(directory))
+    const std::string directory = settings::folderToStore(ui_->DirectoryListBox1->Directory());
+    if (!settings::holdsId1(directory))
       return;
     // Browsing never leaves another directory current, but the program's files must be found
     // in the start-up directory whatever happened; a failure here goes unreported.
     platform::setCurrentDirectory(StartDir);
     // A settings file that is not ours is left alone, and the status line says so.
-    const auto folderNote = options::writeGameDirectory(directory);
-    const auto engineNote = options::storeFamily(chosenEngine());
+    const auto folderNote = settings::writeGameDirectory(directory);
+    const auto engineNote = settings::storeFamily(chosenEngine());
     accept();
     // After the font of the new folder has had its say.
     if (const auto note = folderNote ? folderNote : engineNote)
@@ -122,3 +124,5 @@ void TForm2::CancelClick() {
 }
 
 void TForm2::reject() { CancelClick(); }
+
+} // namespace options

@@ -12,6 +12,8 @@ namespace Ui {
 class TForm2;
 }
 
+namespace options {
+
 // The options dialog, where the player tells Glyphnick where the game is installed.
 // Its name, unit and controls keep the design's names (README: Names kept from the design).
 class TForm2 : public widgets::DeferredDialog {
@@ -58,3 +60,5 @@ private:
   std::vector<std::string> found_;
   bool promptFirst_ = false;
 };
+
+} // namespace Ui

@@ -10,7 +10,7 @@
 #include "platform/TextFile.h"
 #include "platform/WholeFile.h"
 
-namespace exporting {
+namespace script {
 
 namespace {
 
@@ -65,4 +65,4 @@ AutoexecChange addToAutoexec(const std::string &path, const std::string &fileNam
   return AutoexecChange::Added;
 }
 
-} // namespace exporting
+} // namespace script

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace exporting {
+namespace script {
 
 // The console command that runs a saved script: `exec <file>`, the name quoted where the console
 // would split it (a blank or a semicolon in it).
@@ -31,4 +31,4 @@ enum class AutoexecChange { Added, AlreadyThere };
 // over 1 MB) throws platform::AppError and is left as it was.
 AutoexecChange addToAutoexec(const std::string &path, const std::string &fileName, engine::Family family);
 
-} // namespace exporting
+} // namespace script

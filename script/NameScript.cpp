@@ -8,7 +8,7 @@
 #include <string_view>
 #include <utility>
 
-namespace exporting {
+namespace script {
 
 namespace {
 // Every system Glyphnick builds for takes a forward slash between folders.
@@ -21,7 +21,7 @@ constexpr std::string_view kTeamPrefix = "team \"";
 bool isColour(std::string_view text) {
   if (text.empty() || text.size() > 2 || text.find_first_not_of("0123456789") != std::string_view::npos)
     return false;
-  return (text.size() == 1 || text[0] != '0') && std::stoi(std::string(text)) <= options::PlayerLook::kLastColour;
+  return (text.size() == 1 || text[0] != '0') && std::stoi(std::string(text)) <= settings::PlayerLook::kLastColour;
 }
 
 bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
@@ -39,14 +39,14 @@ bool isLookLine(std::string_view line) {
   if (startsWith(line, kTeamPrefix) && line.size() > kTeamPrefix.size() && line.back() == '"') {
     const std::string_view team = line.substr(kTeamPrefix.size(), line.size() - kTeamPrefix.size() - 1);
     const auto bytes = engine::nickOfQuoted(engine::Family::QuakeWorld, team);
-    return team.find('"') == std::string_view::npos && bytes && bytes->size() <= options::PlayerLook::kTeamLength;
+    return team.find('"') == std::string_view::npos && bytes && bytes->size() <= settings::PlayerLook::kTeamLength;
   }
   return false;
 }
 
 // The longest look lines: QuakeWorld's three, with a team of escaped bytes.
 constexpr std::size_t kLongestLookLines = sizeof("topcolor 13\r\n") + sizeof("bottomcolor 13\r\n") +
-                                          sizeof("team \"\"\r\n") + 2 * options::PlayerLook::kTeamLength;
+                                          sizeof("team \"\"\r\n") + 2 * settings::PlayerLook::kTeamLength;
 } // namespace
 
 std::string nameScriptLine(const nick::NickString &nick, engine::Family family) {
@@ -62,7 +62,7 @@ std::size_t nameScriptProbeSize() {
          kLongestLookLines + 1;
 }
 
-std::string lookLines(const options::PlayerLook &look, engine::Family family) {
+std::string lookLines(const settings::PlayerLook &look, engine::Family family) {
   const std::string top = std::to_string(look.top);
   const std::string bottom = std::to_string(look.bottom);
   if (family != engine::Family::QuakeWorld)
@@ -128,4 +128,4 @@ std::string nameScriptPath(const std::string &gameDirectory, const std::string &
   return gameDirectory + kSeparator + id1.value_or("id1") + kSeparator + fileName;
 }
 
-} // namespace exporting
+} // namespace script

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-namespace exporting {
+namespace script {
 
 // The one line the game runs with `exec`: name "<nick>" and CR LF, written so that the family's
 // engines read back exactly the nick's bytes (NetQuake: the bytes unchanged).
@@ -16,7 +16,7 @@ std::string nameScriptLine(const nick::NickString &nick, engine::Family family);
 
 // The lines after the name that give the player's colours, and for QuakeWorld the team, as the
 // family's console takes them: `color top bottom`, or `topcolor`, `bottomcolor` and `team`.
-std::string lookLines(const options::PlayerLook &look, engine::Family family);
+std::string lookLines(const settings::PlayerLook &look, engine::Family family);
 // Why the family cannot carry the team; none when it can or does not use one.
 std::optional<std::string> teamRefusal(const std::string &team, engine::Family family);
 
@@ -35,4 +35,4 @@ std::optional<std::string> saveRefusal(const nick::NickString &nick, engine::Fam
 // they are.
 std::string nameScriptPath(const std::string &gameDirectory, const std::string &fileName);
 
-} // namespace exporting
+} // namespace script

@@ -10,7 +10,7 @@
 
 #include <filesystem>
 
-namespace exporting {
+namespace script {
 
 namespace {
 
@@ -57,7 +57,7 @@ std::optional<std::string> writeNameScript(const nick::NickString &nick, const s
                                            const std::string &lookLines) {
   if (const auto refusal = fileNameRefusal(fileName))
     throw platform::AppError(*refusal);
-  const std::string id1 = nameScriptPath(options::gameDirectory(), "");
+  const std::string id1 = nameScriptPath(settings::gameDirectory(), "");
   const std::string path = id1 + fileName;
   // Refused before the question: the system would look at a shorter name than the one typed.
   platform::checkPathBytes(path);
@@ -71,4 +71,4 @@ std::optional<std::string> writeNameScript(const nick::NickString &nick, const s
   return path;
 }
 
-} // namespace exporting
+} // namespace script

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-namespace exporting {
+namespace script {
 
 // What the player is asked before a file is replaced: `file` is the one that would really
 // change, the script's own path, or where its link leads when that is outside id1.
@@ -36,4 +36,4 @@ std::optional<std::string> writeNameScript(const nick::NickString &nick, const s
                                            engine::Family family = engine::Family::NetQuake,
                                            const std::string &lookLines = std::string());
 
-} // namespace exporting
+} // namespace script

@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace options {
+namespace settings {
 
 namespace {
 constexpr char kKey[] = "engine";
@@ -18,4 +18,4 @@ std::optional<std::string> storeFamily(engine::Family family, Preferences prefer
   return preferences.setValue(kKey, std::string(engine::storageKey(family)));
 }
 
-} // namespace options
+} // namespace settings

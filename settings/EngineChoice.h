@@ -7,11 +7,11 @@
 #include <optional>
 #include <string>
 
-namespace options {
+namespace settings {
 
 // The engine family the player chose; NetQuake, which writes the nick as it stands, until then.
 engine::Family chosenFamily(const Preferences &preferences = Preferences());
 // A note for the status line when the preferences file is not ours and was left alone.
 std::optional<std::string> storeFamily(engine::Family family, Preferences preferences = Preferences());
 
-} // namespace options
+} // namespace settings

@@ -9,7 +9,7 @@
 
 #include <optional>
 
-namespace options {
+namespace settings {
 
 namespace {
 
@@ -77,4 +77,4 @@ bool hasUsableGame() {
   }
 }
 
-} // namespace options
+} // namespace settings

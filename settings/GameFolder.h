@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace options {
+namespace settings {
 
 // Whether `folder` holds the id1 folder that name scripts are saved into (in any letter case).
 bool holdsId1(const std::string &folder);
@@ -32,4 +32,4 @@ std::string gameDirectory();
 // Whether gameDirectory() holds id1, so that a save can go there. Never throws.
 bool hasUsableGame();
 
-} // namespace options
+} // namespace settings

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace options {
+namespace settings {
 
 namespace {
 
@@ -42,4 +42,4 @@ bool savesPlayerLook(const Preferences &preferences) { return preferences.value(
 
 void storeSavesPlayerLook(bool saves, Preferences preferences) { preferences.setValue(kSaves, saves ? "1" : "0"); }
 
-} // namespace options
+} // namespace settings

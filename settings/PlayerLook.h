@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace options {
+namespace settings {
 
 // How the player looks beside the nick in the game: shirt and pants colours and a team, picked
 // in the game view and written into the name script when the player asks for it.
@@ -31,4 +31,4 @@ void storePlayerLook(const PlayerLook &look, Preferences preferences = Preferenc
 bool savesPlayerLook(const Preferences &preferences = Preferences());
 void storeSavesPlayerLook(bool saves, Preferences preferences = Preferences());
 
-} // namespace options
+} // namespace settings

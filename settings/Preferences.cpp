@@ -7,7 +7,7 @@
 
 #include <utility>
 
-namespace options {
+namespace settings {
 
 namespace {
 
@@ -72,4 +72,4 @@ std::optional<std::string> Preferences::updateValue(const std::string &key, cons
   return std::nullopt;
 }
 
-} // namespace options
+} // namespace settings

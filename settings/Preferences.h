@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace options {
+namespace settings {
 
 // Choices Glyphnick adds beyond the game folder live here, beside tilk.set, which stays one line.
 inline constexpr char kPreferencesFile[] = "glyphnick.ini";
@@ -35,4 +35,4 @@ private:
   std::string path_;
 };
 
-} // namespace options
+} // namespace settings

@@ -10,7 +10,7 @@
 
 #include <climits>
 
-namespace options {
+namespace settings {
 
 std::string readGameDirectory() { return platform::readFirstLine(kSettingsFile, PATH_MAX); }
 
@@ -39,4 +39,4 @@ std::optional<std::string> writeGameDirectory(const std::string &directory) {
   return std::nullopt;
 }
 
-} // namespace options
+} // namespace settings

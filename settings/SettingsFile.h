@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-namespace options {
+namespace settings {
 
 inline constexpr char kSettingsFile[] = "tilk.set";
 
@@ -20,4 +20,4 @@ bool isStorableDirectory(const std::string &directory);
 // anything is written; a file not read as ours is left as it is and the returned note says so.
 [[nodiscard]] std::optional<std::string> writeGameDirectory(const std::string &directory);
 
-} // namespace options
+} // namespace settings

@@ -5,7 +5,7 @@
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 
-namespace options {
+namespace settings {
 
 std::optional<std::string> readOwnSettings(const std::string &path) {
   std::string bytes;
@@ -40,4 +40,4 @@ std::string notOursNote(const std::string &path) {
   return platform::lastPart(path) + " is not a settings file of Glyphnick's: left as it is";
 }
 
-} // namespace options
+} // namespace settings

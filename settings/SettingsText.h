@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace options {
+namespace settings {
 
 // Far more than any settings file of ours holds; a larger one is not ours.
 inline constexpr std::size_t kLargestSettingsFile = 64 * 1024;
@@ -21,4 +21,4 @@ std::vector<std::string> settingsLines(const std::string &bytes);
 // What the status line says when a settings file is left alone because it was not read as ours.
 std::string notOursNote(const std::string &path);
 
-} // namespace options
+} // namespace settings

@@ -23,7 +23,7 @@ protected:
 TEST_F(FileErrorBox, TheCharsetAtStartUp) {
   writeFile(dir.file("tilk.bmp"), shippedCharset().substr(0, 2000));
   writeFile(dir.file("tilk2.bmp"), shippedScratch());
-  program = std::make_unique<Program>();
+  program = std::make_unique<app::Program>();
   expectLastBox("Read beyond end of file.", dir.file("tilk.bmp"), "short charset");
 }
 

@@ -134,7 +134,7 @@ TEST_F(FirstRun, ARefusalShowsInABoxNamingTheCharacterAndFamily) {
   EXPECT_EQ(ui->status(), "Double quote in nick, cannot save");
   EXPECT_EQ(boxes.texts(), QStringList{"Double quote in nick, cannot save for NetQuake."});
 
-  options::storeFamily(engine::Family::QuakeWorld);
+  settings::storeFamily(engine::Family::QuakeWorld);
   QTest::keyClick(program->Form1.get(), Qt::Key_Backspace);
   EXPECT_EQ(ui->status(), "") << "the quote is gone, and so is the message";
   typeNick("\\");
@@ -155,7 +155,7 @@ TEST_F(FirstRun, AfterSavingShowsTheLineToTypeAndOffersTheAutoexecOnce) {
   auto *panel = program->Form1->findChild<QWidget *>("SavedPanel");
   ASSERT_NE(panel, nullptr);
   EXPECT_TRUE(panel->isVisible());
-  EXPECT_EQ(program->Form1->height(), height + SavedPanel::kHeight) << "the window makes room for it";
+  EXPECT_EQ(program->Form1->height(), height + app::SavedPanel::kHeight) << "the window makes room for it";
   EXPECT_TRUE(panel->findChild<QLabel *>("SavedWhere")->toolTip().endsWith("/id1/my nick.cfg"));
   EXPECT_EQ(panel->findChild<QLineEdit *>("ExecLine")->text(), "exec \"my nick.cfg\"");
   QTest::mouseClick(panel->findChild<QPushButton *>("CopyExec"), Qt::LeftButton);
@@ -178,7 +178,7 @@ TEST_F(FirstRun, AfterSavingShowsTheLineToTypeAndOffersTheAutoexecOnce) {
 TEST_F(FirstRun, F1OpensTheGuideAndTheHelpButtonKeepsItsAnswer) {
   start();
   QTest::keyClick(program->Form1.get(), Qt::Key_F1);
-  auto *guide = program->Form1->findChild<GuideWindow *>("Guide");
+  auto *guide = program->Form1->findChild<app::GuideWindow *>("Guide");
   ASSERT_NE(guide, nullptr);
   EXPECT_TRUE(guide->isVisible());
   const QString page = guide->findChild<QTextBrowser *>("GuidePage")->toPlainText();

@@ -147,7 +147,7 @@ TEST_F(GameFont, TheChoiceIsRememberedBesideTilkSet) {
   EXPECT_EQ(readFile("glyphnick.ini"), "font=glyphnick\r\n");
   program.reset();
 
-  program = std::make_unique<Program>();
+  program = std::make_unique<app::Program>();
   ui = std::make_unique<MainWindowDriver>(*program->Form1);
   EXPECT_EQ(ui->status(), "");
   EXPECT_EQ(ui->picture()->picture(), QImage(QStringLiteral(":/pictures/tilk.bmp")));
@@ -179,7 +179,7 @@ TEST_F(GameFont, AMissingScratchPictureIsReportedAndTheFontStaysAsItWas) {
   installProgramFiles(dir);
   fs::remove("tilk2.bmp");
   {
-    Program run;
+    app::Program run;
     MainWindowDriver runUi(*run.Form1);
     EXPECT_EQ(boxes.texts(), QStringList{"File not found."});
     EXPECT_EQ(runUi.status(), "");

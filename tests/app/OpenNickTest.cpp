@@ -67,7 +67,7 @@ TEST_F(OpenNick, OpensEveryNickThatSaveWroteForEachFamily) {
       {Family::DarkPlaces, "\\\\$$^1^^\xC1\x0B\x1C;//"},
   };
   for (const auto &[family, bytes] : cases) {
-    options::storeFamily(family);
+    settings::storeFamily(family);
     ui->click("Errase");
     pickNick(bytes);
     ASSERT_FALSE(ui->saveAs("round.cfg"));
@@ -83,11 +83,11 @@ TEST_F(OpenNick, OpensEveryNickThatSaveWroteForEachFamily) {
 }
 
 TEST_F(OpenNick, AScriptSavedForAnotherFamilySaysWhoseRulesReadIt) {
-  options::storeFamily(Family::DarkPlaces);
+  settings::storeFamily(Family::DarkPlaces);
   pickNick("a\\b$");
   ASSERT_FALSE(ui->saveAs("dp.cfg"));
   ASSERT_EQ(readFile(id1("dp.cfg")), "name \"a\\\\b$$\"\r\n");
-  options::storeFamily(Family::NetQuake);
+  settings::storeFamily(Family::NetQuake);
   ui->click("Errase");
   open(id1("dp.cfg"));
   EXPECT_EQ(nick(), "a\\\\b$$");
@@ -160,7 +160,7 @@ TEST_F(OpenNick, FromTheGameConfigReadsTheConfigTheFamilysEngineWrites) {
   for (const auto &[family, file, text, bytes, status] : cases) {
     std::filesystem::create_directories(std::filesystem::path(gameDir + "/" + file).parent_path());
     writeFile(gameDir + "/" + file, text);
-    options::storeFamily(family);
+    settings::storeFamily(family);
     ui->chooseMenu("Name1", "FromConfig1");
     EXPECT_EQ(nick(), bytes) << file;
     EXPECT_EQ(ui->status(), status);
@@ -177,7 +177,7 @@ TEST_F(OpenNick, FromTheGameConfigReadsTheOneDarkPlacesWroteInTheHomeFolder) {
   std::filesystem::last_write_time(id1("config.cfg"),
                                    std::filesystem::last_write_time(home + "/.darkplaces/id1/config.cfg") -
                                        std::chrono::minutes(5));
-  options::storeFamily(Family::DarkPlaces);
+  settings::storeFamily(Family::DarkPlaces);
   ui->chooseMenu("Name1", "FromConfig1");
   EXPECT_EQ(nick(), "New");
   std::filesystem::remove_all(home + "/.darkplaces");
@@ -185,7 +185,7 @@ TEST_F(OpenNick, FromTheGameConfigReadsTheOneDarkPlacesWroteInTheHomeFolder) {
 
 TEST_F(OpenNick, FromTheGameConfigSaysWhatIsMissing) {
   pickNick("AB");
-  options::storeFamily(Family::NetQuake);
+  settings::storeFamily(Family::NetQuake);
   std::filesystem::create_directories(id1("config.cfg"));
   ui->chooseMenu("Name1", "FromConfig1");
   EXPECT_EQ(ui->status(), "Cannot open config.cfg: it is a folder");

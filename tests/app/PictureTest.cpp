@@ -87,7 +87,7 @@ TEST_F(Picture, TheToolTipSaysWhatAGlyphIsAndShowsItLarge) {
 TEST_F(Picture, TheToolTipWarnsOfWhatTheChosenFamilyRefuses) {
   EXPECT_FALSE(toolTipAt({12, 3}).contains("cannot be saved")) << "NetQuake carries a backslash";
   // QuakeWorld chosen in Options: its clients refuse the backslash and code 11 as well.
-  options::storeFamily(engine::Family::QuakeWorld);
+  settings::storeFamily(engine::Family::QuakeWorld);
   QTimer::singleShot(0, [] {
     if (QWidget *dialog = QApplication::activeModalWidget())
       dialog->close();

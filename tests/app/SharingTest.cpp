@@ -194,7 +194,7 @@ TEST_F(Sharing, SavesTheColourAndTeamLinesForTheFamilyWhenAsked) {
   const std::string gameDir = dir.file("quake");
   std::filesystem::create_directories(gameDir + "/id1");
   writeFile("tilk.set", gameDir + "\r\n");
-  options::storePlayerLook({4, 12, "r$d^"});
+  settings::storePlayerLook({4, 12, "r$d^"});
   pickNick("Nick");
 
   ASSERT_FALSE(ui->saveAs("plain.cfg"));
@@ -206,7 +206,7 @@ TEST_F(Sharing, SavesTheColourAndTeamLinesForTheFamilyWhenAsked) {
     dialog->close();
   });
   ui->click("Save");
-  EXPECT_TRUE(options::savesPlayerLook());
+  EXPECT_TRUE(settings::savesPlayerLook());
 
   const struct {
     engine::Family family;
@@ -218,15 +218,15 @@ TEST_F(Sharing, SavesTheColourAndTeamLinesForTheFamilyWhenAsked) {
       {engine::Family::QuakeWorld, "qw.cfg", "name \"Nick\"\r\ntopcolor 4\r\nbottomcolor 12\r\nteam \"r$$d$^\"\r\n"},
   };
   for (const auto &c : cases) {
-    options::storeFamily(c.family);
+    settings::storeFamily(c.family);
     ASSERT_FALSE(ui->saveAs(QString::fromLatin1(c.file)));
     EXPECT_EQ(readFile(gameDir + "/id1/" + c.file), c.script);
     // Glyphnick's own script with these lines is replaced without asking.
-    EXPECT_TRUE(exporting::isNameScript(readFile(gameDir + "/id1/" + c.file))) << c.file;
+    EXPECT_TRUE(script::isNameScript(readFile(gameDir + "/id1/" + c.file))) << c.file;
   }
 
   // A team QuakeWorld cannot carry stops the save, as a nick would.
-  options::storePlayerLook({4, 12, "a\"b"});
+  settings::storePlayerLook({4, 12, "a\"b"});
   EXPECT_TRUE(ui->saveAs("bad.cfg"));
   EXPECT_FALSE(exists(gameDir + "/id1/bad.cfg"));
   EXPECT_EQ(ui->status(), "Double quote in team, cannot save for QuakeWorld");
@@ -286,7 +286,7 @@ TEST_F(InTheGame, DrawsTheNickAndTheChosenColoursAtTheScaleTheWindowAllows) {
   const QImage before = view->scene();
   pickNick("c");
   EXPECT_NE(view->scene(), before);
-  EXPECT_EQ(options::playerLook(), (options::PlayerLook{4, 13, "blue"}));
+  EXPECT_EQ(settings::playerLook(), (settings::PlayerLook{4, 13, "blue"}));
 }
 
 TEST_F(InTheGame, SceneHasTheNickGlyphsInEveryPlaceAndTheBoxesInTheirPaletteRows) {

@@ -59,8 +59,8 @@ TEST(NameRules, EveryPickableNickRoundTripsThroughItsSavedLine) {
       for (std::size_t i = start; i < pickable.size() && !nick.full(); ++i)
         nick.append(static_cast<std::uint8_t>(pickable[i]));
       ASSERT_FALSE(engine::refusal(family, nick.bytes())) << nick.bytes();
-      const std::string line = exporting::nameScriptLine(nick, family);
-      EXPECT_TRUE(exporting::isNameScript(line)) << line;
+      const std::string line = script::nameScriptLine(nick, family);
+      EXPECT_TRUE(script::isNameScript(line)) << line;
       const auto argument = engine::lastNameArgument(family, line);
       ASSERT_TRUE(argument);
       EXPECT_EQ(engine::nameFromArgument(family, *argument), nick.bytes()) << int(family) << " " << line;
@@ -162,10 +162,10 @@ TEST(NameRules, NameCommandsRewriteAsTheirFamilyDoes) {
 }
 
 TEST(NameScriptLine, AScriptSavedForAnyFamilyIsReplaceableWithoutAsking) {
-  EXPECT_TRUE(exporting::isNameScript("name \"" + std::string(30, '$') + "\"\r\n"));
-  EXPECT_TRUE(exporting::isNameScript("name \"\\\\\\\\$$^^\"\r\n"));
-  EXPECT_FALSE(exporting::isNameScript("name \"" + std::string(31, '$') + "\"\r\n"));
-  EXPECT_FALSE(exporting::isNameScript("name \"" + std::string(17, '^') + "\"\r\n"));
+  EXPECT_TRUE(script::isNameScript("name \"" + std::string(30, '$') + "\"\r\n"));
+  EXPECT_TRUE(script::isNameScript("name \"\\\\\\\\$$^^\"\r\n"));
+  EXPECT_FALSE(script::isNameScript("name \"" + std::string(31, '$') + "\"\r\n"));
+  EXPECT_FALSE(script::isNameScript("name \"" + std::string(17, '^') + "\"\r\n"));
 }
 
 } // namespace

@@ -126,8 +126,8 @@ TEST_F(DarkPlacesLook, ReadsTheColoursSavedAfterTheName) {
                {Family::QuakeWorld, 4, 12},
                {Family::QuakeWorld, 0, 13}};
   for (const auto &c : cases) {
-    options::storePlayerLook({c.top, c.bottom, "red"});
-    options::storeSavesPlayerLook(true);
+    settings::storePlayerLook({c.top, c.bottom, "red"});
+    settings::storeSavesPlayerLook(true);
     const std::string script =
         std::string(c.family == Family::DarkPlaces ? "dp" : "qw") + "look" + std::to_string(c.top) + ".cfg";
     saveThroughTheDialog(c.family, "Li$ne\xC1", QString::fromStdString(script));

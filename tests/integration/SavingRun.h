@@ -21,7 +21,7 @@ protected:
 
   // Chooses the family, picks the nick glyph by glyph and saves it under `fileName` in id1.
   void saveThroughTheDialog(engine::Family family, const std::string &bytes, const QString &fileName) {
-    options::storeFamily(family);
+    settings::storeFamily(family);
     if (!program->session.Nick.empty())
       ui->click("Errase");
     for (char c : bytes) {

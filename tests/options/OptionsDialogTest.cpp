@@ -187,7 +187,7 @@ TEST_F(OptionsDialog, OkStoresTheDirectoryOpenedByteForByte) {
     });
     // Rewritten whole each time: one line, never two, and read back as it was stored.
     EXPECT_EQ(settings(), c.stored + "\r\n") << c.how;
-    EXPECT_EQ(options::readGameDirectory(), c.stored) << c.how;
+    EXPECT_EQ(settings::readGameDirectory(), c.stored) << c.how;
   }
   EXPECT_TRUE(boxes.texts().isEmpty());
 }
@@ -382,7 +382,7 @@ TEST_F(OptionsDialog, OkStoresTheEngineAndTheNextShowingShowsIt) {
         chooseEntry(dialog.engines(), int(index));
         dialog.press("Ok");
       });
-      EXPECT_EQ(options::chosenFamily(), family);
+      EXPECT_EQ(settings::chosenFamily(), family);
       // The engine never goes into tilk.set, which stays the game folder's one line.
       EXPECT_EQ(settings(), startDir + "\r\n");
       withOptions([&](OptionsDriver &dialog) {

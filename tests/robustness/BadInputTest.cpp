@@ -87,7 +87,7 @@ TEST_F(BadInput, CharsetPicture) {
     writeFile("tilk.set", gameDir + "\r\n");
     c.make(runDir.file("tilk.bmp"));
     ErrorBoxes runBoxes;
-    Program run;
+    app::Program run;
     EXPECT_EQ(runBoxes.texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
     MainWindowDriver runUi(*run.Form1);
     // A failed load leaves the strip without pictures; a good one shows it blank.
@@ -287,7 +287,7 @@ TEST_F(BadInput, RecentAndLookPreferences) {
     EXPECT_TRUE(boxes.texts().isEmpty());
     EXPECT_EQ(program->Form1->findChild<QMenu *>(QStringLiteral("Recent1"))->actions().size(), c.recent);
     ui->chooseMenu("View1", "InTheGame1");
-    const auto look = options::playerLook();
+    const auto look = settings::playerLook();
     EXPECT_EQ(look.top, c.top);
     EXPECT_EQ(look.bottom, c.bottom);
     EXPECT_EQ(look.team.size(), c.team);

@@ -208,7 +208,7 @@ TEST(BadGameFiles, NeverCrashOrWriteAndSayWhichFileIsWrong) {
     const auto program = contents(dir.path());
 
     ErrorBoxes boxes;
-    Program run;
+    app::Program run;
     MainWindowDriver ui(*run.Form1);
     EXPECT_EQ(ui.status().toStdString(), c.message);
     const QLabel *status = ui.label("error");

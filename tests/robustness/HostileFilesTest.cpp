@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "export/save.h"
+#include "exporting/save.h"
 #include "options/OptionsDriver.h"
 #include "options/OptionsForm.h"
 #include "support/BoundedRun.h"
@@ -27,7 +27,7 @@ struct Scene {
   ErrorBoxes boxes;
   std::string game = dir.file("quake");
   std::string id1 = game + "/id1";
-  std::unique_ptr<Program> program;
+  std::unique_ptr<app::Program> program;
   std::unique_ptr<MainWindowDriver> ui;
   // Files a case's own making names only as it makes them, which its step is meant to change.
   std::vector<std::string> alsoChanges;
@@ -38,7 +38,7 @@ struct Scene {
     writeFile("tilk.set", game + "\r\n");
   }
   void start() {
-    program = std::make_unique<Program>();
+    program = std::make_unique<app::Program>();
     ui = std::make_unique<MainWindowDriver>(*program->Form1);
   }
   std::string script(const std::string &name) const { return id1 + "/" + name; }
@@ -676,7 +676,7 @@ void runCase(const HostileCase &c) {
   }
   if (c.step == Step::Start) {
     // Qt loads its fonts and styles once per process: here, not within the case's time.
-    Program warmUp;
+    app::Program warmUp;
   }
   c.make(scene);
   const auto before = diskImage(scene.dir.path());

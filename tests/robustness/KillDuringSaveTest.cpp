@@ -23,7 +23,7 @@ const std::string kLong = "LONGER NICK";
 std::string scriptOf(const std::string &nick) { return "name \"" + nick + "\"\r\n"; }
 
 void saveNick(const std::string &nick) {
-  exporting::writeNameScript(nickOf(nick), "x", [](const exporting::ReplaceQuestion &) { return false; });
+  script::writeNameScript(nickOf(nick), "x", [](const script::ReplaceQuestion &) { return false; });
 }
 
 // A copy of Glyphnick, forked, that saves `nick` once. Traced, it stops before it starts, so
@@ -205,7 +205,7 @@ TEST(TwoCopies, KeepEachOthersChanges) {
       int failed = 0;
       for (int i = 1; i <= kRounds; ++i)
         try {
-          if (options::Preferences().setValue("copy" + std::to_string(copy), std::to_string(i)))
+          if (settings::Preferences().setValue("copy" + std::to_string(copy), std::to_string(i)))
             failed = 1;
         } catch (...) {
           failed = 1;
@@ -218,7 +218,7 @@ TEST(TwoCopies, KeepEachOthersChanges) {
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   }
-  const options::Preferences prefs;
+  const settings::Preferences prefs;
   EXPECT_EQ(prefs.value("copy0", ""), std::to_string(kRounds));
   EXPECT_EQ(prefs.value("copy1", ""), std::to_string(kRounds));
   EXPECT_EQ(prefs.value("mystery", ""), "kept");

@@ -26,9 +26,9 @@ TEST(Autoexec, AddsOneLineAndKeepsEveryOther) {
       {"odd bytes kept", std::string("say \xff\x01\0x\n", 9), std::string("say \xff\x01\0x\nexec mynick.cfg\n", 25)},
   };
   for (const Case &c : cases)
-    EXPECT_EQ(exporting::withExecLine(c.before, "mynick.cfg"), c.after) << c.what;
-  EXPECT_EQ(exporting::execCommand("my nick.cfg"), "exec \"my nick.cfg\"");
-  EXPECT_EQ(exporting::execCommand("a;b.cfg"), "exec \"a;b.cfg\"");
+    EXPECT_EQ(script::withExecLine(c.before, "mynick.cfg"), c.after) << c.what;
+  EXPECT_EQ(script::execCommand("my nick.cfg"), "exec \"my nick.cfg\"");
+  EXPECT_EQ(script::execCommand("a;b.cfg"), "exec \"a;b.cfg\"");
 }
 
 TEST(Autoexec, SeesTheLineWhereverTheConsoleWouldRunIt) {
@@ -43,31 +43,31 @@ TEST(Autoexec, SeesTheLineWhereverTheConsoleWouldRunIt) {
       {"echo exec mynick.cfg\n", false}, {"exec other.cfg\n", false},
   };
   for (const Case &c : cases)
-    EXPECT_EQ(exporting::runsScript(c.text, "mynick.cfg", Family::NetQuake), c.runs) << c.text;
+    EXPECT_EQ(script::runsScript(c.text, "mynick.cfg", Family::NetQuake), c.runs) << c.text;
 }
 
 TEST(Autoexec, WritesTheLineOnceIntoTheFamilysFile) {
   StartupDir dir;
   const std::string game = dir.file("quake");
   fs::create_directories(dir.file("quake/id1"));
-  EXPECT_EQ(exporting::autoexecPath(game, Family::NetQuake), dir.file("quake/id1/autoexec.cfg"));
-  EXPECT_EQ(exporting::autoexecPath(game, Family::DarkPlaces), dir.file("quake/id1/autoexec.cfg"));
-  EXPECT_EQ(exporting::autoexecPath(game, Family::QuakeWorld), dir.file("quake/id1/autoexec.cfg"));
+  EXPECT_EQ(script::autoexecPath(game, Family::NetQuake), dir.file("quake/id1/autoexec.cfg"));
+  EXPECT_EQ(script::autoexecPath(game, Family::DarkPlaces), dir.file("quake/id1/autoexec.cfg"));
+  EXPECT_EQ(script::autoexecPath(game, Family::QuakeWorld), dir.file("quake/id1/autoexec.cfg"));
   // ezQuake runs the first it finds of qw, ezquake, id1.
   fs::create_directories(dir.file("quake/ezquake"));
   writeFile(dir.file("quake/ezquake/autoexec.cfg"), "color 4\n");
-  EXPECT_EQ(exporting::autoexecPath(game, Family::QuakeWorld), dir.file("quake/ezquake/autoexec.cfg"));
+  EXPECT_EQ(script::autoexecPath(game, Family::QuakeWorld), dir.file("quake/ezquake/autoexec.cfg"));
   fs::create_directories(dir.file("quake/qw"));
   writeFile(dir.file("quake/qw/autoexec.cfg"), "");
-  EXPECT_EQ(exporting::autoexecPath(game, Family::QuakeWorld), dir.file("quake/qw/autoexec.cfg"));
+  EXPECT_EQ(script::autoexecPath(game, Family::QuakeWorld), dir.file("quake/qw/autoexec.cfg"));
 
   const std::string path = dir.file("quake/id1/autoexec.cfg");
   writeFile(path, "bind q quit\r\n");
-  EXPECT_EQ(exporting::addToAutoexec(path, "mynick.cfg", Family::NetQuake), exporting::AutoexecChange::Added);
-  EXPECT_EQ(exporting::addToAutoexec(path, "mynick.cfg", Family::NetQuake), exporting::AutoexecChange::AlreadyThere);
+  EXPECT_EQ(script::addToAutoexec(path, "mynick.cfg", Family::NetQuake), script::AutoexecChange::Added);
+  EXPECT_EQ(script::addToAutoexec(path, "mynick.cfg", Family::NetQuake), script::AutoexecChange::AlreadyThere);
   EXPECT_EQ(readFile(path), "bind q quit\r\nexec mynick.cfg\r\n");
   fs::remove(path);
-  EXPECT_EQ(exporting::addToAutoexec(path, "mynick.cfg", Family::NetQuake), exporting::AutoexecChange::Added);
+  EXPECT_EQ(script::addToAutoexec(path, "mynick.cfg", Family::NetQuake), script::AutoexecChange::Added);
   EXPECT_EQ(readFile(path), "exec mynick.cfg\r\n");
 }
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-using namespace exporting;
+using namespace script;
 using testing_support::nickOf;
 
 namespace {
@@ -56,7 +56,7 @@ TEST(NameScriptLine, OnlyAWholeNameScriptIsReplaceableWithoutAsking) {
 }
 
 TEST(LookLines, FollowTheFamilyAndEscapeTheTeamAsANameIs) {
-  const options::PlayerLook look{4, 12, "r$d^"};
+  const settings::PlayerLook look{4, 12, "r$d^"};
   EXPECT_EQ(lookLines(look, engine::Family::NetQuake), "color 4 12\r\n");
   EXPECT_EQ(lookLines(look, engine::Family::DarkPlaces), "color 4 12\r\n");
   EXPECT_EQ(lookLines(look, engine::Family::QuakeWorld), "topcolor 4\r\nbottomcolor 12\r\nteam \"r$$d$^\"\r\n");

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/EngineChoice.h"
 #include "settings/Preferences.h"
+#include "settings/EngineChoice.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -11,13 +11,13 @@ using namespace testing_support;
 
 TEST(Preferences, StoredChoicesComeBackAndOthersKeepTheirs) {
   StartupDir dir;
-  options::Preferences prefs;
+  settings::Preferences prefs;
   EXPECT_EQ(prefs.value("font", "shipped"), "shipped");
   prefs.setValue("font", "game");
   prefs.setValue("engine", "darkplaces");
   prefs.setValue("font", "shipped");
-  EXPECT_EQ(options::Preferences().value("font", "x"), "shipped");
-  EXPECT_EQ(options::Preferences().value("engine", "x"), "darkplaces");
+  EXPECT_EQ(settings::Preferences().value("font", "x"), "shipped");
+  EXPECT_EQ(settings::Preferences().value("engine", "x"), "darkplaces");
   // Each key keeps the line it was first stored on.
   EXPECT_EQ(readFile(dir.file("glyphnick.ini")), "font=shipped\r\nengine=darkplaces\r\n");
 }
@@ -36,7 +36,7 @@ TEST(Preferences, UnreadableOrGarbledFilesGiveTheDefaults) {
     SCOPED_TRACE(c.what);
     StartupDir dir;
     c.make(dir.file("glyphnick.ini"));
-    EXPECT_EQ(options::Preferences().value("font", "shipped"), "shipped");
+    EXPECT_EQ(settings::Preferences().value("font", "shipped"), "shipped");
   }
 }
 
@@ -46,13 +46,13 @@ namespace {
 
 TEST(EngineChoice, NetQuakeUntilChosenAndForAnythingUnknown) {
   testing_support::StartupDir dir;
-  EXPECT_EQ(options::chosenFamily(), engine::Family::NetQuake);
+  EXPECT_EQ(settings::chosenFamily(), engine::Family::NetQuake);
   for (engine::Family family : engine::kFamilies) {
-    options::storeFamily(family);
-    EXPECT_EQ(options::chosenFamily(), family);
+    settings::storeFamily(family);
+    EXPECT_EQ(settings::chosenFamily(), family);
   }
   testing_support::writeFile(dir.file("glyphnick.ini"), "engine=quake5\r\n");
-  EXPECT_EQ(options::chosenFamily(), engine::Family::NetQuake);
+  EXPECT_EQ(settings::chosenFamily(), engine::Family::NetQuake);
 }
 
 } // namespace

@@ -17,7 +17,7 @@ class GlyphnickRun : public ::testing::Test {
 protected:
   void start(bool withCharset = true) {
     installProgramFiles(dir, withCharset);
-    program = std::make_unique<Program>();
+    program = std::make_unique<app::Program>();
     program->Form1->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(program->Form1.get()));
     ui = std::make_unique<MainWindowDriver>(*program->Form1);
@@ -33,7 +33,7 @@ protected:
 
   StartupDir dir;
   ErrorBoxes boxes;
-  std::unique_ptr<Program> program;
+  std::unique_ptr<app::Program> program;
   std::unique_ptr<MainWindowDriver> ui;
   std::string gameDir;
 };

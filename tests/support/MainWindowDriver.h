@@ -18,7 +18,7 @@ namespace testing_support {
 // Drives Glyphnick's main window as a player would: by clicks on what is on screen.
 class MainWindowDriver {
 public:
-  explicit MainWindowDriver(TForm1 &window) : window_(window) {}
+  explicit MainWindowDriver(app::TForm1 &window) : window_(window) {}
 
   QPushButton *button(const char *name) const;
   QLabel *label(const char *name) const;
@@ -43,7 +43,7 @@ public:
   std::string cellIndices(int k) const;
 
 private:
-  TForm1 &window_;
+  app::TForm1 &window_;
 };
 
 // The indices of glyph (column, row) of the fixture picture, bottom row first.

@@ -78,13 +78,13 @@ std::string runStep(Scene &scene, const HostileCase &c) {
       break;
     }
     case Step::Save:
-      exporting::writeNameScript(nickABC(), c.name, [&](const exporting::ReplaceQuestion &) {
+      script::writeNameScript(nickABC(), c.name, [&](const script::ReplaceQuestion &) {
         ++scene.questions;
         return false;
       });
       break;
     case Step::ChooseFolder:
-      if (const auto note = options::writeGameDirectory(c.name))
+      if (const auto note = settings::writeGameDirectory(c.name))
         throw platform::AppError(*note);
       break;
     case Step::OpenConfig:

@@ -25,7 +25,7 @@ TEST(GameFolder, Id1IsAFolderInAnyLetterCaseFollowingLinks) {
       {dir.file("file"), false}, {dir.file("dangling"), false}, {dir.file("gone"), false},  {"", false},
   };
   for (const auto &[folder, holds] : cases)
-    EXPECT_EQ(options::holdsId1(folder), holds) << folder;
+    EXPECT_EQ(settings::holdsId1(folder), holds) << folder;
 }
 
 TEST(GameFolder, TheListStartsAtTheStoredFolderOnlyWhileItIsAnExistingAbsoluteFolder) {
@@ -43,14 +43,14 @@ TEST(GameFolder, TheListStartsAtTheStoredFolderOnlyWhileItIsAnExistingAbsoluteFo
       {"C:\\QUAKE\r\n", fallback},
       {"\r\n", fallback},
   };
-  EXPECT_EQ(options::startingFolder(fallback), fallback) << "no settings file";
+  EXPECT_EQ(settings::startingFolder(fallback), fallback) << "no settings file";
   for (const auto &[content, start] : cases) {
     writeFile(dir.file("tilk.set"), content);
-    EXPECT_EQ(options::startingFolder(fallback), start) << content;
+    EXPECT_EQ(settings::startingFolder(fallback), start) << content;
   }
   fs::remove(dir.file("tilk.set"));
   fs::create_directory(dir.file("tilk.set"));
-  EXPECT_EQ(options::startingFolder(fallback), fallback) << "a folder named tilk.set";
+  EXPECT_EQ(settings::startingFolder(fallback), fallback) << "a folder named tilk.set";
 }
 
 } // namespace

@@ -10,6 +10,8 @@ namespace Ui {
 class TForm3;
 }
 
+namespace exporting {
+
 // The save dialog: asks for a file name and writes the nick as the game's name command.
 // Its name, unit and controls keep the design's names (README: Names kept from the design).
 class TForm3 : public widgets::DeferredDialog {
@@ -40,3 +42,5 @@ private:
   std::unique_ptr<Ui::TForm3> ui_;
   const nick::NickString &nick_;
 };
+
+} // namespace Ui

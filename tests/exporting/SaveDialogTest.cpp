@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "export/save.h"
+#include "exporting/save.h"
 #include "support/GlyphnickRun.h"
 
 #include <QApplication>
@@ -98,7 +98,8 @@ TEST_F(SaveDialog, ALinkOutOfId1IsReplacedOnlyAfterAQuestionNamingWhereItLeads) 
   EXPECT_EQ(readFile(far), "name \"OLD\"\r\n");
   ASSERT_EQ(questions.size(), 1);
   const std::string real = std::filesystem::canonical(far).string();
-  EXPECT_EQ(questions[0], QString::fromStdString("x.cfg is a link out of id1, to " + real + ".\nReplace " + real + "?"));
+  EXPECT_EQ(questions[0],
+            QString::fromStdString("x.cfg is a link out of id1, to " + real + ".\nReplace " + real + "?"));
 
   EXPECT_FALSE(saveAs("x.cfg", QMessageBox::Yes));
   EXPECT_EQ(readFile(far), "name \"ABC\"\r\n");

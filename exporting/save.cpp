@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "export/save.h"
+#include "exporting/save.h"
 
 #include "engine/NameRules.h"
 #include "script/Autoexec.h"
@@ -18,6 +18,8 @@
 #include <QFile>
 #include <QSignalBlocker>
 
+namespace exporting {
+
 TForm3::TForm3(const nick::NickString &nick, QWidget *parent) : DeferredDialog(parent), nick_(nick) {
   setObjectName(QStringLiteral("Form3"));
   setWindowTitle(QStringLiteral("Save"));
@@ -32,7 +34,7 @@ void TForm3::buildControls() {
   connect(ui_->Ok, &QPushButton::clicked, this, &TForm3::OkClick);
   connect(ui_->Cancel, &QPushButton::clicked, this, &TForm3::CancelClick);
   connect(ui_->AddLook, &QCheckBox::toggled, this,
-          [](bool on) { widgets::guarded([&] { options::storeSavesPlayerLook(on); }); });
+          [](bool on) { widgets::guarded([&] { settings::storeSavesPlayerLook(on); }); });
 }
 
 TForm3::~TForm3() = default;
@@ -42,7 +44,7 @@ void TForm3::showEvent(QShowEvent *event) {
   ui_->Edit1->setFocus();
   ui_->Edit1->selectAll();
   const QSignalBlocker quiet(ui_->AddLook);
-  ui_->AddLook->setChecked(options::savesPlayerLook());
+  ui_->AddLook->setChecked(settings::savesPlayerLook());
   QDialog::showEvent(event);
 }
 
@@ -50,28 +52,28 @@ void TForm3::OkClick() {
   widgets::guarded([&] {
     const QString name = ui_->Edit1->text();
     const std::string fileName = name.toStdString();
-    if (const auto refusal = exporting::fileNameRefusal(fileName)) {
+    if (const auto refusal = script::fileNameRefusal(fileName)) {
       emit statusChanged(QString::fromStdString(*refusal));
       return;
     }
-    const auto confirm = [&](const exporting::ReplaceQuestion &question) {
+    const auto confirm = [&](const script::ReplaceQuestion &question) {
       const QString file = QString::fromStdString(question.file);
       const QString text = question.throughLink
                                ? QStringLiteral("%1 is a link out of id1, to %2.\nReplace %2?").arg(name, file)
                                : QStringLiteral("%1 already exists and is not a name script.\nReplace it?").arg(file);
       return widgets::askYesNo(this, text);
     };
-    const engine::Family family = options::chosenFamily();
+    const engine::Family family = settings::chosenFamily();
     std::string look;
     if (ui_->AddLook->isChecked()) {
-      const options::PlayerLook chosen = options::playerLook();
-      if (const auto refusal = exporting::teamRefusal(chosen.team, family)) {
+      const settings::PlayerLook chosen = settings::playerLook();
+      if (const auto refusal = script::teamRefusal(chosen.team, family)) {
         emit statusChanged(QString::fromStdString(*refusal));
         return;
       }
-      look = exporting::lookLines(chosen, family);
+      look = script::lookLines(chosen, family);
     }
-    const auto path = exporting::writeNameScript(nick_, fileName, confirm, family, look);
+    const auto path = script::writeNameScript(nick_, fileName, confirm, family, look);
     if (!path)
       return;
     QString status = QStringLiteral("Nick saved at ") + name;
@@ -79,14 +81,14 @@ void TForm3::OkClick() {
       status += QStringLiteral(". ") + QString::fromStdString(*warning);
     // The label has room for the name only; the panel below the window and the tooltip give
     // the next step.
-    const QString execLine = QString::fromStdString(exporting::execCommand(name.toStdString()));
+    const QString execLine = QString::fromStdString(script::execCommand(name.toStdString()));
     const QString written = QString::fromStdString(*path);
     emit statusChanged(status, written + QStringLiteral("\nIn the game's console type: ") + execLine);
     emit nickSaved();
     accept();
     emit scriptSaved(written, name);
     // The folder found at start-up has served a save: from now on it is the stored one.
-    options::storeFoundGame();
+    settings::storeFoundGame();
   });
 }
 
@@ -94,3 +96,5 @@ void TForm3::CancelClick() {
   emit statusChanged(QStringLiteral("Nick not saved"));
   reject();
 }
+
+} // namespace exporting

@@ -17,7 +17,7 @@ protected:
     makeGameFolder();
   }
   void pickNick(Family family, const std::string &bytes) {
-    options::storeFamily(family);
+    settings::storeFamily(family);
     if (!program->session.Nick.empty())
       ui->click("Errase");
     for (char c : bytes) {
