@@ -10,10 +10,10 @@
 namespace app {
 
 GuideWindow::GuideWindow(QWidget *parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("Guide"));
+  setObjectName(QStringLiteral("guide"));
   setWindowTitle(QStringLiteral("Glyphnick Guide"));
   auto *page = new QTextBrowser(this);
-  page->setObjectName(QStringLiteral("GuidePage"));
+  page->setObjectName(QStringLiteral("guidePage"));
   page->setHtml(app::guideHtml());
   auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);

@@ -2,6 +2,7 @@
 #include "app/NickSharing.h"
 
 #include "app/Session.h"
+#include "app/StatusTexts.h"
 #include "charset/CodeText.h"
 #include "gameview/GameView.h"
 #include "nicktext/PastedText.h"
@@ -47,17 +48,17 @@ NickSharing::NickSharing(Parts parts, QObject *parent) : QObject(parent), parts_
   QMenu &name = parts_.nameMenu;
   name.addSeparator();
   QAction *copy = name.addAction(QStringLiteral("&Copy"), this, [this] { this->copy(nicktext::Form::QuakeUnicode); });
-  copy->setObjectName(QStringLiteral("Copy1"));
+  copy->setObjectName(QStringLiteral("copyItem"));
   copy->setShortcut(QKeySequence::Copy);
   QMenu *copyAs = name.addMenu(QStringLiteral("Copy &as"));
-  copyAs->setObjectName(QStringLiteral("CopyAs1"));
+  copyAs->setObjectName(QStringLiteral("copyAsMenu"));
   for (nicktext::Form form : nicktext::kForms)
     copyAs->addAction(text(nicktext::formName(form)), this, [this, form] { this->copy(form); });
   QAction *paste = name.addAction(QStringLiteral("&Paste"), this, &NickSharing::paste);
-  paste->setObjectName(QStringLiteral("Paste1"));
+  paste->setObjectName(QStringLiteral("pasteItem"));
   paste->setShortcut(QKeySequence::Paste);
   recent_ = name.addMenu(QStringLiteral("Rece&nt"));
-  recent_->setObjectName(QStringLiteral("Recent1"));
+  recent_->setObjectName(QStringLiteral("recentMenu"));
   connect(recent_, &QMenu::aboutToShow, this, &NickSharing::fillRecent);
   fillRecent();
   recentWrite_.setSingleShot(true);
@@ -66,7 +67,7 @@ NickSharing::NickSharing(Parts parts, QObject *parent) : QObject(parent), parts_
 
   parts_.viewMenu.addSeparator();
   QAction *inGame = parts_.viewMenu.addAction(QStringLiteral("&In the game"), this, &NickSharing::showGameView);
-  inGame->setObjectName(QStringLiteral("InTheGame1"));
+  inGame->setObjectName(QStringLiteral("inTheGameItem"));
   parts_.window.installEventFilter(this);
 }
 
@@ -92,7 +93,7 @@ void NickSharing::paste() {
   const nick::NickString &nick = parts_.session.Nick;
   const auto insertion = nicktext::insertCodes(nick, parts_.strip.editor().cursor(), pasted.codes);
   if (insertion.inserted == 0)
-    return emit statusChanged(QStringLiteral("Nick is full: %1 characters").arg(nick::NickString::kCapacity));
+    return emit statusChanged(nickFullText());
   widgets::guarded([&] {
     parts_.strip.showNick(insertion.nick);
     parts_.strip.placeCursor(insertion.cursor);

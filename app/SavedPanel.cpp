@@ -32,24 +32,24 @@ QString shortPath(const std::string &path, const std::string &gameDirectory) {
 } // namespace
 
 SavedPanel::SavedPanel(QWidget *parent) : QFrame(parent) {
-  setObjectName(QStringLiteral("SavedPanel"));
+  setObjectName(QStringLiteral("savedPanel"));
   setFrameShape(QFrame::StyledPanel);
   where_ = new QLabel(this);
-  where_->setObjectName(QStringLiteral("SavedWhere"));
+  where_->setObjectName(QStringLiteral("savedWhere"));
   where_->setTextFormat(Qt::PlainText);
   auto *typeLabel = new QLabel(QStringLiteral("In the game's console type:"), this);
   line_ = new QLineEdit(this);
-  line_->setObjectName(QStringLiteral("ExecLine"));
+  line_->setObjectName(QStringLiteral("execLine"));
   line_->setReadOnly(true);
   typeLabel->setBuddy(line_);
   copy_ = new QPushButton(QStringLiteral("&Copy"), this);
-  copy_->setObjectName(QStringLiteral("CopyExec"));
+  copy_->setObjectName(QStringLiteral("copyExec"));
   copy_->setAutoDefault(false);
   runAtStart_ = new QPushButton(QStringLiteral("&Run it at every start"), this);
-  runAtStart_->setObjectName(QStringLiteral("RunAtStart"));
+  runAtStart_->setObjectName(QStringLiteral("runAtStart"));
   runAtStart_->setAutoDefault(false);
   autoexecNote_ = new QLabel(this);
-  autoexecNote_->setObjectName(QStringLiteral("AutoexecNote"));
+  autoexecNote_->setObjectName(QStringLiteral("autoexecNote"));
   autoexecNote_->setTextFormat(Qt::PlainText);
 
   auto *grid = new QGridLayout(this);

@@ -9,6 +9,7 @@
 #include "app/NickSharing.h"
 #include "app/SavedPanel.h"
 #include "app/Session.h"
+#include "app/StatusTexts.h"
 #include "charset/CellCode.h"
 #include "charset/CodeText.h"
 #include "engine/Family.h"
@@ -80,24 +81,23 @@ TForm1::TForm1(Session &session, QWidget *parent)
   }
   // The Help button keeps its old answer; F1 and the Help menu lead to real help.
   connect(ui_->Help, &QPushButton::clicked, this, &TForm1::HelpClick);
-  connect(ui_->Guide1, &QAction::triggered, this, &TForm1::GuideClick);
-  connect(ui_->About1, &QAction::triggered, this, &TForm1::AboutClick);
-  connect(ui_->Open1, &QAction::triggered, this, &TForm1::OpenClick);
-  connect(ui_->FromConfig1, &QAction::triggered, this, &TForm1::FromConfigClick);
-  connect(ui_->Varoz, &widgets::ImageControl::clicked, this, &TForm1::VarozClick);
-  connect(ui_->Delete1, &QAction::triggered, this, &TForm1::DeleteClick);
-  connect(ui_->Undo1, &QAction::triggered, this, &TForm1::UndoClick);
-  connect(ui_->Redo1, &QAction::triggered, this, &TForm1::RedoClick);
-  connect(ui_->BrownRed1, &QAction::toggled, ui_->typingMode, &QWidget::setVisible);
+  connect(ui_->guideItem, &QAction::triggered, this, &TForm1::guideClick);
+  connect(ui_->aboutItem, &QAction::triggered, this, &TForm1::aboutClick);
+  connect(ui_->openItem, &QAction::triggered, this, &TForm1::openClick);
+  connect(ui_->fromConfigItem, &QAction::triggered, this, &TForm1::fromConfigClick);
+  connect(ui_->Varoz, &picker::CharsetPicture::activated, this, &TForm1::VarozClick);
+  connect(ui_->deleteItem, &QAction::triggered, this, &TForm1::deleteClick);
+  connect(ui_->undoItem, &QAction::triggered, this, &TForm1::undoClick);
+  connect(ui_->redoItem, &QAction::triggered, this, &TForm1::redoClick);
+  connect(ui_->brownRedItem, &QAction::toggled, ui_->typingMode, &QWidget::setVisible);
   ui_->strip->setStrip(strip_.get());
   connect(ui_->strip, &preview::StripView::edited, this, &TForm1::showEditing);
   showEditing();
-  connect(ui_->Varoz, &picker::CharsetPicture::cellActivated, this, &TForm1::pickCell);
-  fonts_ = new FontSwitch({session_, *strip_, ui_->GameFont1, ui_->GlyphnickFont1, shipped}, this);
+  fonts_ = new FontSwitch({session_, *strip_, ui_->gameFontItem, ui_->glyphnickFontItem, shipped}, this);
   connect(fonts_, &FontSwitch::pictureChanged, ui_->Varoz, &widgets::ImageControl::setPicture);
   connect(fonts_, &FontSwitch::statusChanged, this, [this](const QString &text) { setStatus(text); });
   sharing_ = new NickSharing(
-      {*this, *ui_->Name1, *ui_->View1, session_, *strip_, [this] { return ui_->Varoz->picture(); }}, this);
+      {*this, *ui_->Name1, *ui_->viewMenu, session_, *strip_, [this] { return ui_->Varoz->picture(); }}, this);
   connect(sharing_, &NickSharing::statusChanged, this, [this](const QString &text) { setStatus(text); });
   // After the picture above has taken the new font: the game view draws in it too.
   connect(fonts_, &FontSwitch::pictureChanged, sharing_, &NickSharing::refresh);
@@ -120,7 +120,7 @@ void TForm1::FormCreate() {
   if (!session_.startup.ownFilesAvailable) {
     for (QWidget *control : std::initializer_list<QWidget *>{ui_->Varoz, ui_->strip, ui_->BackSpace})
       control->setEnabled(false);
-    for (QAction *item : {ui_->BackSpace1, ui_->Delete1})
+    for (QAction *item : {ui_->BackSpace1, ui_->deleteItem})
       item->setEnabled(false);
     return;
   }
@@ -172,7 +172,7 @@ void TForm1::SaveClick() {
     saveDialog_->exec();
 }
 
-void TForm1::OpenClick() {
+void TForm1::openClick() {
   const QString path = chooseNickFile(this);
   const auto opened = [this] { sharing_->rememberNick(); };
   if (path.isEmpty())
@@ -180,7 +180,7 @@ void TForm1::OpenClick() {
   widgets::guarded([&] { setStatus(openNick(path.toStdString(), settings::chosenFamily(), *strip_, opened)); });
 }
 
-void TForm1::FromConfigClick() {
+void TForm1::fromConfigClick() {
   widgets::guarded(
       [&] { setStatus(openGameConfig(settings::chosenFamily(), *strip_, [this] { sharing_->rememberNick(); })); });
 }
@@ -196,7 +196,7 @@ void TForm1::QuitClick() { close(); }
 
 void TForm1::HelpClick() { setStatus(QStringLiteral("No help ... wait")); }
 
-void TForm1::GuideClick() {
+void TForm1::guideClick() {
   if (!guide_)
     guide_ = new GuideWindow(this);
   guide_->show();
@@ -204,7 +204,7 @@ void TForm1::GuideClick() {
   guide_->activateWindow();
 }
 
-void TForm1::AboutClick() {
+void TForm1::aboutClick() {
   QMessageBox box(QMessageBox::Information, QStringLiteral("About Glyphnick"), aboutHtml(), QMessageBox::Ok, this);
   box.setObjectName(QStringLiteral("aboutBox"));
   box.setTextFormat(Qt::RichText);
@@ -245,7 +245,7 @@ void TForm1::ErraseClick() {
     return;
   }
   widgets::guarded([&] {
-    strip_->errase();
+    strip_->erase();
     setStatus(QStringLiteral("Nick errased..."));
   });
 }
@@ -260,36 +260,28 @@ void TForm1::BackSpaceClick() {
   });
 }
 
-void TForm1::DeleteClick() {
+void TForm1::deleteClick() {
   setStatus(QString());
   widgets::guarded([&] { strip_->deleteForward(); });
 }
 
-void TForm1::UndoClick() {
+void TForm1::undoClick() {
   setStatus(QString());
   widgets::guarded([&] { strip_->undo(); });
 }
 
-void TForm1::RedoClick() {
+void TForm1::redoClick() {
   setStatus(QString());
   widgets::guarded([&] { strip_->redo(); });
 }
 
-void TForm1::VarozClick(QPoint position) {
-  setStatus(QString());
-  const auto cell = charset::cellAt(position.x(), position.y(), ui_->Varoz->width(), ui_->Varoz->height());
-  if (cell)
-    pickCell(cell->column, cell->row);
-}
-
-void TForm1::pickCell(int column, int row) {
+void TForm1::VarozClick(charset::Cell cell) {
   if (!session_.startup.ownFilesAvailable)
     return;
   setStatus(QString());
   widgets::guarded([&] {
-    const auto picked = strip_->appendGlyph(session_.GlyphTable, column, row, charset::CellCode(column, row));
-    if (picked == preview::PreviewStrip::Pick::NickFull)
-      setStatus(QStringLiteral("Nick is full: %1 characters").arg(nick::NickString::kCapacity));
+    if (strip_->insertGlyph(cell) == preview::PreviewStrip::Pick::NickFull)
+      setStatus(nickFullText());
   });
 }
 
@@ -297,20 +289,20 @@ void TForm1::keyPressEvent(QKeyEvent *event) {
   const QString typed = event->text();
   const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
   const auto code = plain && typed.size() == 1
-                        ? charset::typedCode(typed.front().unicode(), ui_->BrownRed1->isChecked())
+                        ? charset::typedCode(typed.front().unicode(), ui_->brownRedItem->isChecked())
                         : std::nullopt;
   const auto cell = code ? charset::cellOfCode(*code) : std::nullopt;
   if (!cell)
     return QMainWindow::keyPressEvent(event);
-  pickCell(cell->column, cell->row);
+  VarozClick(*cell);
   // Typing is editing the nick: the arrow keys now move its cursor, not the picture's focus cell.
   ui_->strip->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::showEditing() {
   ui_->counter->setCount(session_.Nick.length());
-  ui_->Undo1->setEnabled(strip_->editor().canUndo());
-  ui_->Redo1->setEnabled(strip_->editor().canRedo());
+  ui_->undoItem->setEnabled(strip_->editor().canUndo());
+  ui_->redoItem->setEnabled(strip_->editor().canRedo());
   if (sharing_)
     sharing_->refresh();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "charset/CellCode.h"
 #include "preview/PreviewStrip.h"
 
 #include <QMainWindow>
@@ -47,24 +48,23 @@ public:
   void setStatus(const QString &text, const QString &toolTip = QString());
 
   void SaveClick();
-  void OpenClick();
-  void FromConfigClick();
+  void openClick();
+  void fromConfigClick();
   void OptionsClick();
   void QuitClick();
   void HelpClick();
-  void GuideClick();
-  void AboutClick();
+  void guideClick();
+  void aboutClick();
   // A script went to `path` under the name typed: the panel below says how to run it.
   void showSaved(const QString &path, const QString &fileName);
   void ErraseClick();
   void BackSpaceClick();
-  void DeleteClick();
-  void UndoClick();
-  void RedoClick();
-  void VarozClick(QPoint position);
-  // A cell of the picture picked by click or key: the one path of both. Its glyph goes to the
-  // scratch picture and its code in at the strip's cursor.
-  void pickCell(int column, int row);
+  void deleteClick();
+  void undoClick();
+  void redoClick();
+  // A cell of the picture chosen by click or key, or the cell of a typed character: the one path
+  // of all three. Its glyph goes to the scratch picture and its code in at the strip's cursor.
+  void VarozClick(charset::Cell cell);
 
 protected:
   // Printable characters typed anywhere in the window go in as their plain or brown-red glyph.

@@ -48,7 +48,7 @@ public:
   }
   // The untimed steps call the handlers: the pointer stays where the timed clicks put it, so no
   // hover changes land in the timed span.
-  void pickDirectly(int column, int row) { window_.VarozClick(inPicture(column, row)); }
+  void pickDirectly(int column, int row) { window_.VarozClick({column, row}); }
   void backSpaceDirectly() { window_.BackSpaceClick(); }
 
 private:

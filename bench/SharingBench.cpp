@@ -39,7 +39,7 @@ bool shownWithFullNick(app::Program &program) {
   if (!showAndPaint(*program.Form1))
     return false;
   QGuiApplication::clipboard()->setText(fifteenInPrivateUse());
-  item(*program.Form1, "Paste1")->trigger();
+  item(*program.Form1, "pasteItem")->trigger();
   return program.session.Nick.length() == nick::NickString::kCapacity;
 }
 
@@ -54,7 +54,7 @@ void BM_Copy(benchmark::State &state) {
   for (auto _ : state) {
     QGuiApplication::clipboard()->clear();
     const auto start = Clock::now();
-    item(window, "Copy1")->trigger();
+    item(window, "copyItem")->trigger();
     const bool copied = QGuiApplication::clipboard()->text() == expected;
     const double took = secondsSince(start);
     state.SetIterationTime(took);
@@ -86,7 +86,7 @@ void BM_Paste(benchmark::State &state) {
     QGuiApplication::clipboard()->setText(text);
     const int seen = cell15.count();
     const auto start = Clock::now();
-    item(window, "Paste1")->trigger();
+    item(window, "pasteItem")->trigger();
     const bool painted = paintedAfter(cell15, seen);
     const double took = secondsSince(start);
     state.SetIterationTime(took);
@@ -122,7 +122,7 @@ void BM_RecentWrite(benchmark::State &state) {
   for (auto _ : state) {
     // Untimed: the paste that leaves the write behind.
     window.ErraseClick();
-    item(window, "Paste1")->trigger();
+    item(window, "pasteItem")->trigger();
     const auto start = Clock::now();
     window.sharing().writeRecent();
     const double took = secondsSince(start);

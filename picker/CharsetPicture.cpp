@@ -50,6 +50,7 @@ CharsetPicture::CharsetPicture(QWidget *parent) : ImageControl(parent) {
   installCharsetPictureAccessibility();
   setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(true);
+  connect(this, &ImageControl::clicked, this, &CharsetPicture::pickAt);
 }
 
 QRect CharsetPicture::cellRect(charset::Cell cell) const {
@@ -57,8 +58,12 @@ QRect CharsetPicture::cellRect(charset::Cell cell) const {
   return {bounds.left, bounds.top, bounds.width, bounds.height};
 }
 
+std::optional<charset::Cell> CharsetPicture::cellAt(QPoint position) const {
+  return charset::cellAt(position.x(), position.y(), width(), height());
+}
+
 std::optional<charset::Cell> CharsetPicture::codedCellAt(QPoint position) const {
-  const auto cell = charset::cellAt(position.x(), position.y(), width(), height());
+  const auto cell = cellAt(position);
   return cell && charset::CellCode(cell->column, cell->row) ? cell : std::nullopt;
 }
 
@@ -87,7 +92,17 @@ void CharsetPicture::activate(charset::Cell cell) {
   // Picking the focus cell keeps the column that vertical steps aim for.
   if (!sameCell(cell, focus_))
     setFocusCell(cell);
-  emit cellActivated(cell.column, cell.row);
+  emit activated(cell);
+}
+
+// A click chooses whatever cell it lands on; the focus cell follows it to a cell with a code, so
+// that Enter picks the same glyph again.
+void CharsetPicture::pickAt(QPoint position) {
+  const auto cell = cellAt(position);
+  if (!cell)
+    return;
+  setFocusCell(*cell);
+  emit activated(*cell);
 }
 
 // Only the cells whose outline changes are repainted, never the whole picture.
@@ -130,14 +145,6 @@ void CharsetPicture::paintEvent(QPaintEvent *event) {
 void CharsetPicture::mouseMoveEvent(QMouseEvent *event) {
   setHovered(codedCellAt(event->position().toPoint()));
   ImageControl::mouseMoveEvent(event);
-}
-
-void CharsetPicture::mouseReleaseEvent(QMouseEvent *event) {
-  // The focus cell follows the click, so that Enter picks the same glyph again.
-  if (event->button() == Qt::LeftButton)
-    if (const auto cell = codedCellAt(event->position().toPoint()))
-      setFocusCell(*cell);
-  ImageControl::mouseReleaseEvent(event);
 }
 
 void CharsetPicture::leaveEvent(QEvent *event) {

@@ -11,9 +11,10 @@ class QHelpEvent;
 
 namespace picker {
 
-// The character-set picture the nick is picked from, by mouse or by keyboard. It outlines the
-// glyph under the pointer, shows a focus cell while it has the focus, tells in a tooltip what a
-// glyph is, and shows itself to assistive technology as a table of glyphs.
+// The character-set picture the nick is picked from, by mouse or by keyboard: both end in
+// `activated`. It outlines the glyph under the pointer, shows a focus cell while it has the
+// focus, tells in a tooltip what a glyph is, and shows itself to assistive technology as a table
+// of glyphs.
 class CharsetPicture : public widgets::ImageControl {
   Q_OBJECT
 
@@ -26,8 +27,10 @@ public:
   charset::Cell focusCell() const { return focus_; }
   // Moves the focus cell; a cell without a code is refused.
   void setFocusCell(charset::Cell cell);
-  // Picks a cell as Enter does on the focus cell.
+  // Picks a cell with a code as Enter does on the focus cell.
   void activate(charset::Cell cell);
+  // The cell under a point of the widget, with a code or not; none outside the grid.
+  std::optional<charset::Cell> cellAt(QPoint position) const;
   // Where a cell lies in the widget: the pixels cellAt gives it.
   QRect cellRect(charset::Cell cell) const;
   // The family whose refusals the tooltips warn of.
@@ -35,14 +38,14 @@ public:
   engine::Family family() const { return family_; }
 
 signals:
-  // Enter or Space on the focus cell, or assistive technology's press on a cell.
-  void cellActivated(int column, int row);
+  // A cell was chosen: clicked, or picked by Enter or Space on the focus cell or by assistive
+  // technology's press. Only a click can choose a cell without a code.
+  void activated(charset::Cell cell);
 
 protected:
   bool event(QEvent *event) override;
   void paintEvent(QPaintEvent *event) override;
   void mouseMoveEvent(QMouseEvent *event) override;
-  void mouseReleaseEvent(QMouseEvent *event) override;
   void leaveEvent(QEvent *event) override;
   void keyPressEvent(QKeyEvent *event) override;
   void focusInEvent(QFocusEvent *event) override;
@@ -50,6 +53,7 @@ protected:
 
 private:
   std::optional<charset::Cell> codedCellAt(QPoint position) const;
+  void pickAt(QPoint position);
   // Moves the focus cell and leaves the column that vertical steps aim for alone.
   void moveFocusTo(charset::Cell cell);
   void setHovered(std::optional<charset::Cell> cell);

@@ -131,8 +131,7 @@ public:
     return -1;
   }
   QAccessibleInterface *childAt(int x, int y) const override {
-    const QPoint local = picture()->mapFromGlobal(QPoint(x, y));
-    const auto cell = charset::cellAt(local.x(), local.y(), picture()->width(), picture()->height());
+    const auto cell = picture()->cellAt(picture()->mapFromGlobal(QPoint(x, y)));
     return cell ? cellAt(cell->row, cell->column) : nullptr;
   }
   QAccessibleInterface *focusChild() const override {

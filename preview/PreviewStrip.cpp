@@ -33,7 +33,7 @@ void PreviewStrip::LoadPreviewCell(int i) {
 
 void PreviewStrip::ClearPreview() { show(nick::NickEditor::reset(), true); }
 
-void PreviewStrip::errase() {
+void PreviewStrip::erase() {
   if (const auto change = editor_.erasure())
     show(*change, true);
 }
@@ -52,10 +52,10 @@ void PreviewStrip::deleteForward() {
     show(*change);
 }
 
-PreviewStrip::Pick PreviewStrip::appendGlyph(const charset::GlyphPixels &table, int column, int row,
-                                             std::optional<std::uint8_t> code) {
+PreviewStrip::Pick PreviewStrip::insertGlyph(charset::Cell cell) {
+  const auto code = charset::CellCode(cell.column, cell.row);
   const auto change = code ? editor_.insertion(*code) : std::nullopt;
-  const ScratchPicture picture = WriteScratchGlyph(table, column, row);
+  const ScratchPicture picture = WriteScratchGlyph(table_, cell.column, cell.row);
   if (!change)
     return code ? Pick::NickFull : Pick::NoCode;
   show(*change, false, Written{*code, picture});

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "charset/CellCode.h"
 #include "charset/GlyphTable.h"
 #include "nick/NickEditor.h"
 #include "nick/NickString.h"
@@ -37,7 +38,7 @@ public:
   // Blanks every cell, then empties the nick, with nothing to undo: the state at start-up.
   void ClearPreview();
   // As ClearPreview, as a change that Undo takes back; an empty nick is left alone.
-  void errase();
+  void erase();
   // Removes the character before the cursor. With an empty nick the scratch picture and cell 1
   // are blanked all the same.
   void backSpace();
@@ -45,9 +46,9 @@ public:
   void deleteForward();
 
   enum class Pick { Inserted, NoCode, NickFull };
-  // Shows the glyph of a picked cell in the scratch picture and, when its code joins the nick,
-  // inserts it at the cursor.
-  Pick appendGlyph(const charset::GlyphPixels &table, int column, int row, std::optional<std::uint8_t> code);
+  // Writes the glyph of a cell of the picture into the scratch picture, and inserts the cell's
+  // code at the cursor when it has one and the nick has room.
+  Pick insertGlyph(charset::Cell cell);
 
   void undo();
   void redo();

@@ -94,7 +94,7 @@ TEST_F(Editing, KeySequencesGiveTheirNickAndCells) {
        {typing("abc"), press(Qt::Key_Left), press(Qt::Key_Backspace), press(Qt::Key_Delete), undo, undo},
        "abc",
        2},
-      {"Undo and Redo from the menu", {typing("ab"), menu("Undo1"), menu("Undo1"), menu("Redo1")}, "a", 1},
+      {"Undo and Redo from the menu", {typing("ab"), menu("undoItem"), menu("undoItem"), menu("redoItem")}, "a", 1},
       {"an edit ends Redo", {typing("ab"), undo, typing("c"), redo}, "ac", 2},
   };
   for (const auto &c : cases) {
@@ -111,9 +111,9 @@ TEST_F(Editing, KeySequencesGiveTheirNickAndCells) {
 
 TEST_F(Editing, TheMenusShowWhatThereIsToUndoAndTheTypingColour) {
   startActive();
-  auto *undo = program->Form1->findChild<QAction *>("Undo1");
-  auto *redo = program->Form1->findChild<QAction *>("Redo1");
-  auto *brownRed = program->Form1->findChild<QAction *>("BrownRed1");
+  auto *undo = program->Form1->findChild<QAction *>("undoItem");
+  auto *redo = program->Form1->findChild<QAction *>("redoItem");
+  auto *brownRed = program->Form1->findChild<QAction *>("brownRedItem");
   EXPECT_FALSE(undo->isEnabled());
   EXPECT_FALSE(redo->isEnabled());
   clickStrip(0);
@@ -127,7 +127,7 @@ TEST_F(Editing, TheMenusShowWhatThereIsToUndoAndTheTypingColour) {
   key(Qt::Key_B, Qt::ControlModifier);
   EXPECT_TRUE(brownRed->isChecked());
   EXPECT_TRUE(ui->label("typingMode")->isVisible());
-  ui->chooseMenu("Name1", "BrownRed1");
+  ui->chooseMenu("Name1", "brownRedItem");
   EXPECT_FALSE(brownRed->isChecked());
   EXPECT_FALSE(ui->label("typingMode")->isVisible());
 
@@ -142,18 +142,19 @@ TEST_F(Editing, TheMenusShowWhatThereIsToUndoAndTheTypingColour) {
 TEST_F(Editing, MenuItemsCarryTheirKeys) {
   startActive();
   const std::vector<std::pair<const char *, QKeySequence>> keys = {
-      {"Save1", QKeySequence("Ctrl+S")}, {"Quit1", QKeySequence("Ctrl+Q")},       {"Guide1", QKeySequence("F1")},
-      {"Undo1", QKeySequence("Ctrl+Z")}, {"Redo1", QKeySequence("Ctrl+Shift+Z")}, {"BrownRed1", QKeySequence("Ctrl+B")},
+      {"Save1", QKeySequence("Ctrl+S")},          {"Quit1", QKeySequence("Ctrl+Q")},
+      {"guideItem", QKeySequence("F1")},          {"undoItem", QKeySequence("Ctrl+Z")},
+      {"redoItem", QKeySequence("Ctrl+Shift+Z")}, {"brownRedItem", QKeySequence("Ctrl+B")},
   };
   for (const auto &[name, sequence] : keys)
     EXPECT_EQ(program->Form1->findChild<QAction *>(name)->shortcut(), sequence) << name;
-  for (const char *menu : {"File1", "Name1", "View1", "Help1"})
+  for (const char *menu : {"File1", "Name1", "viewMenu", "Help1"})
     EXPECT_TRUE(program->Form1->findChild<QMenu *>(menu)->title().startsWith('&')) << menu;
   for (const char *button : {"Save", "Options", "Quit", "Help", "Errase", "BackSpace"})
     EXPECT_FALSE(ui->button(button)->text().contains('&')) << button;
 
   key(Qt::Key_F1);
-  auto *guide = program->Form1->findChild<QDialog *>("Guide");
+  auto *guide = program->Form1->findChild<QDialog *>("guide");
   ASSERT_NE(guide, nullptr);
   EXPECT_TRUE(guide->isVisible());
   guide->close();

@@ -27,22 +27,7 @@ TEST_F(FileErrorBox, TheCharsetAtStartUp) {
   expectLastBox("Read beyond end of file.", dir.file("tilk.bmp"), "short charset");
 }
 
-TEST_F(FileErrorBox, TheScratchPictureOnAPick) {
-  start();
-  const std::vector<std::pair<const char *, std::function<void()>>> breaks = {
-      {"File not found.", [] { fs::remove("tilk2.bmp"); }},
-      {"File access denied.", [] { makeReadOnly("tilk2.bmp"); }},
-      {"Read beyond end of file.", [] { writeFile("tilk2.bmp", shippedScratch().substr(0, 1100)); }},
-      {"Bitmap image is not valid.", [] { writeFile("tilk2.bmp", "XX" + shippedScratch().substr(2)); }},
-  };
-  for (const auto &[text, breakIt] : breaks) {
-    fs::remove("tilk2.bmp");
-    writeFile("tilk2.bmp", shippedScratch());
-    breakIt();
-    ui->clickCell(1, 2);
-    expectLastBox(text, dir.file("tilk2.bmp"), text);
-  }
-}
+// The scratch picture's boxes: Picking.ABrokenScratchPictureChangesNothing.
 
 TEST_F(FileErrorBox, TheSettingsFileAndTheNameScriptOnSave) {
   start();

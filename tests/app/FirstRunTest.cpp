@@ -146,28 +146,28 @@ TEST_F(FirstRun, AfterSavingShowsTheLineToTypeAndOffersTheAutoexecOnce) {
   const std::string game = installGame(home + "/quake");
   writeFile(game + "/id1/autoexec.cfg", "bind q quit\r\ncolor 4\r\n");
   start();
-  const auto *before = program->Form1->findChild<QWidget *>("SavedPanel");
+  const auto *before = program->Form1->findChild<QWidget *>("savedPanel");
   EXPECT_TRUE(!before || !before->isVisible()) << "nothing saved yet";
   const int height = program->Form1->height();
 
   typeNick("ab");
   ui->saveAs("my nick.cfg");
-  auto *panel = program->Form1->findChild<QWidget *>("SavedPanel");
+  auto *panel = program->Form1->findChild<QWidget *>("savedPanel");
   ASSERT_NE(panel, nullptr);
   EXPECT_TRUE(panel->isVisible());
   EXPECT_EQ(program->Form1->height(), height + app::SavedPanel::kHeight) << "the window makes room for it";
-  EXPECT_TRUE(panel->findChild<QLabel *>("SavedWhere")->toolTip().endsWith("/id1/my nick.cfg"));
-  EXPECT_EQ(panel->findChild<QLineEdit *>("ExecLine")->text(), "exec \"my nick.cfg\"");
-  QTest::mouseClick(panel->findChild<QPushButton *>("CopyExec"), Qt::LeftButton);
+  EXPECT_TRUE(panel->findChild<QLabel *>("savedWhere")->toolTip().endsWith("/id1/my nick.cfg"));
+  EXPECT_EQ(panel->findChild<QLineEdit *>("execLine")->text(), "exec \"my nick.cfg\"");
+  QTest::mouseClick(panel->findChild<QPushButton *>("copyExec"), Qt::LeftButton);
   EXPECT_EQ(QApplication::clipboard()->text(), "exec \"my nick.cfg\"");
 
-  auto *offer = panel->findChild<QPushButton *>("RunAtStart");
+  auto *offer = panel->findChild<QPushButton *>("runAtStart");
   ASSERT_TRUE(offer->isVisible());
   QTest::mouseClick(offer, Qt::LeftButton);
   EXPECT_EQ(readFile(game + "/id1/autoexec.cfg"), "bind q quit\r\ncolor 4\r\nexec \"my nick.cfg\"\r\n");
   EXPECT_EQ(ui->status(), "Added to id1/autoexec.cfg");
   EXPECT_FALSE(offer->isVisible()) << "offered once";
-  EXPECT_EQ(panel->findChild<QLabel *>("AutoexecNote")->text(), "id1/autoexec.cfg runs it at every start");
+  EXPECT_EQ(panel->findChild<QLabel *>("autoexecNote")->text(), "id1/autoexec.cfg runs it at every start");
 
   // Saving the same script again offers nothing more.
   ui->saveAs("my nick.cfg");
@@ -178,15 +178,15 @@ TEST_F(FirstRun, AfterSavingShowsTheLineToTypeAndOffersTheAutoexecOnce) {
 TEST_F(FirstRun, F1OpensTheGuideAndTheHelpButtonKeepsItsAnswer) {
   start();
   QTest::keyClick(program->Form1.get(), Qt::Key_F1);
-  auto *guide = program->Form1->findChild<app::GuideWindow *>("Guide");
+  auto *guide = program->Form1->findChild<app::GuideWindow *>("guide");
   ASSERT_NE(guide, nullptr);
   EXPECT_TRUE(guide->isVisible());
-  const QString page = guide->findChild<QTextBrowser *>("GuidePage")->toPlainText();
+  const QString page = guide->findChild<QTextBrowser *>("guidePage")->toPlainText();
   for (const char *part : {"Options", "exec mynick.cfg", "Ctrl+B", "NetQuake", "QuakeWorld", "DarkPlaces", "$$"})
     EXPECT_TRUE(page.contains(QString::fromLatin1(part))) << part;
   guide->close();
 
-  ui->chooseMenu("Help1", "Guide1");
+  ui->chooseMenu("Help1", "guideItem");
   EXPECT_TRUE(guide->isVisible()) << "the menu opens the same guide";
   guide->close();
 
@@ -198,7 +198,7 @@ TEST_F(FirstRun, F1OpensTheGuideAndTheHelpButtonKeepsItsAnswer) {
     about = qobject_cast<QMessageBox *>(modal)->text();
     qobject_cast<QDialog *>(modal)->done(0);
   });
-  ui->chooseMenu("Help1", "About1");
+  ui->chooseMenu("Help1", "aboutItem");
   EXPECT_TRUE(about.contains(QStringLiteral("Glyphnick " GLYPHNICK_VERSION))) << about.toStdString();
   EXPECT_TRUE(about.contains("Licence: GPL-3.0-or-later"));
   EXPECT_TRUE(about.contains("https://"));

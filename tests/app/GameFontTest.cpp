@@ -23,7 +23,6 @@ std::string bitmapPalette(const std::string &rgb) {
   return bgr0;
 }
 std::string scratchPalette() { return readFile("tilk2.bmp").substr(54, 1024); }
-std::string scratchPixels() { return readFile("tilk2.bmp").substr(1078, 64); }
 
 class GameFont : public GlyphnickRun {
 protected:
@@ -92,7 +91,7 @@ TEST_F(GameFont, TheViewMenuSwitchesFontsKeepingTheNick) {
   pickABC();
   const QImage shipped(QStringLiteral(":/pictures/tilk.bmp"));
 
-  ui->chooseMenu("View1", "GlyphnickFont1");
+  ui->chooseMenu("viewMenu", "glyphnickFontItem");
   EXPECT_EQ(ui->status(), "Showing Glyphnick's font");
   EXPECT_EQ(ui->picture()->picture(), shipped);
   EXPECT_EQ(nick(), "ABC");
@@ -104,7 +103,7 @@ TEST_F(GameFont, TheViewMenuSwitchesFontsKeepingTheNick) {
   ui->clickCell(4, 2);
   EXPECT_EQ(ui->cellIndices(4), fixtureGlyph(4, 2));
 
-  ui->chooseMenu("View1", "GameFont1");
+  ui->chooseMenu("viewMenu", "gameFontItem");
   EXPECT_EQ(ui->status(), "Showing the game's font from id1/pak0.pak");
   expectGamePicture();
   EXPECT_EQ(nick(), "ABCD");
@@ -122,19 +121,19 @@ TEST_F(GameFont, ACodeWithoutAGlyphStaysCheckeredInEitherFont) {
   start();
   pickABC();
   QGuiApplication::clipboard()->setText(QString::fromStdU32String(U"\u00E9"));
-  ui->chooseMenu("Name1", "Paste1");
+  ui->chooseMenu("Name1", "pasteItem");
   ASSERT_EQ(nick(), std::string("ABC\0", 4));
   const auto checkered = preview::placeholderGlyph();
   const std::string placeholder(checkered.begin(), checkered.end());
   EXPECT_EQ(ui->cellIndices(4), placeholder);
 
-  ui->chooseMenu("View1", "GlyphnickFont1");
+  ui->chooseMenu("viewMenu", "glyphnickFontItem");
   for (int c = 1; c <= 3; ++c)
     EXPECT_EQ(ui->cellIndices(c), fixtureGlyph(c, 2)) << "cell " << c;
   EXPECT_EQ(ui->cellIndices(4), placeholder);
   EXPECT_EQ(ui->cellIndices(5), kBlankGlyph);
 
-  ui->chooseMenu("View1", "GameFont1");
+  ui->chooseMenu("viewMenu", "gameFontItem");
   EXPECT_EQ(ui->cellIndices(1), fontGlyph('A'));
   EXPECT_EQ(ui->cellIndices(4), placeholder);
   EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(' ').toStdString();
@@ -142,7 +141,7 @@ TEST_F(GameFont, ACodeWithoutAGlyphStaysCheckeredInEitherFont) {
 
 TEST_F(GameFont, TheChoiceIsRememberedBesideTilkSet) {
   start();
-  ui->chooseMenu("View1", "GlyphnickFont1");
+  ui->chooseMenu("viewMenu", "glyphnickFontItem");
   EXPECT_EQ(readFile("tilk.set"), gameDir + "\r\n");
   EXPECT_EQ(readFile("glyphnick.ini"), "font=glyphnick\r\n");
   program.reset();
@@ -152,8 +151,8 @@ TEST_F(GameFont, TheChoiceIsRememberedBesideTilkSet) {
   EXPECT_EQ(ui->status(), "");
   EXPECT_EQ(ui->picture()->picture(), QImage(QStringLiteral(":/pictures/tilk.bmp")));
   EXPECT_EQ(program->session.GlyphTable.at(9, 17), fixturePixel(9, 17));
-  EXPECT_TRUE(program->Form1->findChild<QAction *>("GlyphnickFont1")->isChecked());
-  EXPECT_FALSE(program->Form1->findChild<QAction *>("GameFont1")->isChecked());
+  EXPECT_TRUE(program->Form1->findChild<QAction *>("glyphnickFontItem")->isChecked());
+  EXPECT_FALSE(program->Form1->findChild<QAction *>("gameFontItem")->isChecked());
   // The last run left the game's palette in the scratch picture; this one puts the shipped one back.
   EXPECT_EQ(readFile("tilk2.bmp"), shippedScratch());
   EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(' ').toStdString();
@@ -163,14 +162,14 @@ TEST_F(GameFont, GameFontWithoutOneSaysSoAndKeepsTheShippedFont) {
   fs::remove(gameDir + "/id1/pak0.pak");
   start();
   EXPECT_EQ(ui->status(), "") << "a game without a font is nothing to report at start-up";
-  ui->chooseMenu("View1", "GameFont1");
+  ui->chooseMenu("viewMenu", "gameFontItem");
   EXPECT_EQ(ui->status(), "No game font found in id1, showing Glyphnick's font");
   EXPECT_EQ(ui->picture()->picture(), QImage(QStringLiteral(":/pictures/tilk.bmp")));
   pickABC();
   EXPECT_EQ(ui->cellIndices(2), fixtureGlyph(2, 2));
 
   fs::remove("tilk.set");
-  ui->chooseMenu("View1", "GameFont1");
+  ui->chooseMenu("viewMenu", "gameFontItem");
   EXPECT_EQ(ui->status(), "No game folder chosen, showing Glyphnick's font");
   EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(' ').toStdString();
 }
@@ -188,7 +187,7 @@ TEST_F(GameFont, AMissingScratchPictureIsReportedAndTheFontStaysAsItWas) {
   start();
   EXPECT_EQ(ui->status(), "Showing the game's font from id1/pak0.pak");
   fs::remove("tilk2.bmp");
-  ui->chooseMenu("View1", "GlyphnickFont1");
+  ui->chooseMenu("viewMenu", "glyphnickFontItem");
   EXPECT_EQ(boxes.texts().last(), "File not found.");
   expectGamePicture();
 }

@@ -119,7 +119,7 @@ TEST_F(MainWindow, HelpButtonAnswers) {
 TEST_F(MainWindow, SaveWithoutANickShowsNoDialog) {
   start();
   for (bool byMenu : {false, true}) {
-    ui->click("Help");
+    ui->markStatus();
     if (byMenu)
       ui->chooseMenu("File1", "Save1");
     else
@@ -174,7 +174,7 @@ TEST_F(MainWindow, ErraseAndBackSpaceOnAnEmptyNick) {
   std::filesystem::remove("tilk2.bmp");
   ui->click("Errase");
   EXPECT_EQ(ui->status(), "Nick already errased!");
-  ui->click("Help");
+  ui->markStatus();
   ui->chooseMenu("Name1", "Errase1");
   EXPECT_EQ(ui->status(), "Nick already errased!");
   EXPECT_TRUE(boxes.texts().isEmpty());
@@ -184,14 +184,14 @@ TEST_F(MainWindow, ErraseAndBackSpaceOnAnEmptyNick) {
   scribbled.replace(1078, 64, std::string(64, '\x2a'));
   writeFile("tilk2.bmp", scribbled);
   for (bool byMenu : {false, true}) {
-    ui->click("Help");
+    ui->markStatus();
     if (byMenu)
       ui->chooseMenu("Name1", "BackSpace1");
     else
       ui->click("BackSpace");
     EXPECT_EQ(readFile("tilk2.bmp"), shippedScratch());
     EXPECT_EQ(ui->cellIndices(1), kBlankGlyph);
-    EXPECT_EQ(ui->status(), "No help ... wait");
+    EXPECT_EQ(ui->status(), MainWindowDriver::kStatusMark);
     EXPECT_EQ(nick(), "");
   }
   EXPECT_TRUE(boxes.texts().isEmpty());

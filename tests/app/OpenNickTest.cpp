@@ -39,7 +39,7 @@ protected:
     if (byShortcut)
       QTest::keyClick(program->Form1.get(), Qt::Key_O, Qt::ControlModifier);
     else
-      ui->chooseMenu("File1", "Open1");
+      ui->chooseMenu("File1", "openItem");
   }
   // Every cell shows the glyph of its byte, and the rest are blank.
   void expectStripShows(const std::string &bytes) {
@@ -140,11 +140,11 @@ TEST_F(OpenNick, AStripThatCannotShowTheNickLeavesTheNickAsItWas) {
 
 TEST_F(OpenNick, CancellingTheFileDialogChangesNothing) {
   pickNick("AB");
-  ui->click("Help");
+  ui->markStatus();
   whenModalShown([](QWidget *dialog) { qobject_cast<QDialog *>(dialog)->reject(); });
-  ui->chooseMenu("File1", "Open1");
+  ui->chooseMenu("File1", "openItem");
   EXPECT_EQ(nick(), "AB");
-  EXPECT_EQ(ui->status(), "No help ... wait");
+  EXPECT_EQ(ui->status(), MainWindowDriver::kStatusMark);
 }
 
 TEST_F(OpenNick, FromTheGameConfigReadsTheConfigTheFamilysEngineWrites) {
@@ -161,7 +161,7 @@ TEST_F(OpenNick, FromTheGameConfigReadsTheConfigTheFamilysEngineWrites) {
     std::filesystem::create_directories(std::filesystem::path(gameDir + "/" + file).parent_path());
     writeFile(gameDir + "/" + file, text);
     settings::storeFamily(family);
-    ui->chooseMenu("Name1", "FromConfig1");
+    ui->chooseMenu("Name1", "fromConfigItem");
     EXPECT_EQ(nick(), bytes) << file;
     EXPECT_EQ(ui->status(), status);
     expectStripShows(bytes);
@@ -178,7 +178,7 @@ TEST_F(OpenNick, FromTheGameConfigReadsTheOneDarkPlacesWroteInTheHomeFolder) {
                                    std::filesystem::last_write_time(home + "/.darkplaces/id1/config.cfg") -
                                        std::chrono::minutes(5));
   settings::storeFamily(Family::DarkPlaces);
-  ui->chooseMenu("Name1", "FromConfig1");
+  ui->chooseMenu("Name1", "fromConfigItem");
   EXPECT_EQ(nick(), "New");
   std::filesystem::remove_all(home + "/.darkplaces");
 }
@@ -187,10 +187,10 @@ TEST_F(OpenNick, FromTheGameConfigSaysWhatIsMissing) {
   pickNick("AB");
   settings::storeFamily(Family::NetQuake);
   std::filesystem::create_directories(id1("config.cfg"));
-  ui->chooseMenu("Name1", "FromConfig1");
+  ui->chooseMenu("Name1", "fromConfigItem");
   EXPECT_EQ(ui->status(), "Cannot open config.cfg: it is a folder");
   std::filesystem::remove("tilk.set");
-  ui->chooseMenu("Name1", "FromConfig1");
+  ui->chooseMenu("Name1", "fromConfigItem");
   EXPECT_EQ(ui->status(), "No game folder yet, choose it in Options");
   EXPECT_EQ(nick(), "AB");
   EXPECT_TRUE(boxes.texts().isEmpty());

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "charset/CharsetLayout.h"
 #include "support/GlyphnickRun.h"
 
 #include <cmath>
@@ -6,8 +7,6 @@
 using namespace testing_support;
 
 namespace {
-
-std::string scratchPixels() { return readFile("tilk2.bmp").substr(1078, 64); }
 
 class Picking : public GlyphnickRun {
 protected:
@@ -80,7 +79,7 @@ TEST_F(Picking, AFullNickTakesNoMoreButTheScratchGlyphFollows) {
 
 TEST_F(Picking, ABackgroundCellAddsNothingAndEmptiesTheStatus) {
   ui->clickCell(1, 2);
-  ui->click("Help");
+  ui->markStatus();
   ui->clickCell(12, 12);
   expectPicked(12, 12, "A");
   EXPECT_EQ(ui->status(), "");
@@ -113,34 +112,46 @@ TEST_F(Picking, ErraseEmptiesTheNickAndTheStrip) {
   EXPECT_EQ(readFile("tilk2.bmp").substr(0, 1078), shippedScratch().substr(0, 1078));
 }
 
+// Each way the scratch picture breaks under a running Glyphnick: the box names the file, and a
+// pick, BackSpace or Errase leaves nick, strip and status as they were, the file no larger.
 TEST_F(Picking, ABrokenScratchPictureChangesNothing) {
-  const auto cases = brokenScratchPictures();
-  for (const auto &c : cases) {
+  const std::string scratchPath = dir.file("tilk2.bmp");
+  for (const auto &c : brokenScratchPictures()) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove("tilk2.bmp");
     writeFile("tilk2.bmp", shippedScratch());
     ui->click("Errase");
     ui->clickCell(1, 2);
     ui->clickCell(2, 2);
     c.breakIt();
-    for (const char *command : {"pick", "BackSpace", "Errase"}) {
-      ui->click("Help");
-      if (command == std::string("pick"))
+    const std::size_t sizeBefore = exists("tilk2.bmp") ? readFile("tilk2.bmp").size() : 0;
+    for (const std::string command : {"pick", "BackSpace", "Errase"}) {
+      SCOPED_TRACE(command);
+      ui->markStatus();
+      const auto shown = boxes.texts().size();
+      if (command == "pick")
         ui->clickCell(3, 2);
       else
-        ui->click(command);
-      EXPECT_EQ(boxes.texts().value(boxes.texts().size() - 1), c.message) << c.what << " " << command;
-      EXPECT_EQ(nick(), "AB") << c.what << " " << command;
-      EXPECT_EQ(ui->cellIndices(2), fixtureGlyph(2, 2)) << c.what << " " << command;
-      EXPECT_EQ(ui->cellIndices(3), kBlankGlyph) << c.what << " " << command;
-      if (command != std::string("pick")) {
-        EXPECT_EQ(ui->status(), "No help ... wait") << c.what << " " << command;
-      }
+        ui->click(command.c_str());
+      EXPECT_EQ(boxes.texts().mid(shown), QStringList{c.message});
+      EXPECT_EQ(boxes.paths().value(boxes.paths().size() - 1), QString::fromStdString(scratchPath));
+      EXPECT_EQ(nick(), "AB");
+      EXPECT_EQ(program->Form1->strip().shownNick().bytes(), "AB");
+      for (int k = 1; k <= 15; ++k)
+        EXPECT_EQ(ui->cellIndices(k), k <= 2 ? fixtureGlyph(k, 2) : kBlankGlyph) << "cell " << k;
+      EXPECT_EQ(exists("tilk2.bmp") ? readFile("tilk2.bmp").size() : 0, sizeBefore) << "file grew or shrank";
+      // A pick empties the status line before it fails, as every pick does.
+      EXPECT_EQ(ui->status(), command == "pick" ? QString() : MainWindowDriver::kStatusMark);
     }
-    std::filesystem::remove("tilk2.bmp");
   }
-  // Mended, the next pick lands in the next cell.
-  writeFile("tilk2.bmp", shippedScratch());
+  // Mended, even with garbage pixels, which a pick overwrites, the next pick lands in the next cell.
+  std::string garbage = shippedScratch();
+  for (std::size_t i = charset::kPixelDataOffset; i < garbage.size(); ++i)
+    garbage[i] = static_cast<char>(i * 37);
+  std::filesystem::remove("tilk2.bmp");
+  writeFile("tilk2.bmp", garbage);
   ui->clickCell(3, 2);
-  EXPECT_EQ(nick(), "ABC");
+  expectPicked(3, 2, "ABC");
   EXPECT_EQ(ui->cellIndices(3), fixtureGlyph(3, 2));
 }
 

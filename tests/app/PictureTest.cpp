@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QToolTip>
 
@@ -211,14 +212,28 @@ TEST_F(Picture, KeysPickAsClicksDo) {
                 i < c.picked.size() ? fixtureGlyph(c.picked[i].column, c.picked[i].row) : kBlankGlyph)
           << c.what << ", cell " << k;
     }
-    EXPECT_EQ(readFile("tilk2.bmp").substr(1078, 64), fixtureGlyph(c.picked.back().column, c.picked.back().row))
-        << c.what;
+    EXPECT_EQ(scratchPixels(), fixtureGlyph(c.picked.back().column, c.picked.back().row)) << c.what;
   }
   EXPECT_TRUE(boxes.texts().isEmpty());
 }
 
+// A click and a key end in the one signal the window picks from; only a click chooses a cell
+// without a code (Picking: it adds nothing).
+TEST_F(Picture, ClicksAndKeysChooseThroughOneSignal) {
+  QSignalSpy chosen(charset, &picker::CharsetPicture::activated);
+  ui->clickCell(5, 7);
+  QTest::keyClick(charset, Qt::Key_Right);
+  QTest::keyClick(charset, Qt::Key_Return);
+  ui->clickCell(12, 12);
+  std::vector<std::pair<int, int>> cells;
+  for (const QList<QVariant> &signal : chosen)
+    cells.emplace_back(signal.at(0).value<Cell>().column, signal.at(0).value<Cell>().row);
+  EXPECT_EQ(cells, (std::vector<std::pair<int, int>>{{5, 7}, {6, 7}, {12, 12}}));
+  EXPECT_EQ(nick(), "\xB5\xB6");
+}
+
 TEST_F(Picture, EnterAfterAClickPicksTheSameGlyphAgain) {
-  ui->click("Help");
+  ui->markStatus();
   ui->clickCell(5, 7);
   EXPECT_EQ(QApplication::focusWidget(), charset);
   QTest::keyClick(charset, Qt::Key_Return);
@@ -235,7 +250,7 @@ TEST_F(Picture, AKeyPickFailsAsAClickDoes) {
   charset->setFocus(Qt::TabFocusReason);
   press({Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Return});
   std::filesystem::remove("tilk2.bmp");
-  ui->click("Help");
+  ui->markStatus();
   charset->setFocus(Qt::TabFocusReason);
   press({Qt::Key_Right, Qt::Key_Return});
   EXPECT_EQ(boxes.texts(), QStringList{"File not found."});

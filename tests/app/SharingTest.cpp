@@ -53,7 +53,7 @@ protected:
   }
   QStringList recentShown() const {
     QStringList shown;
-    for (QAction *action : program->Form1->findChild<QMenu *>(QStringLiteral("Recent1"))->actions())
+    for (QAction *action : program->Form1->findChild<QMenu *>(QStringLiteral("recentMenu"))->actions())
       shown << action->text();
     return shown;
   }
@@ -73,17 +73,17 @@ TEST_F(Sharing, CopiesTheNickInEachFormFromTheMenuAndCtrlC) {
   EXPECT_EQ(clipboard(), QString::fromStdU32String(U"A\uE0C1$\uE087"));
   EXPECT_EQ(ui->status(), "Nick copied as Quake glyphs as Unicode");
 
-  chooseInSubmenu("CopyAs1", "ezQuake codes");
+  chooseInSubmenu("copyAsMenu", "ezQuake codes");
   EXPECT_EQ(clipboard(), "A^A$$$R");
   EXPECT_EQ(ui->status(), "Nick copied as ezQuake codes");
 
-  chooseInSubmenu("CopyAs1", "Readable");
+  chooseInSubmenu("copyAsMenu", "Readable");
   EXPECT_EQ(clipboard(), "AA$#");
 }
 
 TEST_F(Sharing, PastesAtTheCursorAsOneChangeAndSaysWhatItRead) {
   pickNick("ab");
-  ui->chooseMenu("Name1", "Undo1"); // the cursor follows: "a|"
+  ui->chooseMenu("Name1", "undoItem"); // the cursor follows: "a|"
   pickNick("c");
   ASSERT_EQ(nick(), "ac");
   QTest::keyClick(program->Form1->findChild<QWidget *>(QStringLiteral("strip")), Qt::Key_Left);
@@ -94,14 +94,14 @@ TEST_F(Sharing, PastesAtTheCursorAsOneChangeAndSaysWhatItRead) {
                     "c");
   EXPECT_EQ(ui->status(), "Pasted 2 read as ezQuake codes");
 
-  ui->chooseMenu("Name1", "Undo1");
+  ui->chooseMenu("Name1", "undoItem");
   EXPECT_EQ(nick(), "ac");
-  ui->chooseMenu("Name1", "Redo1");
+  ui->chooseMenu("Name1", "redoItem");
   EXPECT_EQ(nick(), "a\x87\xC1"
                     "c");
 
   setClipboard(QString::fromStdU32String(U"\uE092\u00E9x\n"));
-  ui->chooseMenu("Name1", "Paste1");
+  ui->chooseMenu("Name1", "pasteItem");
   EXPECT_EQ(ui->status(), "Pasted 3 read as Quake glyphs as Unicode, 1 without a glyph (checkered)");
   const std::string bytes = nick();
   ASSERT_EQ(bytes.size(), 7u);
@@ -135,7 +135,7 @@ TEST_F(Sharing, RecentListsSavedPastedAndClosedNicksAndTakesOneBackAsOneChange) 
   ASSERT_FALSE(ui->saveAs("n.cfg"));
   ui->click("Errase");
   setClipboard(QStringLiteral("pasted&"));
-  ui->chooseMenu("Name1", "Paste1");
+  ui->chooseMenu("Name1", "pasteItem");
   QTRY_COMPARE(recentShown(), (QStringList{"pasted&&", "saved"}));
 
   ui->click("Errase");
@@ -148,10 +148,10 @@ TEST_F(Sharing, RecentListsSavedPastedAndClosedNicksAndTakesOneBackAsOneChange) 
   start();
   ASSERT_EQ(recentShown().size(), 3);
   pickNick("x");
-  chooseInSubmenu("Recent1", "saved");
+  chooseInSubmenu("recentMenu", "saved");
   EXPECT_EQ(nick(), "saved");
   EXPECT_EQ(ui->status(), "Nick taken from Recent");
-  ui->chooseMenu("Name1", "Undo1");
+  ui->chooseMenu("Name1", "undoItem");
   EXPECT_EQ(nick(), "x");
 }
 
@@ -241,7 +241,7 @@ protected:
   }
 
   gameview::GameView *openView() {
-    ui->chooseMenu("View1", "InTheGame1");
+    ui->chooseMenu("viewMenu", "inTheGameItem");
     auto *view = program->Form1->findChild<gameview::GameView *>();
     EXPECT_NE(view, nullptr);
     if (view) {

@@ -71,7 +71,7 @@ TEST_F(Theme, EveryTextReadsOnADarkTheme) {
   const QColor title = textOf("Pres");
   EXPECT_EQ(title.hslHue(), 0) << "still red";
   EXPECT_GE(widgets::contrastRatio(title, windowOf("Pres")), 4.5);
-  ui->click("Help");
+  ui->markStatus();
   for (const char *label : {"message", "error"})
     EXPECT_GE(widgets::contrastRatio(textOf(label), windowOf(label)), 4.5) << label;
 

@@ -74,7 +74,7 @@ TEST_F(FamilySave, TheStatusTipSaysWhereTheScriptIsAndWhatToType) {
   EXPECT_EQ(ui->label("error")->toolTip(),
             QString::fromStdString(gameDir) + "/id1/my nick.cfg\nIn the game's console type: exec \"my nick.cfg\"");
   // Any later message replaces the tip with the text.
-  ui->click("Help");
+  ui->markStatus();
   EXPECT_EQ(ui->label("error")->toolTip(), "");
 }
 

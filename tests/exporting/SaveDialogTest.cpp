@@ -70,11 +70,11 @@ TEST_F(SaveDialog, AnyOtherFileIsReplacedOnlyAfterYes) {
   const std::string config = "bind w +forward\r\nbind MOUSE1 +attack\r\nsensitivity 7\r\n";
   writeFile(gameDir + "/id1/config.cfg", config);
   pick(kABC);
-  ui->click("Help");
+  ui->markStatus();
 
   EXPECT_TRUE(saveAs("config.cfg", QMessageBox::No));
   EXPECT_EQ(script("config.cfg"), config);
-  EXPECT_EQ(ui->status(), "No help ... wait");
+  EXPECT_EQ(ui->status(), MainWindowDriver::kStatusMark);
 
   EXPECT_FALSE(saveAs("config.cfg", QMessageBox::Yes));
   EXPECT_EQ(script("config.cfg"), "name \"ABC\"\r\n");
@@ -144,11 +144,11 @@ TEST_F(SaveDialog, FailuresKeepTheDialogOpenAndWriteNothing) {
   pick(kABC);
   for (const auto &c : cases) {
     writeFile("tilk.set", gameDir + "\r\n");
-    ui->click("Help");
+    ui->markStatus();
     c.prepare();
     EXPECT_TRUE(saveAs(c.name)) << c.what;
     EXPECT_EQ(boxes.texts().value(boxes.texts().size() - 1), c.message) << c.what;
-    EXPECT_EQ(ui->status(), "No help ... wait") << c.what;
+    EXPECT_EQ(ui->status(), MainWindowDriver::kStatusMark) << c.what;
   }
   EXPECT_EQ(script("x"), "name \"old\"\r\n");
 }
@@ -161,10 +161,10 @@ TEST_F(SaveDialog, CancelAndTheCloseBoxWriteNothing) {
   EXPECT_EQ(ui->status(), "Nick not saved");
   EXPECT_TRUE(boxes.texts().isEmpty());
 
-  ui->click("Help");
+  ui->markStatus();
   whenModalShown([](QWidget *dialog) { dialog->close(); });
   ui->click("Save");
-  EXPECT_EQ(ui->status(), "No help ... wait");
+  EXPECT_EQ(ui->status(), MainWindowDriver::kStatusMark);
   EXPECT_TRUE(std::filesystem::is_empty(gameDir + "/id1"));
 }
 

@@ -102,43 +102,6 @@ TEST_F(BadInput, CharsetPicture) {
   }
 }
 
-TEST_F(BadInput, ScratchPicture) {
-  const std::string shipped = shippedScratch();
-  std::string garbage = shipped;
-  for (std::size_t i = 1078; i < garbage.size(); ++i)
-    garbage[i] = static_cast<char>(i * 37);
-  const std::vector<FileCase> cases = {
-      {"missing", [](auto &path) { fs::remove(path); }, "File not found."},
-      {"shorter than its headers", content(shipped.substr(0, 1077)), "Read beyond end of file."},
-      {"headers and part of the pixels", content(shipped.substr(0, 1100)), "Read beyond end of file."},
-      {"read-only", [](auto &path) { makeReadOnly(path); }, "File access denied."},
-      {"garbage pixels", content(garbage), ""},
-      {"not a bitmap", content(std::string(1142, 'Q')), "Bitmap image is not valid."},
-  };
-  start();
-  for (const auto &c : cases) {
-    SCOPED_TRACE(c.what);
-    ui->click("Errase");
-    pickABC();
-    ui->click("BackSpace");
-    c.make("tilk2.bmp");
-    const std::string fileBefore = exists("tilk2.bmp") ? readFile("tilk2.bmp") : "";
-    const Snapshot before = snapshot();
-    const auto shownBefore = boxes.texts().size();
-    ui->clickCell(3, 2);
-    EXPECT_EQ(boxes.texts().mid(shownBefore), c.message.isEmpty() ? QStringList() : QStringList{c.message});
-    if (c.message.isEmpty()) {
-      EXPECT_EQ(nick(), "ABC");
-      EXPECT_EQ(ui->cellIndices(3), fixtureGlyph(3, 2));
-    } else {
-      EXPECT_TRUE(snapshot() == before);
-      EXPECT_EQ(exists("tilk2.bmp") ? readFile("tilk2.bmp").size() : 0u, fileBefore.size()) << "file grew or shrank";
-    }
-    fs::remove("tilk2.bmp");
-    writeFile("tilk2.bmp", shipped);
-  }
-}
-
 TEST_F(BadInput, SettingsFile) {
   const std::string spaced = dir.file("Quake Spiele \xE9\xC3\xA9");
   fs::create_directories(spaced + "/id1");
@@ -168,7 +131,7 @@ TEST_F(BadInput, SettingsFile) {
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
     c.make();
-    ui->click("Help");
+    ui->markStatus();
     const Snapshot before = snapshot();
     if (!c.savedAt.empty()) {
       EXPECT_FALSE(ui->saveAs("x"));
@@ -186,7 +149,7 @@ TEST_F(BadInput, SettingsFile) {
     ui->click("Save");
     EXPECT_TRUE(asked);
     EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(' ').toStdString();
-    EXPECT_EQ(ui->status(), "No help ... wait");
+    EXPECT_EQ(ui->status(), MainWindowDriver::kStatusMark);
     EXPECT_TRUE(snapshot() == before);
   }
 }
@@ -220,7 +183,7 @@ TEST_F(BadInput, TypedFileName) {
   pickABC();
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
-    ui->click("Help");
+    ui->markStatus();
     const Snapshot before = snapshot();
     const auto boxesBefore = boxes.texts().size();
     EXPECT_EQ(ui->saveAs(c.name), !c.message.isEmpty() || !c.status.isEmpty());
@@ -229,7 +192,7 @@ TEST_F(BadInput, TypedFileName) {
       fs::remove(gameDir + "/" + c.savedAt);
     } else {
       EXPECT_EQ(boxes.texts().mid(boxesBefore), c.message.isEmpty() ? QStringList() : QStringList{c.message});
-      EXPECT_EQ(ui->status(), c.status.isEmpty() ? "No help ... wait" : c.status);
+      EXPECT_EQ(ui->status(), c.status.isEmpty() ? MainWindowDriver::kStatusMark : c.status);
       EXPECT_TRUE(snapshot() == before);
       EXPECT_FALSE(exists(gameDir + "/nick.cfg"));
       EXPECT_TRUE(fs::is_empty(outside));
@@ -285,8 +248,8 @@ TEST_F(BadInput, RecentAndLookPreferences) {
     writeFile("glyphnick.ini", c.ini);
     start();
     EXPECT_TRUE(boxes.texts().isEmpty());
-    EXPECT_EQ(program->Form1->findChild<QMenu *>(QStringLiteral("Recent1"))->actions().size(), c.recent);
-    ui->chooseMenu("View1", "InTheGame1");
+    EXPECT_EQ(program->Form1->findChild<QMenu *>(QStringLiteral("recentMenu"))->actions().size(), c.recent);
+    ui->chooseMenu("viewMenu", "inTheGameItem");
     const auto look = settings::playerLook();
     EXPECT_EQ(look.top, c.top);
     EXPECT_EQ(look.bottom, c.bottom);

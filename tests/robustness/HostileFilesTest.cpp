@@ -143,14 +143,14 @@ std::string runStep(Scene &scene, const HostileCase &c, const StartClock &startC
     break;
   case Step::ChooseFont:
     // The item itself: a menu's popup is never shown in the forked copy without a screen.
-    scene.program->Form1->findChild<QAction *>("GlyphnickFont1")->trigger();
+    scene.program->Form1->findChild<QAction *>("glyphnickFontItem")->trigger();
     break;
   case Step::RunAtStart:
     save(
         scene, c.name, false, [] {}, questions);
     startClock();
     // The scene's window is never shown on screen: the offer is pressed as its own click would.
-    if (auto *offer = scene.program->Form1->findChild<QPushButton *>("RunAtStart"); offer && !offer->isHidden())
+    if (auto *offer = scene.program->Form1->findChild<QPushButton *>("runAtStart"); offer && !offer->isHidden())
       offer->click();
     break;
   }

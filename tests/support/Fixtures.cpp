@@ -80,16 +80,15 @@ void keyIntoFocus(Qt::Key key) {
 }
 
 std::vector<BrokenScratch> brokenScratchPictures() {
+  const auto content = [](std::string bytes) { return [bytes] { writeFile("tilk2.bmp", bytes); }; };
+  const std::string shipped = shippedScratch();
   return {
       {"missing", [] { std::filesystem::remove("tilk2.bmp"); }, "File not found."},
       {"read-only", [] { makeReadOnly("tilk2.bmp"); }, "File access denied."},
-      {"not a bitmap",
-       [] {
-         std::string broken = shippedScratch();
-         broken.replace(0, 2, "XX");
-         writeFile("tilk2.bmp", broken);
-       },
-       "Bitmap image is not valid."},
+      {"shorter than its headers", content(shipped.substr(0, 1077)), "Read beyond end of file."},
+      {"headers and part of the pixels", content(shipped.substr(0, 1100)), "Read beyond end of file."},
+      {"not a bitmap", content("XX" + shipped.substr(2)), "Bitmap image is not valid."},
+      {"no bitmap at all", content(std::string(shipped.size(), 'Q')), "Bitmap image is not valid."},
   };
 }
 

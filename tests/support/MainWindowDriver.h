@@ -30,6 +30,10 @@ public:
   void chooseMenu(const char *menu, const char *item = nullptr);
   void clickPicture(QPoint position);
   void clickCell(int column, int row);
+  // Puts kStatusMark in the status line by the Help button, which does nothing else, so that a
+  // test sees whether what follows leaves the line alone, empties it or replaces it.
+  void markStatus() { click("Help"); }
+  static inline const QString kStatusMark = QStringLiteral("No help ... wait");
 
   // Presses Save, types `name` over what the save dialog's field holds and presses its Save
   // button. `answer` answers a question box if one comes (its text goes to `questions`);

@@ -87,6 +87,7 @@ StartupDir::~StartupDir() {
 
 std::string shippedCharset() { return readFile(GLYPHNICK_SHIPPED_CHARSET); }
 std::string shippedScratch() { return readFile(GLYPHNICK_SHIPPED_SCRATCH); }
+std::string scratchPixels() { return readFile("tilk2.bmp").substr(charset::kPixelDataOffset, 64); }
 
 std::uint8_t fixturePixel(int x, int y) {
   const int cell = (y / 8) * 16 + x / 8;

@@ -43,6 +43,8 @@ private:
 // The shipped pictures, as the build made them.
 std::string shippedCharset();
 std::string shippedScratch();
+// The 64 pixel bytes of the scratch picture in the current directory, bottom row first.
+std::string scratchPixels();
 
 // The pixel byte the fixture charset holds at (x, y): every cell has its own pattern and no row
 // of a cell repeats another, so a wrong cell or a flipped glyph cannot pass.
