@@ -20,11 +20,11 @@ namespace {
 constexpr char kTempPrefix[] = ".glyphnick-";
 // Older versions left ".glyphnick-XXXXXX" without a process id: gone once this old.
 constexpr std::time_t kOldStyleStale = 10 * 60;
-// The longest process id a name can carry: more digits are no process of ours.
+// More digits than this are no process id (and would not fit in one number).
 constexpr std::size_t kLongestPid = 19;
 
-// The process id a temporary's name starts with (after the prefix), up to the dash; none where
-// it has no such id.
+// The process id in decimal digits that `rest`, a temporary's name after the prefix, starts
+// with up to its dash; none where there is no such id.
 std::optional<unsigned long long> writerOf(const std::string &rest) {
   const auto dash = rest.find('-');
   if (dash == std::string::npos || dash == 0 || dash > kLongestPid)
