@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/AppError.h"
 
+#include "platform/Paths.h"
+
 namespace platform {
 
 AppError::AppError(const std::string &message, const std::string &path)

@@ -52,8 +52,4 @@ enum IoCode {
 
 std::string ioMessage(int code);
 
-// `path` as an absolute path: a relative one is taken from the current directory (on Windows,
-// from the current folder of its drive).
-std::string fullPath(const std::string &path);
-
 } // namespace platform

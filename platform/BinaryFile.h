@@ -8,10 +8,6 @@
 
 namespace platform {
 
-// A regular file without any write permission bit, like a file with the read-only attribute.
-// Permission bits are honoured even for root, as the attribute is for a Windows administrator.
-bool isReadOnlyMode(unsigned mode);
-
 // Fails with "Invalid filename" for a path the system would read shorter than it is: one with a
 // NUL byte inside.
 void checkPathBytes(const std::string &path);
@@ -29,8 +25,6 @@ public:
   // (on Windows any reparse point) in its place is refused with "File access denied", whatever
   // it leads to.
   static BinaryFile openOwnFileNoFollow(const std::string &path, Access access);
-  // Creates the file, or truncates an existing one, for writing.
-  static BinaryFile create(const std::string &path);
   // Creates a file that must not exist yet, for writing.
   static BinaryFile createNew(const std::string &path);
 
@@ -57,14 +51,13 @@ public:
   void claimSpace(std::uint64_t size);
   // Makes the written bytes durable before the file takes another's place.
   void sync();
-  // Gives the file another's owner, group and permissions. False when the owner or group cannot
-  // be given (only root may give a file away); the permissions are then left alone. Windows
-  // files have access lists instead, which a replacement keeps by other means: always false.
-  [[nodiscard]] bool copyModeAndOwner(unsigned mode, unsigned owner, unsigned group);
   // Closes and reports a failure to flush; the destructor closes silently.
   void close();
 
 private:
+  // The new content of a file being replaced opens its own kinds of file (unnamed ones, on Linux).
+  friend class PendingFile;
+
   // A POSIX descriptor or a Windows handle; -1 for none on either.
   static constexpr std::intptr_t kNoHandle = -1;
 

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -21,6 +22,25 @@ std::string folderOf(const std::string &path);
 
 // Whether `path` starts at a root: "/" on Linux, a drive or a network share on Windows.
 bool isAbsolutePath(const std::string &path);
+
+// `path` as an absolute path: a relative one is taken from the current directory (on Windows,
+// from the current folder of its drive).
+std::string fullPath(const std::string &path);
+
+// One level of an open directory's path: the directory itself and the name shown for it.
+struct PathLevel {
+  std::string path;
+  std::string name;
+  bool operator==(const PathLevel &other) const { return path == other.path && name == other.name; }
+};
+
+// Every level of an absolute path from the root down, the root first ("/", or a drive such as
+// C:\ on Windows). Paths are bytes as the system gives them (UTF-8 on Windows); nothing is decoded.
+std::vector<PathLevel> pathLevels(const std::string &directory);
+
+// Whether `name` is a file name alone: not empty, not "." or "..", and with no folder separator
+// in it (on Windows also no drive colon), so that it names a file in the folder it is put in.
+bool isPlainFileName(const std::string &name);
 
 // Whether two names are the same but for ASCII letter case, as the game compares its file and
 // command names.

@@ -29,8 +29,4 @@ void replaceWholeFile(const std::string &path, const std::string &bytes);
 // as an absolute path. A path that does not exist (yet) comes back made absolute.
 std::string realFileOf(const std::string &path);
 
-// Whether `name` is a file name alone: not empty, not "." or "..", and with no folder separator
-// in it (on Windows also no drive colon), so that it names a file in the folder it is put in.
-bool isPlainFileName(const std::string &name);
-
 } // namespace platform

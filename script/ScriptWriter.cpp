@@ -4,6 +4,7 @@
 #include "platform/AppError.h"
 #include "platform/BinaryFile.h"
 #include "platform/FileKind.h"
+#include "platform/Paths.h"
 #include "platform/WholeFile.h"
 #include "script/NameScript.h"
 #include "settings/GameFolder.h"

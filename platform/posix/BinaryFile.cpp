@@ -81,8 +81,6 @@ int openFlags(BinaryFile::Access access) {
 
 } // namespace
 
-bool isReadOnlyMode(unsigned mode) { return S_ISREG(mode) && (mode & kAnyWrite) == 0; }
-
 void checkPathBytes(const std::string &path) {
   if (path.find('\0') != std::string::npos)
     throw IoError::fromErrno(EINVAL, path);
@@ -106,20 +104,6 @@ BinaryFile BinaryFile::openOwnFileNoFollow(const std::string &path, Access acces
     // A link put in its place since it was looked at is refused as one found there.
     failOpen(fd, errno == ELOOP ? EACCES : errno, path);
   checkOpened(fd, path, access != Access::Read);
-  return BinaryFile(fd, path);
-}
-
-BinaryFile BinaryFile::create(const std::string &path) {
-  checkPathBytes(path);
-  checkExistingType(path);
-  // Check the read-only bit before truncating, so a refused file keeps its content.
-  struct stat st {};
-  if (::stat(path.c_str(), &st) == 0 && isReadOnlyMode(st.st_mode))
-    throw IoError::fromErrno(EACCES, path);
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | kOpenFlags, 0666);
-  if (fd < 0)
-    failOpen(fd, errno, path);
-  checkOpened(fd, path, true);
   return BinaryFile(fd, path);
 }
 
@@ -211,15 +195,6 @@ void BinaryFile::claimSpace(std::uint64_t size) {
 void BinaryFile::sync() {
   if (::fsync(descriptor(handle_)) != 0)
     fail(errno);
-}
-
-bool BinaryFile::copyModeAndOwner(unsigned mode, unsigned owner, unsigned group) {
-  if (::fchown(descriptor(handle_), owner, group) != 0)
-    return false;
-  // After the owner: a change of owner clears the set-user-ID and set-group-ID bits.
-  if (::fchmod(descriptor(handle_), mode & 07777) != 0)
-    fail(errno);
-  return true;
 }
 
 void BinaryFile::close() {

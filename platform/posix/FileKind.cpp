@@ -32,6 +32,4 @@ FileKind entryKind(const std::string &path) {
   return kindOf(result, st);
 }
 
-bool isRegularFile(const std::string &path) { return fileKind(path) == FileKind::File; }
-
 } // namespace platform

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Paths.h"
 
-#include "platform/AppError.h"
 #include "platform/CurrentDirectory.h"
-#include "platform/DirectoryTree.h"
 
 namespace platform {
 
@@ -31,6 +29,10 @@ std::string fullPath(const std::string &path) {
   if (path.empty() || path.front() == '/')
     return path;
   return joinPath(currentDirectory(), path);
+}
+
+bool isPlainFileName(const std::string &name) {
+  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
 }
 
 std::vector<PathLevel> pathLevels(const std::string &directory) {

@@ -3,6 +3,7 @@
 
 #include "platform/AppError.h"
 #include "platform/win32/Win32Error.h"
+#include "platform/win32/Win32Handle.h"
 #include "platform/win32/Win32Text.h"
 
 #include <algorithm>
@@ -52,9 +53,9 @@ HANDLE checkedOpen(const std::string &path, DWORD desired, DWORD disposition, bo
   win32::checkWindowsName(path);
   const std::wstring wide = widePath(path);
   refuseFolder(wide, path);
-  HANDLE handle = ::CreateFileW(wide.c_str(), desired, shareFor(desired), nullptr, disposition,
-                                FILE_ATTRIBUTE_NORMAL | (noFollow ? FILE_FLAG_OPEN_REPARSE_POINT : 0), nullptr);
-  if (handle == INVALID_HANDLE_VALUE) {
+  win32::Handle handle(::CreateFileW(wide.c_str(), desired, shareFor(desired), nullptr, disposition,
+                                     FILE_ATTRIBUTE_NORMAL | (noFollow ? FILE_FLAG_OPEN_REPARSE_POINT : 0), nullptr));
+  if (!handle.valid()) {
     const DWORD error = ::GetLastError();
     const DWORD attributes = ::GetFileAttributesW(wide.c_str());
     // A folder that appeared between the look and the open.
@@ -67,14 +68,12 @@ HANDLE checkedOpen(const std::string &path, DWORD desired, DWORD disposition, bo
   BY_HANDLE_FILE_INFORMATION info{};
   // The read-only attribute is checked here too, as the POSIX side checks the permission bits:
   // Wine run as root, for one, lets the open through.
-  if (::GetFileType(handle) != FILE_TYPE_DISK || !::GetFileInformationByHandle(handle, &info) ||
+  if (::GetFileType(handle.get()) != FILE_TYPE_DISK || !::GetFileInformationByHandle(handle.get(), &info) ||
       (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ||
       (noFollow && (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) ||
-      ((desired & GENERIC_WRITE) && (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY))) {
-    ::CloseHandle(handle);
+      ((desired & GENERIC_WRITE) && (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY)))
     throw IoError(kAccessDenied, path);
-  }
-  return handle;
+  return handle.release();
 }
 
 std::intptr_t asHandle(HANDLE handle) { return reinterpret_cast<std::intptr_t>(handle); }
@@ -84,8 +83,6 @@ constexpr std::size_t kChunk = 1u << 30;
 
 } // namespace
 
-bool isReadOnlyMode(unsigned mode) { return (mode & 0222) == 0; }
-
 void checkPathBytes(const std::string &path) { win32::checkWindowsName(path); }
 
 BinaryFile BinaryFile::openExisting(const std::string &path, Access access) {
@@ -94,14 +91,6 @@ BinaryFile BinaryFile::openExisting(const std::string &path, Access access) {
 
 BinaryFile BinaryFile::openOwnFileNoFollow(const std::string &path, Access access) {
   return BinaryFile(asHandle(checkedOpen(path, desiredFor(access), OPEN_EXISTING, true)), path);
-}
-
-BinaryFile BinaryFile::create(const std::string &path) {
-  // Opened first and cut only once it is known to be a plain file we may write: CREATE_ALWAYS
-  // would also refuse hidden files outright.
-  BinaryFile file(asHandle(checkedOpen(path, GENERIC_WRITE, OPEN_ALWAYS)), path);
-  file.truncate(0);
-  return file;
 }
 
 BinaryFile BinaryFile::createNew(const std::string &path) {
@@ -196,9 +185,6 @@ void BinaryFile::sync() {
   if (!::FlushFileBuffers(handleOf(handle_)))
     fail(static_cast<int>(::GetLastError()));
 }
-
-// Windows files carry access lists, not an owner and mode; ReplaceFileW keeps those.
-bool BinaryFile::copyModeAndOwner(unsigned, unsigned, unsigned) { return false; }
 
 void BinaryFile::close() {
   const std::intptr_t handle = std::exchange(handle_, kNoHandle);

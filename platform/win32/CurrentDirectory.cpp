@@ -9,17 +9,9 @@
 namespace platform {
 
 std::string currentDirectory() {
-  std::wstring buffer(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD length = ::GetCurrentDirectoryW(static_cast<DWORD>(buffer.size()), buffer.data());
-    if (length == 0)
-      return {};
-    if (length < buffer.size()) {
-      buffer.resize(length);
-      return win32::utf8Of(buffer);
-    }
-    buffer.resize(length);
-  }
+  const auto directory =
+      win32::grownText([](wchar_t *buffer, unsigned long size) { return ::GetCurrentDirectoryW(size, buffer); });
+  return directory ? win32::utf8Of(*directory) : std::string();
 }
 
 bool setCurrentDirectory(const std::string &path) {

@@ -3,6 +3,7 @@
 
 #include "platform/AppError.h"
 #include "platform/win32/Win32Error.h"
+#include "platform/win32/Win32Handle.h"
 #include "platform/win32/Win32Text.h"
 
 #include <windows.h>
@@ -19,12 +20,9 @@ bool isWritableFolder(const std::string &folder) {
   if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY))
     return false;
   const std::wstring probe = *wide + L"\\.glyphnick-probe-" + std::to_wstring(::GetCurrentProcessId());
-  HANDLE handle = ::CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
-  if (handle == INVALID_HANDLE_VALUE)
-    return false;
-  ::CloseHandle(handle);
-  return true;
+  const win32::Handle made(::CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                         FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
+  return made.valid();
 }
 
 void makeFolders(const std::string &folder) {

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Paths.h"
-#include "platform/AppError.h"
-#include "platform/DirectoryTree.h"
+
 #include "platform/win32/Win32Text.h"
 
 #include <algorithm>
@@ -83,17 +82,14 @@ std::string fullPath(const std::string &path) {
   const auto wide = win32::wideOrNone(path);
   if (path.empty() || !wide)
     return path;
-  std::wstring full(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD length = ::GetFullPathNameW(wide->c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
-    if (length == 0)
-      return path;
-    if (length < full.size()) {
-      full.resize(length);
-      return win32::utf8Of(full);
-    }
-    full.resize(length);
-  }
+  const auto full = win32::grownText([&wide](wchar_t *buffer, unsigned long size) {
+    return ::GetFullPathNameW(wide->c_str(), size, buffer, nullptr);
+  });
+  return full ? win32::utf8Of(*full) : path;
+}
+
+bool isPlainFileName(const std::string &name) {
+  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\:") == std::string::npos;
 }
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include "platform/AppError.h"
 #include "platform/Paths.h"
 #include "platform/win32/Win32Error.h"
+#include "platform/win32/Win32Handle.h"
 #include "platform/win32/Win32Text.h"
 
 #include <cstdint>
@@ -39,15 +40,13 @@ std::wstring mutexNameFor(const std::string &folder) {
 // on one of them would stay with the old file: the folder's lock is a named mutex instead. An
 // owner that ends without letting go abandons it, and the next waiter takes it over.
 SettingsLock::SettingsLock(const std::string &path) {
-  HANDLE mutex = ::CreateMutexW(nullptr, FALSE, mutexNameFor(folderOf(path)).c_str());
-  if (!mutex)
+  win32::Handle mutex(::CreateMutexW(nullptr, FALSE, mutexNameFor(folderOf(path)).c_str()));
+  if (!mutex.valid())
     win32::failLast(path);
-  const DWORD waited = ::WaitForSingleObject(mutex, kLongestWaitMs);
-  if (waited != WAIT_OBJECT_0 && waited != WAIT_ABANDONED) {
-    ::CloseHandle(mutex);
+  const DWORD waited = ::WaitForSingleObject(mutex.get(), kLongestWaitMs);
+  if (waited != WAIT_OBJECT_0 && waited != WAIT_ABANDONED)
     throw IoError(kAccessDenied, path);
-  }
-  handle_ = reinterpret_cast<std::intptr_t>(mutex);
+  handle_ = reinterpret_cast<std::intptr_t>(mutex.release());
 }
 
 SettingsLock::~SettingsLock() {

@@ -41,6 +41,19 @@ std::string utf8Of(const std::wstring &text) {
   return bytes;
 }
 
+std::optional<std::wstring> grownText(const std::function<unsigned long(wchar_t *, unsigned long)> &call) {
+  std::wstring buffer(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = call(buffer.data(), static_cast<DWORD>(buffer.size()));
+    if (length == 0)
+      return std::nullopt;
+    const bool fits = length < buffer.size();
+    buffer.resize(length);
+    if (fits)
+      return buffer;
+  }
+}
+
 namespace {
 
 bool isSeparator(char c) { return c == '/' || c == '\\'; }

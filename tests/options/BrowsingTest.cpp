@@ -3,6 +3,7 @@
 #include "platform/CurrentDirectory.h"
 #include "platform/DirectoryTree.h"
 #include "platform/DriveRoots.h"
+#include "platform/Paths.h"
 #include "support/Fixtures.h"
 
 #include <filesystem>

@@ -2,6 +2,7 @@
 #include "platform/AppError.h"
 #include "platform/BinaryFile.h"
 #include "platform/TextFile.h"
+#include "platform/WholeFile.h"
 #include "support/TestFiles.h"
 
 #include <cerrno>
@@ -34,9 +35,9 @@ TEST(IoMessages, ClassicCodesReadAsAPlayerKnowsThem) {
 
 TEST(IoMessages, ErrnoCausesMapToClassicCodes) {
   const std::vector<std::pair<int, std::string>> cases = {
-      {EMFILE, "Too many open files"}, {ENFILE, "Too many open files"}, {EACCES, "File access denied"},
-      {EROFS, "File access denied"},   {ENOSPC, "Disk full"},           {EFBIG, "Disk full"},
-      {EISDIR, "Invalid filename"},    {ENOTDIR, "Invalid filename"},   {ENAMETOOLONG, "Invalid filename"},
+      {EMFILE, "Too many open files"},     {ENFILE, "Too many open files"}, {EACCES, "File access denied"},
+      {EROFS, "File access denied"},       {ENOSPC, "Disk full"},           {EFBIG, "Disk full"},
+      {EISDIR, "Invalid filename"},        {ENOTDIR, "Invalid filename"},   {ENAMETOOLONG, "Invalid filename"},
       {ELOOP, "Too many levels of links"},
   };
   for (const auto &[err, text] : cases)
@@ -66,27 +67,27 @@ TEST_F(FileErrors, EachCauseGivesItsMessage) {
   const std::vector<OpenCase> cases = {
       {"file missing", [](auto &) {}, [] { BinaryFile::openExisting("absent.bmp", BinaryFile::Access::Read); },
        "File not found"},
-      {"folder on the path missing", [](auto &) {}, [] { BinaryFile::create("no-such-folder/id1/x"); },
+      {"folder on the path missing", [](auto &) {}, [] { platform::replaceWholeFile("no-such-folder/id1/x", "x"); },
        "Invalid filename"},
       {"path names a directory (read)", [](auto &d) { std::filesystem::create_directory(d.file("dir")); },
        [] { BinaryFile::openExisting("dir", BinaryFile::Access::Read); }, "Invalid filename"},
       {"path ends in a separator", [](auto &d) { std::filesystem::create_directory(d.file("id1")); },
-       [] { BinaryFile::create("id1/"); }, "Invalid filename"},
-      {"file on the path", [](auto &d) { writeFile(d.file("plain"), "x"); }, [] { BinaryFile::create("plain/x"); },
-       "Invalid filename"},
-      {"name too long", [](auto &) {}, [longName] { BinaryFile::create(longName); }, "Invalid filename"},
+       [] { platform::replaceWholeFile("id1/", "x"); }, "Invalid filename"},
+      {"file on the path", [](auto &d) { writeFile(d.file("plain"), "x"); },
+       [] { platform::replaceWholeFile("plain/x", "x"); }, "Invalid filename"},
+      {"name too long", [](auto &) {}, [longName] { platform::replaceWholeFile(longName, "x"); }, "Invalid filename"},
       {"read-only file opened for patching",
        [](auto &d) {
          writeFile(d.file("ro"), "x");
          makeReadOnly(d.file("ro"));
        },
        [] { BinaryFile::openExisting("ro", BinaryFile::Access::ReadWrite); }, "File access denied"},
-      {"read-only file recreated",
+      {"read-only file replaced",
        [](auto &d) {
          writeFile(d.file("ro"), "x");
          makeReadOnly(d.file("ro"));
        },
-       [] { BinaryFile::create("ro"); }, "File access denied"},
+       [] { platform::replaceWholeFile("ro", "x"); }, "File access denied"},
       {"short read", [](auto &d) { writeFile(d.file("short"), std::string(10, 'x')); },
        [] {
          auto f = BinaryFile::openExisting("short", BinaryFile::Access::Read);
@@ -95,13 +96,15 @@ TEST_F(FileErrors, EachCauseGivesItsMessage) {
        "Read beyond end of file"},
       {"a device, not a file", [](auto &) {},
        [] { BinaryFile::openExisting("/dev/full", BinaryFile::Access::ReadWrite); }, "File access denied"},
-      {"a device recreated", [](auto &d) { std::filesystem::create_symlink("/dev/null", d.file("null")); },
-       [] { BinaryFile::create("null"); }, "File access denied"},
+      {"a device replaced through a link",
+       [](auto &d) { std::filesystem::create_symlink("/dev/null", d.file("null")); },
+       [] { platform::replaceWholeFile("null", "x"); }, "File access denied"},
       {"a pipe, opened without waiting for a writer", [](auto &d) { ::mkfifo(d.file("pipe").c_str(), 0666); },
        [] { BinaryFile::openExisting("pipe", BinaryFile::Access::Read); }, "File access denied"},
       {"symlink loop", [](auto &d) { std::filesystem::create_symlink("loop", d.file("loop")); },
        [] { BinaryFile::openExisting("loop", BinaryFile::Access::Read); }, "Too many levels of links"},
-      {"our own file as a link, even to a file", [](auto &d) {
+      {"our own file as a link, even to a file",
+       [](auto &d) {
          writeFile(d.file("real"), "x");
          std::filesystem::create_symlink("real", d.file("own"));
        },
@@ -117,10 +120,10 @@ TEST_F(FileErrors, EachCauseGivesItsMessage) {
   }
 }
 
-TEST_F(FileErrors, RefusedRecreationKeepsTheOldContent) {
+TEST_F(FileErrors, RefusedReplacementKeepsTheOldContent) {
   writeFile("ro", "keep me");
   makeReadOnly("ro");
-  EXPECT_EQ(failureOf([] { BinaryFile::create("ro"); }), "File access denied");
+  EXPECT_EQ(failureOf([] { platform::replaceWholeFile("ro", "new"); }), "File access denied");
   EXPECT_EQ(readFile("ro"), "keep me");
 }
 

@@ -65,7 +65,6 @@ TEST_F(WindowsFiles, NamesWindowsReadsAsAnotherAreRefusedBeforeAnythingIsTouched
       "bad\xFF utf8.cfg",
   };
   for (const auto &name : names) {
-    EXPECT_EQ(failureOf([&] { BinaryFile::create(name); }), "Invalid filename") << name;
     EXPECT_EQ(failureOf([&] { BinaryFile::createNew(name); }), "Invalid filename") << name;
     EXPECT_EQ(failureOf([&] { BinaryFile::openExisting(name, BinaryFile::Access::Read); }), "Invalid filename") << name;
     EXPECT_EQ(failureOf([&] { platform::replaceWholeFile(name, "name \"x\"\r\n"); }), "Invalid filename") << name;
@@ -87,12 +86,10 @@ TEST_F(WindowsFiles, EachCauseGivesItsClassicMessage) {
   writeFile("short", std::string(10, 'x'));
   const std::vector<std::pair<std::function<void()>, std::string>> cases = {
       {[] { BinaryFile::openExisting("absent.bmp", BinaryFile::Access::Read); }, "File not found"},
-      {[] { BinaryFile::create("no-such-folder\\id1\\x"); }, "Invalid filename"},
+      {[] { platform::replaceWholeFile("no-such-folder\\id1\\x", "x"); }, "Invalid filename"},
       {[] { BinaryFile::openExisting("id1", BinaryFile::Access::Read); }, "Invalid filename"},
-      {[] { BinaryFile::create("id1"); }, "Invalid filename"},
-      {[] { BinaryFile::create(std::string(300, 'n')); }, "Invalid filename"},
+      {[] { platform::replaceWholeFile(std::string(300, 'n'), "x"); }, "Invalid filename"},
       {[] { BinaryFile::openExisting("ro.cfg", BinaryFile::Access::ReadWrite); }, "File access denied"},
-      {[] { BinaryFile::create("ro.cfg"); }, "File access denied"},
       {[] { platform::replaceWholeFile("ro.cfg", "x"); }, "File access denied"},
       {[] { platform::replaceWholeFile("id1", "x"); }, "Invalid filename"},
       {[] { platform::replaceWholeFile("missing\\x.cfg", "x"); }, "Invalid filename"},
