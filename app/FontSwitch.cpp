@@ -5,50 +5,15 @@
 #include "gamefont/FontError.h"
 #include "gamefont/GameFont.h"
 #include "gamefont/GlyphSheet.h"
+#include "preview/FontPicture.h"
 #include "preview/PreviewStrip.h"
-#include "settings/GameFolder.h"
-#include "settings/Preferences.h"
-#include "settings/SettingsFile.h"
+#include "settings/FontChoice.h"
 #include "widgets/ErrorBox.h"
 
 #include <QAction>
 #include <QActionGroup>
 
 namespace app {
-
-namespace {
-
-constexpr char kFontKey[] = "font";
-constexpr char kGameFont[] = "game";
-constexpr char kGlyphnickFont[] = "glyphnick";
-
-QImage pictureOf(const charset::GlyphPixels &table, const charset::RgbPalette &palette) {
-  QImage picture(charset::kPictureWidth, charset::kPictureHeight, QImage::Format_Indexed8);
-  QList<QRgb> colours;
-  for (std::size_t i = 0; i < 256; ++i)
-    colours << qRgb(palette[3 * i], palette[3 * i + 1], palette[3 * i + 2]);
-  picture.setColorTable(colours);
-  for (int y = 0; y < charset::kPictureHeight; ++y) {
-    uchar *line = picture.scanLine(y);
-    for (int x = 0; x < charset::kPictureWidth; ++x)
-      line[x] = table.at(x, y);
-  }
-  return picture;
-}
-
-charset::RgbPalette paletteOf(const QImage &picture) {
-  charset::RgbPalette palette{};
-  const QList<QRgb> colours = picture.colorTable();
-  for (std::size_t i = 0; i < 256 && i < std::size_t(colours.size()); ++i) {
-    const QRgb colour = colours[qsizetype(i)];
-    palette[3 * i] = std::uint8_t(qRed(colour));
-    palette[3 * i + 1] = std::uint8_t(qGreen(colour));
-    palette[3 * i + 2] = std::uint8_t(qBlue(colour));
-  }
-  return palette;
-}
-
-} // namespace
 
 FontSwitch::FontSwitch(Parts parts, QObject *parent) : QObject(parent), parts_(std::move(parts)) {
   auto *group = new QActionGroup(this);
@@ -63,7 +28,7 @@ FontSwitch::FontSwitch(Parts parts, QObject *parent) : QObject(parent), parts_(s
 
 void FontSwitch::startUp() {
   shippedTable_ = parts_.session.GlyphTable;
-  const bool game = settings::Preferences().value(kFontKey, kGameFont) != kGlyphnickFont;
+  const bool game = settings::chosenFont() == settings::FontChoice::Game;
   (game ? parts_.gameFont : parts_.glyphnickFont)->setChecked(true);
   // The strip is blanked right after, in the palette set here.
   redrawOnChange_ = false;
@@ -87,16 +52,14 @@ void FontSwitch::choose(bool game) {
       showShipped();
       emit statusChanged(QStringLiteral("Showing Glyphnick's font"));
     }
-    if (const auto note = settings::Preferences().setValue(kFontKey, game ? kGameFont : kGlyphnickFont))
+    if (const auto note = settings::storeFont(game ? settings::FontChoice::Game : settings::FontChoice::Glyphnick))
       emit statusChanged(QString::fromUtf8(note->c_str()));
   });
 }
 
 void FontSwitch::showGameFont(bool quietWhenAbsent) {
-  std::string folder;
-  try {
-    folder = settings::gameDirectory();
-  } catch (const platform::AppError &) {
+  const auto folder = parts_.session.gameFolder.knownGameDirectory();
+  if (!folder) {
     // No tilk.set yet: Options has never been left with Ok.
     showShipped();
     if (!quietWhenAbsent)
@@ -105,7 +68,7 @@ void FontSwitch::showGameFont(bool quietWhenAbsent) {
   }
   std::optional<gamefont::GameFont> font;
   try {
-    font = gamefont::loadGameFont(folder);
+    font = gamefont::loadGameFont(*folder);
   } catch (const gamefont::FontError &error) {
     // The file and its fault fill the status line; the picture shows which font is left.
     showShipped();
@@ -120,8 +83,8 @@ void FontSwitch::showGameFont(bool quietWhenAbsent) {
   }
   Face face;
   face.table = gamefont::composeGlyphTable(font->conchars);
-  face.palette = font->palette ? *font->palette : paletteOf(shippedFace().picture);
-  face.picture = pictureOf(face.table, face.palette);
+  face.palette = font->palette ? *font->palette : preview::paletteOf(shippedFace().picture);
+  face.picture = preview::fontPicture(face.table, face.palette);
   show(face, true);
   emit statusChanged(QStringLiteral("Showing the game's font from ") + QString::fromStdString(font->source));
 }
@@ -145,7 +108,7 @@ void FontSwitch::showShipped() {
 }
 
 FontSwitch::Face FontSwitch::shippedFace() {
-  return Face{shippedTable_, parts_.shippedPicture, paletteOf(parts_.shippedPicture)};
+  return Face{shippedTable_, parts_.shippedPicture, preview::paletteOf(parts_.shippedPicture)};
 }
 
 } // namespace app

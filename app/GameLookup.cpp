@@ -2,22 +2,21 @@
 #include "app/GameLookup.h"
 
 #include "gamefind/Installations.h"
-#include "settings/GameFolder.h"
 
 #include <QFile>
 
 namespace app {
 
-GameLookup lookForGame(const gamefind::Surroundings &places) {
-  settings::useFoundGame(std::string());
-  if (settings::hasUsableGame())
+GameLookup lookForGame(const gamefind::Surroundings &places, settings::GameFolder &gameFolder) {
+  gameFolder.useFoundGame(std::string());
+  if (gameFolder.hasUsableGame())
     return {};
   GameLookup lookup;
   lookup.found = gamefind::findInstallations(places);
   if (lookup.found.empty()) {
     lookup.status = QStringLiteral("Quake not found: choose its folder in Options");
   } else if (lookup.found.size() == 1) {
-    settings::useFoundGame(lookup.found.front());
+    gameFolder.useFoundGame(lookup.found.front());
     lookup.status = QStringLiteral("Using Quake in ") +
                     QString::fromStdString(gamefind::shownPath(lookup.found.front(), places.home));
   } else {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "gamefind/Surroundings.h"
+#include "settings/GameFolder.h"
 
 #include <QString>
 #include <string>
@@ -18,8 +19,8 @@ struct GameLookup {
 };
 
 // With no usable game folder stored, looks for Quake where it is usually installed. A single
-// installation is used from now on (but stored only by Ok or a save); several are left for
-// Options to offer. Nothing is written.
-GameLookup lookForGame(const gamefind::Surroundings &places);
+// installation is what `gameFolder` uses from now on (but stored only by Ok or a save); several
+// are left for Options to offer. Nothing is written.
+GameLookup lookForGame(const gamefind::Surroundings &places, settings::GameFolder &gameFolder);
 
 } // namespace app

@@ -9,7 +9,7 @@
 #include "nicktext/RecentNicks.h"
 #include "platform/AppError.h"
 #include "preview/PreviewStrip.h"
-#include "settings/Preferences.h"
+#include "settings/StoredRecent.h"
 #include "widgets/ErrorBox.h"
 
 #include <QAction>
@@ -23,13 +23,8 @@ namespace app {
 
 namespace {
 
-constexpr char kRecentKey[] = "recent";
 // Long enough for a paste to be painted and for a quick run of pastes to make one write.
 constexpr int kRecentWriteDelayMs = 300;
-
-nicktext::RecentNicks readRecent() {
-  return nicktext::RecentNicks::fromStored(settings::Preferences().value(kRecentKey, ""));
-}
 
 QString text(std::string_view words) { return QString::fromUtf8(words.data(), qsizetype(words.size())); }
 
@@ -90,18 +85,14 @@ void NickSharing::paste() {
   const nicktext::Pasted pasted = nicktext::readPasted(clipboard.toStdU32String());
   if (pasted.codes.empty())
     return emit statusChanged(QStringLiteral("Nothing to paste"));
-  const nick::NickString &nick = parts_.session.Nick;
-  const auto insertion = nicktext::insertCodes(nick, parts_.strip.editor().cursor(), pasted.codes);
-  if (insertion.inserted == 0)
+  if (parts_.session.Nick.full())
     return emit statusChanged(nickFullText());
   widgets::guarded([&] {
-    parts_.strip.showNick(insertion.nick);
-    parts_.strip.placeCursor(insertion.cursor);
-    QString status =
-        QStringLiteral("Pasted %1 read as ").arg(insertion.inserted) + text(nicktext::pastedFormName(pasted.form));
-    if (insertion.inserted < int(pasted.codes.size()))
+    const int inserted = parts_.strip.insertCodes(pasted.codes);
+    QString status = QStringLiteral("Pasted %1 read as ").arg(inserted) + text(nicktext::pastedFormName(pasted.form));
+    if (inserted < int(pasted.codes.size()))
       status += QStringLiteral(", cut: %1 of %2 fit in %3")
-                    .arg(insertion.inserted)
+                    .arg(inserted)
                     .arg(pasted.codes.size())
                     .arg(nick::NickString::kCapacity);
     if (pasted.unmapped > 0)
@@ -140,12 +131,7 @@ void NickSharing::writeRecent() {
 void NickSharing::storeHeldBack() {
   const nicktext::RecentNicks newer = std::exchange(heldBack_, {});
   try {
-    // Merged under the preferences' lock: another copy's recent nicks stay in the list.
-    settings::Preferences().updateValue(kRecentKey, "", [&](const std::string &stored) {
-      nicktext::RecentNicks recent = nicktext::RecentNicks::fromStored(stored);
-      recent.rememberAll(newer);
-      return recent.stored();
-    });
+    settings::storeRecent(newer);
   } catch (const platform::AppError &) {
     // Recent is a convenience: a preferences file that cannot be written must not turn a save,
     // an open or quitting into an error box.
@@ -166,7 +152,7 @@ bool NickSharing::eventFilter(QObject *watched, QEvent *event) {
 }
 
 nicktext::RecentNicks NickSharing::recentNicks() const {
-  nicktext::RecentNicks recent = readRecent();
+  nicktext::RecentNicks recent = settings::storedRecent();
   recent.rememberAll(heldBack_);
   return recent;
 }

@@ -17,7 +17,7 @@ Program::Program(const StartupReport &startup) {
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.bmp")));
   Form1 = std::make_unique<TForm1>(session);
   Form2 = new options::TForm2(Form1.get());
-  Form3 = new exporting::TForm3(session.Nick, Form1.get());
+  Form3 = new exporting::TForm3(session.Nick, session.gameFolder, Form1.get());
   QObject::connect(Form3, &exporting::TForm3::statusChanged, Form1.get(), &TForm1::setStatus);
   QObject::connect(Form2, &options::TForm2::statusChanged, Form1.get(), &TForm1::setStatus);
   QObject::connect(Form3, &exporting::TForm3::scriptSaved, Form1.get(), &TForm1::showSaved);

@@ -3,6 +3,7 @@
 
 #include "charset/GlyphTable.h"
 #include "nick/NickString.h"
+#include "settings/GameFolder.h"
 
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@ struct StartupReport {
 struct Session {
   nick::NickString Nick;
   charset::GlyphPixels GlyphTable;
+  settings::GameFolder gameFolder;
   StartupReport startup;
 };
 

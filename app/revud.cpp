@@ -112,7 +112,7 @@ void TForm1::FormCreate() {
   ui_->Varoz->setFamily(settings::chosenFamily());
   widgets::setLabelText(ui_->Pres, QStringLiteral("Glyphnick"));
   // Looked for before the font, which comes from the game folder found.
-  const GameLookup lookup = lookForGame(gamefind::currentSurroundings());
+  const GameLookup lookup = lookForGame(gamefind::currentSurroundings(), session_.gameFolder);
   found_ = lookup.found;
   setStatus(lookup.status);
   // The box about the missing folder has said it all: nothing that would open the files it
@@ -166,14 +166,14 @@ void TForm1::SaveClick() {
     return;
   }
   // Without a game folder the save could only fail: the folder is asked for first.
-  if (!settings::hasUsableGame() && (!optionsDialog_ || !optionsDialog_->chooseFolderFirst()))
+  if (!session_.gameFolder.hasUsableGame() && (!optionsDialog_ || !optionsDialog_->chooseFolderFirst()))
     return;
   if (saveDialog_)
     saveDialog_->exec();
 }
 
 void TForm1::openClick() {
-  const QString path = chooseNickFile(this);
+  const QString path = chooseNickFile(this, session_.gameFolder);
   const auto opened = [this] { sharing_->rememberNick(); };
   if (path.isEmpty())
     return;
@@ -181,8 +181,10 @@ void TForm1::openClick() {
 }
 
 void TForm1::fromConfigClick() {
-  widgets::guarded(
-      [&] { setStatus(openGameConfig(settings::chosenFamily(), *strip_, [this] { sharing_->rememberNick(); })); });
+  widgets::guarded([&] {
+    setStatus(
+        openGameConfig(settings::chosenFamily(), session_.gameFolder, *strip_, [this] { sharing_->rememberNick(); }));
+  });
 }
 
 void TForm1::OptionsClick() {
@@ -216,7 +218,7 @@ void TForm1::aboutClick() {
 void TForm1::showSaved(const QString &path, const QString &fileName) {
   makeRoomForPanel();
   widgets::guarded([&] {
-    savedPanel().showSaved(path.toStdString(), fileName.toStdString(), settings::gameDirectory(),
+    savedPanel().showSaved(path.toStdString(), fileName.toStdString(), session_.gameFolder.gameDirectory(),
                            settings::chosenFamily());
   });
 }

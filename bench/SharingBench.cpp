@@ -13,6 +13,7 @@
 #include "nicktext/TextForms.h"
 #include "platform/WholeFile.h"
 #include "settings/Preferences.h"
+#include "settings/StoredRecent.h"
 #include "widgets/ImageControl.h"
 
 #include <QAction>
@@ -115,7 +116,7 @@ void BM_RecentWrite(benchmark::State &state) {
   if (!shownWithFullNick(program))
     return state.SkipWithError("the main window did not paint, or the paste did not fill the nick");
   window.sharing().writeRecent();
-  const std::string line = settings::Preferences().value("recent", "");
+  const std::string line = settings::storedRecent().stored();
   if (line.empty())
     return state.SkipWithError("the pasted nick did not reach glyphnick.ini");
   Beside beside;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/OwnPicture.h"
+
 #include <cstddef>
 
 namespace charset {
@@ -12,11 +14,10 @@ constexpr int kRows = 15;
 constexpr int kPictureWidth = kColumns * kCellSize;
 constexpr int kPictureHeight = kRows * kCellSize;
 
-// Both 8-bit pictures keep their pixels after the two headers (14 + 40 bytes) and the
-// 256-colour palette (4 bytes an entry).
-constexpr std::size_t kPaletteOffset = 14 + 40;
-constexpr std::size_t kPaletteEntries = 256;
-constexpr std::size_t kPixelDataOffset = kPaletteOffset + 4 * kPaletteEntries;
-static_assert(kPixelDataOffset == 1078);
+// Both 8-bit pictures are laid out as Glyphnick's own pictures are: the palette after the two
+// headers, the pixels after the palette.
+constexpr std::size_t kPaletteOffset = platform::kOwnPictureHeaders;
+constexpr std::size_t kPaletteEntries = platform::kOwnPicturePaletteEntries;
+constexpr std::size_t kPixelDataOffset = platform::kOwnPicturePixelOffset;
 
 } // namespace charset

@@ -8,6 +8,15 @@
 
 namespace charset {
 
+std::vector<std::uint8_t> rowsFromTop(const GlyphPixels &table) {
+  std::vector<std::uint8_t> rows;
+  rows.reserve(kPictureWidth * kPictureHeight);
+  for (int y = 0; y < kPictureHeight; ++y)
+    for (int x = 0; x < kPictureWidth; ++x)
+      rows.push_back(table.at(x, y));
+  return rows;
+}
+
 void loadGlyphTable(GlyphPixels &table, const std::string &path) {
   using platform::BinaryFile;
   auto file = BinaryFile::openOwnFileNoFollow(path, BinaryFile::Access::Read);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace charset {
 
@@ -22,6 +23,10 @@ private:
   static std::size_t index(int x, int y) { return static_cast<std::size_t>(kPictureHeight * x + y); }
   std::array<std::uint8_t, kPictureWidth * kPictureHeight> pixels_{};
 };
+
+// The picture's pixels row by row from the top row, kPictureWidth bytes a row: as an image in
+// memory holds them.
+std::vector<std::uint8_t> rowsFromTop(const GlyphPixels &table);
 
 // Reads the picture's pixel rows, bottom row first, passing over the headers unexamined. A
 // failure leaves the bytes already read in `table` and throws.

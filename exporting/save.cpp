@@ -20,7 +20,8 @@
 
 namespace exporting {
 
-TForm3::TForm3(const nick::NickString &nick, QWidget *parent) : DeferredDialog(parent), nick_(nick) {
+TForm3::TForm3(const nick::NickString &nick, settings::GameFolder &gameFolder, QWidget *parent)
+    : DeferredDialog(parent), nick_(nick), gameFolder_(gameFolder) {
   setObjectName(QStringLiteral("Form3"));
   setWindowTitle(QStringLiteral("Save"));
 }
@@ -73,7 +74,7 @@ void TForm3::OkClick() {
       }
       look = script::lookLines(chosen, family);
     }
-    const auto path = script::writeNameScript(nick_, fileName, confirm, family, look);
+    const auto path = script::writeNameScript(gameFolder_.gameDirectory(), nick_, fileName, confirm, family, look);
     if (!path)
       return;
     QString status = QStringLiteral("Nick saved at ") + name;
@@ -88,7 +89,7 @@ void TForm3::OkClick() {
     accept();
     emit scriptSaved(written, name);
     // The folder found at start-up has served a save: from now on it is the stored one.
-    settings::storeFoundGame();
+    gameFolder_.storeFoundGame();
   });
 }
 

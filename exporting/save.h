@@ -9,6 +9,9 @@
 namespace Ui {
 class TForm3;
 }
+namespace settings {
+class GameFolder;
+}
 
 namespace exporting {
 
@@ -18,8 +21,8 @@ class TForm3 : public widgets::DeferredDialog {
   Q_OBJECT
 
 public:
-  // Reads the nick when Save is pressed; the nick outlives the dialog.
-  explicit TForm3(const nick::NickString &nick, QWidget *parent = nullptr);
+  // Reads the nick when Save is pressed and saves into the game folder; both outlive the dialog.
+  TForm3(const nick::NickString &nick, settings::GameFolder &gameFolder, QWidget *parent = nullptr);
   ~TForm3() override;
 
   void OkClick();
@@ -41,6 +44,7 @@ protected:
 private:
   std::unique_ptr<Ui::TForm3> ui_;
   const nick::NickString &nick_;
+  settings::GameFolder &gameFolder_;
 };
 
-} // namespace Ui
+} // namespace exporting

@@ -12,10 +12,18 @@ std::optional<NickChange> NickEditor::edit(const NickText &next) const {
 }
 
 std::optional<NickChange> NickEditor::insertion(std::uint8_t code) const {
+  return insertion(std::vector<std::uint8_t>{code});
+}
+
+std::optional<NickChange> NickEditor::insertion(const std::vector<std::uint8_t> &codes) const {
   NickText next = current();
-  if (!next.nick.insert(next.cursor, code))
+  for (std::uint8_t code : codes) {
+    if (!next.nick.insert(next.cursor, code))
+      break;
+    ++next.cursor;
+  }
+  if (next.cursor == cursor_)
     return std::nullopt;
-  ++next.cursor;
   return edit(next);
 }
 

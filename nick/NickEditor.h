@@ -3,6 +3,7 @@
 
 #include "nick/NickString.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -41,8 +42,11 @@ public:
 
   // Each command's change; none where the command would change nothing.
   std::optional<NickChange> insertion(std::uint8_t code) const; // none when full
-  std::optional<NickChange> backSpace() const;                  // the character before the cursor
-  std::optional<NickChange> deletion() const;                   // the character after the cursor
+  // As many of `codes` as fit, in their order, at the cursor, which ends after the last; none
+  // when none fits.
+  std::optional<NickChange> insertion(const std::vector<std::uint8_t> &codes) const;
+  std::optional<NickChange> backSpace() const; // the character before the cursor
+  std::optional<NickChange> deletion() const;  // the character after the cursor
   std::optional<NickChange> erasure() const;
   // The whole nick replaced, as when one is opened from a file; the cursor goes to its end.
   NickChange replacement(const NickString &nick) const;

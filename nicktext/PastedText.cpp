@@ -16,13 +16,15 @@ namespace {
 
 bool inQuakeBlock(char32_t c) { return c >= kQuakeBlock && c <= kQuakeBlock + 0xFF; }
 
-// A copied line often brings its line break along; a blank is part of a nick and stays.
-bool isLineBreak(char32_t c) { return c == U'\r' || c == U'\n' || c == U'\t'; }
+// A copied line often brings its line break or a tab along, which no nick holds. A space is a
+// glyph that a nick may begin or end with, as players pad names on the scoreboard, and Copy gives
+// it as a plain space: trimmed, such a nick would not come back whole from Copy and Paste.
+bool isLineBreakOrTab(char32_t c) { return c == U'\r' || c == U'\n' || c == U'\t'; }
 
 std::u32string_view trimmed(std::u32string_view text) {
-  while (!text.empty() && isLineBreak(text.front()))
+  while (!text.empty() && isLineBreakOrTab(text.front()))
     text.remove_prefix(1);
-  while (!text.empty() && isLineBreak(text.back()))
+  while (!text.empty() && isLineBreakOrTab(text.back()))
     text.remove_suffix(1);
   return text;
 }
@@ -101,17 +103,6 @@ Pasted readPasted(std::u32string_view text) {
   for (char32_t c : text)
     add(pasted, plainCode(c));
   return pasted;
-}
-
-Insertion insertCodes(const nick::NickString &nick, int cursor, const std::vector<std::uint8_t> &codes) {
-  Insertion result{nick, std::clamp(cursor, 0, nick.length()), 0};
-  for (std::uint8_t code : codes) {
-    if (!result.nick.insert(result.cursor, code))
-      break;
-    ++result.cursor;
-    ++result.inserted;
-  }
-  return result;
 }
 
 } // namespace nicktext

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "nick/NickString.h"
-
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -27,16 +25,8 @@ struct Pasted {
 
 // Reads clipboard text as codes. Characters of the private-use block make it that form; else
 // text that ezQuake's console would rewrite is read as its codes; else it is plain text, where a
-// character reads as the first code it looks like. Line breaks and blanks around
-// the text are dropped; blanks stay.
+// character reads as the first code it looks like. Line breaks and tabs around the text are
+// dropped; spaces stay, even around it (see PastedText.cpp).
 Pasted readPasted(std::u32string_view text);
-
-// The nick with `codes` put in before `cursor`, as much as fits.
-struct Insertion {
-  nick::NickString nick;
-  int cursor = 0;   // just after the last code put in
-  int inserted = 0; // codes that fitted
-};
-Insertion insertCodes(const nick::NickString &nick, int cursor, const std::vector<std::uint8_t> &codes);
 
 } // namespace nicktext

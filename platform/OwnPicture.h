@@ -7,10 +7,13 @@
 
 namespace platform {
 
-// Glyphnick's own pictures are uncompressed 8-bit bitmaps of a fixed size: 54 bytes of headers,
-// a 256-colour palette, then width x height pixel bytes with no row padding.
-inline constexpr std::size_t kOwnPictureHeaders = 54;
-inline constexpr std::size_t kOwnPicturePixelOffset = 1078;
+// Glyphnick's own pictures are uncompressed 8-bit bitmaps of a fixed size: 54 bytes of headers
+// (14 + 40), a 256-colour palette of 4 bytes an entry, then width x height pixel bytes with no
+// row padding.
+inline constexpr std::size_t kOwnPictureHeaders = 14 + 40;
+inline constexpr std::size_t kOwnPicturePaletteEntries = 256;
+inline constexpr std::size_t kOwnPicturePixelOffset = kOwnPictureHeaders + 4 * kOwnPicturePaletteEntries;
+static_assert(kOwnPicturePixelOffset == 1078);
 
 // What the error box says of a file that is not such a picture, as of any broken picture.
 inline constexpr char kNotAValidPicture[] = "Bitmap image is not valid";

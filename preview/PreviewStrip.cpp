@@ -124,4 +124,13 @@ void PreviewStrip::changed() const {
 
 void PreviewStrip::showNick(const nick::NickString &nick) { show(editor_.replacement(nick), true); }
 
+int PreviewStrip::insertCodes(const std::vector<std::uint8_t> &codes) {
+  const auto change = editor_.insertion(codes);
+  if (!change)
+    return 0;
+  const int inserted = change->text.nick.length() - nick_.length();
+  show(*change, true);
+  return inserted;
+}
+
 } // namespace preview

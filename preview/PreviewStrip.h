@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace widgets {
 class ImageControl;
@@ -57,6 +58,9 @@ public:
   // Makes `nick` the nick, cursor at its end, as a change that Undo takes back; a code without a
   // cell on the picture shows the placeholder glyph.
   void showNick(const nick::NickString &nick);
+  // Puts as many of `codes` as fit in at the cursor, as one change that Undo takes back, and
+  // returns how many went in; the cursor ends after the last.
+  int insertCodes(const std::vector<std::uint8_t> &codes);
   // Every cell again through the scratch picture, in the glyphs and colours now in use; nick,
   // cursor and history stay as they are.
   void redraw();

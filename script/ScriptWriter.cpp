@@ -7,7 +7,6 @@
 #include "platform/Paths.h"
 #include "platform/WholeFile.h"
 #include "script/NameScript.h"
-#include "settings/GameFolder.h"
 
 #include <filesystem>
 
@@ -53,12 +52,12 @@ std::optional<std::string> fileNameRefusal(const std::string &fileName) {
   return std::string(kFileNameOnly);
 }
 
-std::optional<std::string> writeNameScript(const nick::NickString &nick, const std::string &fileName,
-                                           const ConfirmReplace &confirm, engine::Family family,
-                                           const std::string &lookLines) {
+std::optional<std::string> writeNameScript(const std::string &gameDirectory, const nick::NickString &nick,
+                                           const std::string &fileName, const ConfirmReplace &confirm,
+                                           engine::Family family, const std::string &lookLines) {
   if (const auto refusal = fileNameRefusal(fileName))
     throw platform::AppError(*refusal);
-  const std::string id1 = nameScriptPath(settings::gameDirectory(), "");
+  const std::string id1 = nameScriptPath(gameDirectory, "");
   const std::string path = id1 + fileName;
   // Refused before the question: the system would look at a shorter name than the one typed.
   platform::checkPathBytes(path);

@@ -26,13 +26,13 @@ inline constexpr char kFileNameOnly[] = "File name only: no folders";
 // Why `fileName` cannot name a script in id1: it holds a folder separator or is "." or "..".
 std::optional<std::string> fileNameRefusal(const std::string &fileName);
 
-// Writes the nick's name script for the family into the game's id1 folder under `fileName`,
-// reading the game directory from the settings file; `lookLines` follow the name line. Returns
+// Writes the nick's name script for the family into the id1 folder of `gameDirectory` under
+// `fileName`; `lookLines` follow the name line. Returns
 // the path written, or none when the player declined to replace a file; failures throw, and a
 // failure before the file is created writes nothing. A name with a folder in it is refused (see
 // fileNameRefusal) before anything.
-std::optional<std::string> writeNameScript(const nick::NickString &nick, const std::string &fileName,
-                                           const ConfirmReplace &confirm,
+std::optional<std::string> writeNameScript(const std::string &gameDirectory, const nick::NickString &nick,
+                                           const std::string &fileName, const ConfirmReplace &confirm,
                                            engine::Family family = engine::Family::NetQuake,
                                            const std::string &lookLines = std::string());
 

@@ -7,6 +7,7 @@
 #include "platform/Paths.h"
 #include "settings/SettingsFile.h"
 
+#include <functional>
 #include <optional>
 
 namespace settings {
@@ -15,18 +16,16 @@ namespace {
 
 bool isFolder(const std::string &path) { return platform::fileKind(path) == platform::FileKind::Folder; }
 
-std::optional<std::string> storedDirectory() {
+// What `read` gives, none where it fails.
+std::optional<std::string> unlessFailing(const std::function<std::string()> &read) {
   try {
-    return readGameDirectory();
+    return read();
   } catch (const platform::AppError &) {
     return std::nullopt;
   }
 }
 
-std::string &found() {
-  static std::string folder;
-  return folder;
-}
+std::optional<std::string> storedDirectory() { return unlessFailing(readGameDirectory); }
 
 } // namespace
 
@@ -47,34 +46,31 @@ std::string startingFolder(const std::string &fallback) {
   return *stored;
 }
 
-void useFoundGame(const std::string &folder) { found() = folder; }
-
-const std::string &foundGame() { return found(); }
-
-void storeFoundGame() {
+void GameFolder::storeFoundGame() {
   const auto stored = storedDirectory();
-  if (found().empty() || (stored && holdsId1(*stored)))
+  if (found_.empty() || (stored && holdsId1(*stored)))
     return;
   // A settings file that is not ours stays as it is; the found folder still serves this run.
-  if (!writeGameDirectory(found()))
-    found().clear();
+  if (!writeGameDirectory(found_))
+    found_.clear();
 }
 
-std::string gameDirectory() {
+std::string GameFolder::gameDirectory() const {
   const auto stored = storedDirectory();
   if (stored && holdsId1(*stored))
     return *stored;
-  if (!found().empty())
-    return found();
+  if (!found_.empty())
+    return found_;
   return stored ? *stored : readGameDirectory();
 }
 
-bool hasUsableGame() {
-  try {
-    return holdsId1(gameDirectory());
-  } catch (const platform::AppError &) {
-    return false;
-  }
+std::optional<std::string> GameFolder::knownGameDirectory() const {
+  return unlessFailing([this] { return gameDirectory(); });
+}
+
+bool GameFolder::hasUsableGame() const {
+  const auto directory = knownGameDirectory();
+  return directory && holdsId1(*directory);
 }
 
 } // namespace settings

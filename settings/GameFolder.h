@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace settings {
@@ -16,20 +17,28 @@ std::string folderToStore(const std::string &openFolder);
 // existing absolute folder, otherwise `fallback`. Never throws.
 std::string startingFolder(const std::string &fallback);
 
-// A game folder found at start-up, used until the player stores one; "" for none. It is never
-// written to the settings file from here.
-void useFoundGame(const std::string &folder);
-const std::string &foundGame();
-// Once a save has gone into the found folder, stores it as if Ok had, unless a usable folder is
-// stored already. Throws when the settings file cannot be written.
-void storeFoundGame();
+// The game folder that saving, reading and the game font use, and the one found at start-up,
+// which serves only this run until a save stores it. The program holds one for its whole life.
+class GameFolder {
+public:
+  // A game folder found at start-up, used until the player stores one; "" for none. It is never
+  // written to the settings file from here.
+  void useFoundGame(const std::string &folder) { found_ = folder; }
+  // Once a save has gone into the found folder, stores it as if Ok had, unless a usable folder
+  // is stored already. Throws when the settings file cannot be written.
+  void storeFoundGame();
 
-// The game folder that saving and reading use: the stored one while it holds id1, else the one
-// found at start-up, else the stored line as it stands, whose failure then says what is wrong.
-// With neither a settings file nor a found folder, fails as reading the settings file does.
-std::string gameDirectory();
+  // The stored folder while it holds id1, else the one found at start-up, else the stored line
+  // as it stands, whose failure then says what is wrong. With neither a settings file nor a
+  // found folder, fails as reading the settings file does.
+  std::string gameDirectory() const;
+  // As gameDirectory(), with none where that fails: the callers that can do without a game.
+  std::optional<std::string> knownGameDirectory() const;
+  // Whether gameDirectory() holds id1, so that a save can go there. Never throws.
+  bool hasUsableGame() const;
 
-// Whether gameDirectory() holds id1, so that a save can go there. Never throws.
-bool hasUsableGame();
+private:
+  std::string found_;
+};
 
 } // namespace settings

@@ -37,6 +37,17 @@ TEST_F(GlyphTableLoad, RowsComeBottomUpAndPixelsLandWhereTheyAreDrawn) {
   EXPECT_EQ(table.at(127, 119), static_cast<std::uint8_t>(file[1078 + 127]));
 }
 
+TEST_F(GlyphTableLoad, RowsFromTopAreTheFilesRowsInTheOtherOrder) {
+  const std::string file = fixtureCharset();
+  ASSERT_EQ(loadInto(table, file), "loaded");
+  const std::vector<std::uint8_t> rows = charset::rowsFromTop(table);
+  ASSERT_EQ(rows.size(), kPixels);
+  for (int y = 0; y < 120; ++y)
+    ASSERT_EQ(std::string(rows.begin() + y * 128, rows.begin() + (y + 1) * 128),
+              file.substr(1078 + (119 - y) * 128, 128))
+        << y;
+}
+
 TEST_F(GlyphTableLoad, HeadersAreTakenAsTheyLie) {
   // A longer file, and one whose headers claim 24 bits and compression, load by their bytes.
   std::string file = fixtureCharset() + std::string(5000, '\x7f');

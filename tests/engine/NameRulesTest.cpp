@@ -2,7 +2,6 @@
 #include "engine/NameRules.h"
 #include "charset/CellCode.h"
 #include "engine/ConsoleText.h"
-#include "script/NameScript.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -44,27 +43,6 @@ TEST(NameRules, EachFamilyWritesTheNickSoThatItReadsItBack) {
     const auto argument = engine::lastNameArgument(c.family, "name \"" + c.quoted + "\"\r\n");
     ASSERT_TRUE(argument) << c.nick;
     EXPECT_EQ(engine::nameFromArgument(c.family, *argument), c.nick) << c.nick;
-  }
-}
-
-TEST(NameRules, EveryPickableNickRoundTripsThroughItsSavedLine) {
-  for (Family family : engine::kFamilies) {
-    std::string pickable;
-    for (int code = 0; code < 256; ++code)
-      if (charset::cellOfCode(static_cast<std::uint8_t>(code)) &&
-          !engine::refusal(family, std::string(1, static_cast<char>(code))))
-        pickable.push_back(static_cast<char>(code));
-    for (std::size_t start = 0; start < pickable.size(); start += 7) {
-      nick::NickString nick;
-      for (std::size_t i = start; i < pickable.size() && !nick.full(); ++i)
-        nick.append(static_cast<std::uint8_t>(pickable[i]));
-      ASSERT_FALSE(engine::refusal(family, nick.bytes())) << nick.bytes();
-      const std::string line = script::nameScriptLine(nick, family);
-      EXPECT_TRUE(script::isNameScript(line)) << line;
-      const auto argument = engine::lastNameArgument(family, line);
-      ASSERT_TRUE(argument);
-      EXPECT_EQ(engine::nameFromArgument(family, *argument), nick.bytes()) << int(family) << " " << line;
-    }
   }
 }
 
@@ -159,13 +137,6 @@ TEST(NameRules, NameCommandsRewriteAsTheirFamilyDoes) {
   };
   for (const auto &[family, argument, name] : cases)
     EXPECT_EQ(engine::nameFromArgument(family, argument), name) << argument;
-}
-
-TEST(NameScriptLine, AScriptSavedForAnyFamilyIsReplaceableWithoutAsking) {
-  EXPECT_TRUE(script::isNameScript("name \"" + std::string(30, '$') + "\"\r\n"));
-  EXPECT_TRUE(script::isNameScript("name \"\\\\\\\\$$^^\"\r\n"));
-  EXPECT_FALSE(script::isNameScript("name \"" + std::string(31, '$') + "\"\r\n"));
-  EXPECT_FALSE(script::isNameScript("name \"" + std::string(17, '^') + "\"\r\n"));
 }
 
 } // namespace

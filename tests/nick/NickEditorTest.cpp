@@ -37,6 +37,9 @@ TEST(NickEditor, CommandsWorkAtTheCursor) {
   const Step erase = [](Editing &e) { e.run(e.editor.erasure()); };
   const Step undo = [](Editing &e) { e.run(e.editor.undo()); };
   const Step redo = [](Editing &e) { e.run(e.editor.redo()); };
+  const auto paste = [](std::string text) {
+    return Step([text](Editing &e) { e.run(e.editor.insertion(std::vector<std::uint8_t>(text.begin(), text.end()))); });
+  };
   struct Case {
     const char *what;
     std::vector<Step> steps;
@@ -61,6 +64,14 @@ TEST(NickEditor, CommandsWorkAtTheCursor) {
       {"redo as far as the end", {type("Hi"), undo, undo, redo, redo, redo}, "Hi", 2},
       {"an edit ends redo", {type("ab"), undo, type("c"), redo}, "ac", 2},
       {"a cursor move alone is not undone", {type("ab"), to(0), undo}, "a", 1},
+      {"paste at the cursor", {type("abc"), to(1), paste("XY")}, "aXYbc", 3},
+      {"a paste is cut at fifteen", {type("abc"), paste(std::string(20, 'z'))}, "abc" + std::string(12, 'z'), 15},
+      {"a paste into a full nick does nothing",
+       {type("abcdefghijklmno"), to(0), paste("q"), undo},
+       "abcdefghijklmn",
+       14},
+      {"an empty paste does nothing", {type("ab"), paste(""), undo}, "a", 1},
+      {"a paste is undone at once", {type("ab"), to(1), paste("XYZ"), undo}, "ab", 1},
   };
   for (const auto &c : cases) {
     Editing e;

@@ -107,6 +107,7 @@ TEST(Pasting, NamesTheFormItReadAndCountsWhatHasNoCode) {
       {U"Abc", PastedForm::PlainText, {'A', 'b', 'c'}, 0},
       {U"a b", PastedForm::PlainText, {'a', ' ', 'b'}, 0},
       {U"\r\nAb\n", PastedForm::PlainText, {'A', 'b'}, 0},
+      {U"\t Ab \r\n", PastedForm::PlainText, {' ', 'A', 'b', ' '}, 0},
       {U"$R^A$x92", PastedForm::EzQuakeCodes, {135, 193, 146}, 0},
       {U"\uE0C1b\uE087", PastedForm::QuakeUnicode, {193, 'b', 135}, 0},
       {U"\uE0C1\u00E9", PastedForm::QuakeUnicode, {193, nicktext::kUnmappedCode}, 1},
@@ -124,6 +125,16 @@ TEST(Pasting, NamesTheFormItReadAndCountsWhatHasNoCode) {
   }
 }
 
+TEST(Pasting, SpacesAroundACopiedNickComeBackWithIt) {
+  for (const auto &codes : std::vector<std::vector<int>>{{' ', 'a', ' '}, {' ', ' '}, {' ', 'Q' + 128, ' '}})
+    for (Form form : {Form::QuakeUnicode, Form::EzQuakeCodes}) {
+      const nick::NickString nick = nickOf(codes);
+      // As a copied line comes from a chat or a page: with its line break.
+      EXPECT_EQ(nicktext::readPasted(nicktext::textOf(nick, form) + U"\r\n").codes, codesOf(nick))
+          << int(form) << " " << nick.bytes();
+    }
+}
+
 TEST(Pasting, LookAlikesComeBackAsAGlyphThatLooksTheSame) {
   for (char32_t standIn : {U'\u2588', U'\u25CF', U'\u2190', U'\u2022'}) {
     const auto pasted = nicktext::readPasted(std::u32string(1, standIn));
@@ -132,23 +143,6 @@ TEST(Pasting, LookAlikesComeBackAsAGlyphThatLooksTheSame) {
     EXPECT_TRUE(charset::cellOfCode(pasted.codes[0]));
     EXPECT_EQ(charset::lookAlikeCharacter(pasted.codes[0]), standIn);
   }
-}
-
-TEST(Pasting, GoesInAtTheCursorAndStopsAtFifteen) {
-  const nick::NickString nick = nickOf({'a', 'b', 'c'});
-  auto middle = nicktext::insertCodes(nick, 1, {'X', 'Y'});
-  EXPECT_EQ(middle.nick.bytes(), "aXYbc");
-  EXPECT_EQ(middle.cursor, 3);
-  EXPECT_EQ(middle.inserted, 2);
-
-  const std::vector<std::uint8_t> twenty(20, 'z');
-  auto cut = nicktext::insertCodes(nick, 3, twenty);
-  EXPECT_EQ(cut.nick.bytes(), "abc" + std::string(12, 'z'));
-  EXPECT_EQ(cut.inserted, 12);
-
-  auto full = nicktext::insertCodes(cut.nick, 0, {'q'});
-  EXPECT_EQ(full.inserted, 0);
-  EXPECT_EQ(full.nick, cut.nick);
 }
 
 } // namespace

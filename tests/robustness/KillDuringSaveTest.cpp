@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "script/ScriptWriter.h"
+#include "settings/GameFolder.h"
 #include "settings/Preferences.h"
 #include "support/Fixtures.h"
 
@@ -23,7 +24,8 @@ const std::string kLong = "LONGER NICK";
 std::string scriptOf(const std::string &nick) { return "name \"" + nick + "\"\r\n"; }
 
 void saveNick(const std::string &nick) {
-  script::writeNameScript(nickOf(nick), "x", [](const script::ReplaceQuestion &) { return false; });
+  script::writeNameScript(settings::GameFolder().gameDirectory(), nickOf(nick), "x",
+                          [](const script::ReplaceQuestion &) { return false; });
 }
 
 // A copy of Glyphnick, forked, that saves `nick` once. Traced, it stops before it starts, so

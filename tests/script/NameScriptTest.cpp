@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "script/NameScript.h"
 
+#include "charset/CellCode.h"
+#include "engine/ConsoleText.h"
+#include "engine/NameRules.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +56,34 @@ TEST(NameScriptLine, OnlyAWholeNameScriptIsReplaceableWithoutAsking) {
   };
   for (const auto &[content, replaceable] : cases)
     EXPECT_EQ(isNameScript(content), replaceable) << content;
+}
+
+TEST(NameScriptLine, EveryPickableNickRoundTripsThroughItsFamilysReading) {
+  for (engine::Family family : engine::kFamilies) {
+    std::string pickable;
+    for (int code = 0; code < 256; ++code)
+      if (charset::cellOfCode(static_cast<std::uint8_t>(code)) &&
+          !engine::refusal(family, std::string(1, static_cast<char>(code))))
+        pickable.push_back(static_cast<char>(code));
+    for (std::size_t start = 0; start < pickable.size(); start += 7) {
+      nick::NickString nick;
+      for (std::size_t i = start; i < pickable.size() && !nick.full(); ++i)
+        nick.append(static_cast<std::uint8_t>(pickable[i]));
+      ASSERT_FALSE(engine::refusal(family, nick.bytes())) << nick.bytes();
+      const std::string line = nameScriptLine(nick, family);
+      EXPECT_TRUE(isNameScript(line)) << line;
+      const auto argument = engine::lastNameArgument(family, line);
+      ASSERT_TRUE(argument);
+      EXPECT_EQ(engine::nameFromArgument(family, *argument), nick.bytes()) << int(family) << " " << line;
+    }
+  }
+}
+
+TEST(NameScriptLine, AScriptSavedForAnyFamilyIsReplaceableWithoutAsking) {
+  EXPECT_TRUE(isNameScript("name \"" + std::string(30, '$') + "\"\r\n"));
+  EXPECT_TRUE(isNameScript("name \"\\\\\\\\$$^^\"\r\n"));
+  EXPECT_FALSE(isNameScript("name \"" + std::string(31, '$') + "\"\r\n"));
+  EXPECT_FALSE(isNameScript("name \"" + std::string(17, '^') + "\"\r\n"));
 }
 
 TEST(LookLines, FollowTheFamilyAndEscapeTheTeamAsANameIs) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/Preferences.h"
 #include "settings/EngineChoice.h"
+#include "settings/FontChoice.h"
+#include "settings/StoredRecent.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +55,45 @@ TEST(EngineChoice, NetQuakeUntilChosenAndForAnythingUnknown) {
   }
   testing_support::writeFile(dir.file("glyphnick.ini"), "engine=quake5\r\n");
   EXPECT_EQ(settings::chosenFamily(), engine::Family::NetQuake);
+}
+
+} // namespace
+
+namespace {
+
+TEST(FontChoice, TheGamesUntilGlyphnicksIsChosen) {
+  testing_support::StartupDir dir;
+  EXPECT_EQ(settings::chosenFont(), settings::FontChoice::Game);
+  for (settings::FontChoice font : {settings::FontChoice::Glyphnick, settings::FontChoice::Game}) {
+    EXPECT_FALSE(settings::storeFont(font));
+    EXPECT_EQ(settings::chosenFont(), font);
+  }
+  EXPECT_EQ(testing_support::readFile(dir.file("glyphnick.ini")), "font=game\r\n");
+  settings::storeFont(settings::FontChoice::Glyphnick);
+  EXPECT_EQ(testing_support::readFile(dir.file("glyphnick.ini")), "font=glyphnick\r\n");
+  testing_support::writeFile(dir.file("glyphnick.ini"), "font=Glyphnick\r\n");
+  EXPECT_EQ(settings::chosenFont(), settings::FontChoice::Game);
+}
+
+TEST(StoredRecent, NewerNicksGoFirstOverWhatAnotherCopyStored) {
+  testing_support::StartupDir dir;
+  EXPECT_TRUE(settings::storedRecent().nicks().empty());
+  nicktext::RecentNicks other;
+  other.remember(testing_support::nickOf("other"));
+  settings::storeRecent(other);
+  nicktext::RecentNicks newer;
+  newer.remember(testing_support::nickOf("old"));
+  newer.remember(testing_support::nickOf("new"));
+  settings::storeRecent(newer);
+  std::vector<std::string> stored;
+  const nicktext::RecentNicks recent = settings::storedRecent();
+  for (const auto &nick : recent.nicks())
+    stored.push_back(nick.bytes());
+  EXPECT_EQ(stored, (std::vector<std::string>{"new", "old", "other"}));
+  // A file that is not ours is left as it is, and the note says so.
+  testing_support::writeFile(dir.file("glyphnick.ini"), "not ours\r\n");
+  EXPECT_TRUE(settings::storeRecent(newer));
+  EXPECT_EQ(testing_support::readFile(dir.file("glyphnick.ini")), "not ours\r\n");
 }
 
 } // namespace

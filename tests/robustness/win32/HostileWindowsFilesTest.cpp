@@ -7,6 +7,7 @@
 #include "nick/NickString.h"
 #include "platform/AppError.h"
 #include "script/ScriptWriter.h"
+#include "settings/GameFolder.h"
 #include "settings/SettingsFile.h"
 #include "support/TestFiles.h"
 
@@ -78,10 +79,11 @@ std::string runStep(Scene &scene, const HostileCase &c) {
       break;
     }
     case Step::Save:
-      script::writeNameScript(nickABC(), c.name, [&](const script::ReplaceQuestion &) {
-        ++scene.questions;
-        return false;
-      });
+      script::writeNameScript(settings::GameFolder().gameDirectory(), nickABC(), c.name,
+                              [&](const script::ReplaceQuestion &) {
+                                ++scene.questions;
+                                return false;
+                              });
       break;
     case Step::ChooseFolder:
       if (const auto note = settings::writeGameDirectory(c.name))
