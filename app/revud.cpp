@@ -78,7 +78,7 @@ TForm1::TForm1(Session &session, QWidget *parent)
     connect(command.button, &QPushButton::clicked, this, command.handler);
     connect(command.item, &QAction::triggered, this, command.handler);
   }
-  // The Help button keeps its old answer; F1 and the Help menu lead to real help.
+  // The Help button gives the design's answer; F1 and the Help menu lead to the guide.
   connect(ui_->Help, &QPushButton::clicked, this, &TForm1::HelpClick);
   connect(ui_->Guide1, &QAction::triggered, this, &TForm1::GuideClick);
   connect(ui_->About1, &QAction::triggered, this, &TForm1::AboutClick);
