@@ -79,7 +79,7 @@ std::string familyRow(engine::Family family) {
   std::string written;
   for (const engine::Escape &escape : rules.escapes)
     written += (written.empty() ? "" : ", ") + shownByte(static_cast<unsigned char>(escape.byte)) + " as `" +
-               escape.written + "`";
+               std::string(escape.written) + "`";
   std::string refused = shownBytes(rules.refused);
   if (rules.refusesColourMarkup)
     refused += ", `&r`, `&c` + 3 hex digits";
