@@ -14,7 +14,7 @@ GuideWindow::GuideWindow(QWidget *parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Glyphnick Guide"));
   auto *page = new QTextBrowser(this);
   page->setObjectName(QStringLiteral("guidePage"));
-  page->setHtml(app::guideHtml());
+  page->setMarkdown(guideMarkdown());
   auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
   auto *layout = new QVBoxLayout(this);

@@ -79,7 +79,7 @@ TForm1::TForm1(Session &session, QWidget *parent)
     connect(command.button, &QPushButton::clicked, this, command.handler);
     connect(command.item, &QAction::triggered, this, command.handler);
   }
-  // The Help button keeps its old answer; F1 and the Help menu lead to real help.
+  // The Help button gives the design's answer; F1 and the Help menu lead to the guide.
   connect(ui_->Help, &QPushButton::clicked, this, &TForm1::HelpClick);
   connect(ui_->guideItem, &QAction::triggered, this, &TForm1::guideClick);
   connect(ui_->aboutItem, &QAction::triggered, this, &TForm1::aboutClick);

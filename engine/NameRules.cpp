@@ -242,7 +242,7 @@ std::optional<std::string> refusal(Family family, std::string_view nick) {
   const auto refused =
       std::find_if(nick.begin(), nick.end(), [&](char c) { return rules.refused.find(c) != std::string::npos; });
   if (refused != nick.end()) {
-    // The message Glyphnick has always given for the quote.
+    // The design's message for the quote, which names no family.
     if (family == Family::NetQuake && *refused == '"')
       return std::string("Double quote in nick, cannot save");
     return describeByte(static_cast<std::uint8_t>(*refused)) + " in nick, cannot save for " +

@@ -26,7 +26,7 @@ IoError errorFor(unsigned long code, const std::string &path) {
   default:
     // Not found (2), path not found (3), too many open files (4), access denied (5), a loop of
     // links (1921), and the rest as the system numbers them: a sharing violation reads
-    // "I/O error 32", as it always has.
+    // "I/O error 32", the system's own number for it.
     return IoError(static_cast<int>(code), path);
   }
 }

@@ -106,7 +106,7 @@ TEST_F(MainWindow, TheErrorBoxIsTheStandardOne) {
   EXPECT_EQ(caption, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
 }
 
-// The button keeps its old answer; the menu leads to the guide (FirstRunTest).
+// The button gives the design's answer; the menu leads to the guide (FirstRunTest).
 TEST_F(MainWindow, HelpButtonAnswers) {
   start();
   ui->click("Help");

@@ -10,7 +10,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Builds the Debian package from this build, as the README's cpack -G DEB does, and has Debian's
+// Builds the Debian package from this build, as docs/building.md's cpack -G DEB does, and has Debian's
 // own checker judge it: no error and no warning, pedantic hints included.
 TEST(DebianPackage, LintianFindsNothingToReport) {
   if (QStandardPaths::findExecutable("lintian").isEmpty())
