@@ -54,7 +54,8 @@ if [ -n "$qt_prefix" ]; then
   export WINEQT_QPA_PLATFORM=offscreen WINEQT_FORCE_STDERR_LOGGING=1
   what="program, core and window suites"
 else
-  settings+=(-DGLYPHNICK_CORE_ONLY=ON)
+  # The core's programs carry MinGW's runtime in themselves and run with no DLL beside them.
+  settings+=(-DGLYPHNICK_CORE_ONLY=ON -DCMAKE_EXE_LINKER_FLAGS=-static)
   what="Qt-free core"
 fi
 cmake -S "$root" -B "$build" "${settings[@]}" >/dev/null
