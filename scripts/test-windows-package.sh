@@ -51,6 +51,10 @@ game_on_z="Z:${work//\//\\}\\game"
 printf '%s\r\n' "$game_on_z" >"$program/tilk.set"
 "$wine" wineboot --init >/dev/null 2>&1 || true
 
+# A program with a window and no console still answers --version to whoever reads its output.
+version="$("$wine" "$program/glyphnick.exe" --version 2>/dev/null | tr -d '\r' | head -n 1)"
+[[ "$version" == Glyphnick* ]] || fail "--version printed '$version'"
+
 (cd "$program" && exec "$wine" glyphnick.exe >"$work/glyphnick.log" 2>&1) &
 
 # Waits up to $1 seconds for a top-level window titled $2 and prints its id.
