@@ -66,5 +66,5 @@ echo "Windows $what: packages $((installed - started)) s, Wine prefix $((prefixe
   "build $((built - prefixed)) s; the tests follow"
 cd "$build"
 # What does not run under Wine says why.
-ctest -L skipped-on-windows --verbose 2>&1 | grep -E '^[0-9]+: Not run on Windows' || true
+ctest -L skipped-on-windows --verbose 2>&1 | sed -n 's/^[0-9]*: \(Not run on Windows: .*\)/\1/p'
 ctest --output-on-failure -j"$(nproc)" --timeout 300
