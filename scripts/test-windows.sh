@@ -58,6 +58,10 @@ else
   settings+=(-DGLYPHNICK_CORE_ONLY=ON -DCMAKE_EXE_LINKER_FLAGS=-static)
   what="Qt-free core"
 fi
+# A folder that an older run set up with another generator is set up afresh.
+if ! grep -qs '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$build/CMakeCache.txt"; then
+  rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+fi
 cmake -S "$root" -B "$build" "${settings[@]}" >/dev/null
 cmake --build "$build" -j"$(nproc)"
 built=$SECONDS
