@@ -3,6 +3,7 @@
 #include "app/Program.h"
 #include "app/revud.h"
 #include "platform/CurrentDirectory.h"
+#include "platform/ParentConsole.h"
 #include "platform/StartupDirectory.h"
 #include "widgets/ErrorBox.h"
 
@@ -43,6 +44,7 @@ int main(int argc, char *argv[]) {
   // --help and --version answer before QApplication, which would need a display.
   const app::CommandLineAnswer answer = app::readCommandLine({argv + std::min(argc, 1), argv + argc});
   if (!answer.startWindow) {
+    platform::useParentConsole();
     (answer.onStandardError ? std::cerr : std::cout) << answer.text << std::flush;
     return answer.exitCode;
   }

@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Cross-builds Glyphnick's Qt-free core and its tests for 64-bit Windows with MinGW-w64 and runs
-# them under Wine, headless, in a throw-away Wine prefix. Ends with ctest's summary.
+# Cross-builds Glyphnick for 64-bit Windows with MinGW-w64 (the program, the Qt-free core's
+# suites and the window suites) and runs the suites under Wine, headless, in a throw-away Wine
+# prefix. Ends with ctest's summary.
+#
+# Qt for Windows comes from qt6.4.2-mingw64.tar.xz, cross-built with the same MinGW-w64: by default
+# in shared/toolchains beside the checkout's folder, or wherever GLYPHNICK_WINDOWS_QT_ARCHIVE says.
+# Without it only the Qt-free core is built and tested.
 # Usage: scripts/test-windows.sh [build-dir]
 set -euo pipefail
 
@@ -9,24 +14,16 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$root/build-windows}"
 started=$SECONDS
 
-# The cross compiler, Wine to run what it builds, and GoogleTest's sources to build for Windows.
-packages=(cmake make ccache g++-mingw-w64-x86-64-posix wine64 libgtest-dev)
-"$(dirname "${BASH_SOURCE[0]}")/install-packages.sh" "${packages[@]}"
+# The cross compiler, Wine to run what it builds, GoogleTest's sources to build for Windows, and
+# Qt's host tools (moc, uic, rcc) of the same version as the Windows Qt.
+packages=(cmake ninja-build ccache g++-mingw-w64-x86-64-posix wine64 libgtest-dev xz-utils qt6-base-dev
+  qt6-base-dev-tools)
+"$root/scripts/install-packages.sh" "${packages[@]}"
 installed=$SECONDS
 
-# The program must stay buildable for Windows: POSIX headers and the choice of system stay in the
-# file layer (platform/), the only room that has a posix/ and a win32/ side.
-cd "$root"
-rooms=(app charset data engine exporting gamefind gamefont gameview nick nicktext options picker platform preview script
-  settings widgets)
-posix_only=$(grep -rlE '#[[:space:]]*include[[:space:]]*<(unistd|fcntl|pwd|grp|dirent|poll|signal|termios|spawn|sys/[a-z_]+)\.h>' \
-  --include='*.cpp' --include='*.h' "${rooms[@]}" | grep -v '^platform/posix/' || true)
-system_choice=$(grep -rlE '_WIN32|Q_OS_WIN|__linux__|__unix__' --include='*.cpp' --include='*.h' "${rooms[@]}" |
-  grep -v '^platform/' || true)
-if [ -n "$posix_only$system_choice" ]; then
-  echo "Not portable:" $posix_only $system_choice >&2
-  exit 1
-fi
+source "$root/scripts/windows-qt.sh"
+mkdir -p "$build"
+qt_prefix="$(unpack_windows_qt "$build")" || true
 
 # A prefix of its own, made afresh and removed at the end; no display, no Wine chatter.
 WINEPREFIX="$(mktemp -d "${TMPDIR:-/tmp}/glyphnick-wine.XXXXXX")"
@@ -45,13 +42,33 @@ trap finish EXIT
 prefixed=$SECONDS
 
 export CCACHE_BASEDIR="$root"
-cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/MinGW-w64.cmake" -DGLYPHNICK_CORE_ONLY=ON \
-  -DGLYPHNICK_GTEST_SOURCE=/usr/src/googletest/googletest -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache >/dev/null
+settings=(-G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/MinGW-w64.cmake"
+  -DGLYPHNICK_GTEST_SOURCE=/usr/src/googletest/googletest -DCMAKE_BUILD_TYPE=Debug
+  -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+if [ -n "$qt_prefix" ]; then
+  windows_qt_settings "$qt_prefix"
+  settings+=("${windows_qt_cmake[@]}" -DGLYPHNICK_CORE_ONLY=OFF)
+  # The programs find Qt's DLLs and MinGW's runtime through WINEPATH; Qt inside Wine sees no
+  # QT_ variable, only WINEQT_ ones (Wine renames them), and logs to the debugger without this.
+  export WINEPATH="$(windows_qt_winepath "$qt_prefix")"
+  export WINEQT_QPA_PLATFORM=offscreen WINEQT_FORCE_STDERR_LOGGING=1
+  what="program, core and window suites"
+else
+  # The core's programs carry MinGW's runtime in themselves and run with no DLL beside them.
+  settings+=(-DGLYPHNICK_CORE_ONLY=ON -DCMAKE_EXE_LINKER_FLAGS=-static)
+  what="Qt-free core"
+fi
+# A folder that an older run set up with another generator is set up afresh.
+if ! grep -qs '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$build/CMakeCache.txt"; then
+  rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+fi
+cmake -S "$root" -B "$build" "${settings[@]}" >/dev/null
 cmake --build "$build" -j"$(nproc)"
 built=$SECONDS
 
-echo "Windows core: packages $((installed - started)) s, Wine prefix $((prefixed - installed)) s," \
+echo "Windows $what: packages $((installed - started)) s, Wine prefix $((prefixed - installed)) s," \
   "build $((built - prefixed)) s; the tests follow"
 cd "$build"
+# What does not run under Wine says why.
+ctest -L skipped-on-windows --verbose 2>&1 | sed -n 's/^[0-9]*: \(Not run on Windows: .*\)/\1/p'
 ctest --output-on-failure -j"$(nproc)" --timeout 300

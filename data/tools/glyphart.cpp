@@ -3,7 +3,8 @@
 // that ship with Glyphnick.
 //
 // Usage: glyphart <font.txt> <palette.lmp> <icon.txt> <outdir>
-// Writes <outdir>/tilk.bmp, <outdir>/tilk2.bmp and <outdir>/icon.bmp.
+// Writes <outdir>/tilk.bmp, <outdir>/tilk2.bmp, <outdir>/icon.bmp and the same icon as
+// <outdir>/icon.ico for Windows.
 // Any fault in the input stops the run with a message and exit status 1
 // (2 for wrong usage).
 
@@ -307,14 +308,10 @@ std::uint32_t rowBytes(int width, int bitsPerPixel) {
   return static_cast<std::uint32_t>((width * bitsPerPixel + 31) / 32 * 4);
 }
 
-// File header, BITMAPINFOHEADER and palette of an uncompressed bottom-up BMP.
-void writeHeader(std::ostream &out, int width, int height, int bitsPerPixel, const std::vector<Rgb> &palette) {
-  const std::uint32_t imageSize = rowBytes(width, bitsPerPixel) * static_cast<std::uint32_t>(height);
-  const std::uint32_t dataOffset = 14 + 40 + 4 * static_cast<std::uint32_t>(palette.size());
-  out.write("BM", 2);
-  put32(out, dataOffset + imageSize);
-  put32(out, 0);
-  put32(out, dataOffset);
+// BITMAPINFOHEADER and palette of an uncompressed bottom-up bitmap. An icon's header counts its
+// transparency mask in the height and the size.
+void writeInfoHeader(std::ostream &out, int width, int height, int bitsPerPixel, const std::vector<Rgb> &palette,
+                     std::uint32_t imageSize) {
   put32(out, 40);
   put32(out, static_cast<std::uint32_t>(width));
   put32(out, static_cast<std::uint32_t>(height));
@@ -334,13 +331,8 @@ void writeHeader(std::ostream &out, int width, int height, int bitsPerPixel, con
   }
 }
 
-// Writes palette indices given top row first; 8 or 4 bits per pixel.
-void writeBmp(const std::string &path, int width, int height, int bitsPerPixel, const std::vector<Rgb> &palette,
-              const std::vector<std::uint8_t> &pixels) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out)
-    fail("cannot create " + path);
-  writeHeader(out, width, height, bitsPerPixel, palette);
+// Palette indices given top row first, written bottom row first; 8 or 4 bits per pixel.
+void writeRows(std::ostream &out, int width, int height, int bitsPerPixel, const std::vector<std::uint8_t> &pixels) {
   const std::uint32_t stride = rowBytes(width, bitsPerPixel);
   for (int y = height - 1; y >= 0; --y) {
     std::vector<std::uint8_t> row(stride, 0);
@@ -353,9 +345,56 @@ void writeBmp(const std::string &path, int width, int height, int bitsPerPixel, 
     }
     out.write(reinterpret_cast<const char *>(row.data()), static_cast<std::streamsize>(row.size()));
   }
+}
+
+void finish(std::ofstream &out, const std::string &path) {
   out.close();
   if (!out)
     fail("cannot write " + path);
+}
+
+void writeBmp(const std::string &path, int width, int height, int bitsPerPixel, const std::vector<Rgb> &palette,
+              const std::vector<std::uint8_t> &pixels) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (!out)
+    fail("cannot create " + path);
+  const std::uint32_t imageSize = rowBytes(width, bitsPerPixel) * static_cast<std::uint32_t>(height);
+  const std::uint32_t dataOffset = 14 + 40 + 4 * static_cast<std::uint32_t>(palette.size());
+  out.write("BM", 2);
+  put32(out, dataOffset + imageSize);
+  put32(out, 0);
+  put32(out, dataOffset);
+  writeInfoHeader(out, width, height, bitsPerPixel, palette, imageSize);
+  writeRows(out, width, height, bitsPerPixel, pixels);
+  finish(out, path);
+}
+
+// The same picture as a Windows icon file, one image, wholly opaque: what the program's
+// resources carry for Explorer and the taskbar.
+void writeIco(const std::string &path, int size, const std::vector<Rgb> &palette,
+              const std::vector<std::uint8_t> &pixels) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (!out)
+    fail("cannot create " + path);
+  const std::uint32_t colourBytes = rowBytes(size, 4) * static_cast<std::uint32_t>(size);
+  const std::uint32_t maskBytes = rowBytes(size, 1) * static_cast<std::uint32_t>(size);
+  const std::uint32_t imageBytes = 40 + 4 * static_cast<std::uint32_t>(palette.size()) + colourBytes + maskBytes;
+  put16(out, 0); // ICONDIR: reserved, type 1 (icon), one image
+  put16(out, 1);
+  put16(out, 1);
+  out.put(static_cast<char>(size)); // ICONDIRENTRY
+  out.put(static_cast<char>(size));
+  out.put(static_cast<char>(palette.size()));
+  out.put(0);
+  put16(out, 1);
+  put16(out, 4);
+  put32(out, imageBytes);
+  put32(out, 6 + 16);
+  writeInfoHeader(out, size, 2 * size, 4, palette, colourBytes + maskBytes);
+  writeRows(out, size, size, 4, pixels);
+  const std::vector<char> opaque(maskBytes, 0);
+  out.write(opaque.data(), static_cast<std::streamsize>(opaque.size()));
+  finish(out, path);
 }
 
 // The 8-bit pictures are read at the picker's fixed pixel offset.
@@ -398,6 +437,7 @@ int main(int argc, char **argv) {
     writeCharsetBmp(outdir + "/tilk.bmp", kSheetWidth, kSheetHeight, palette, sheet);
     writeCharsetBmp(outdir + "/tilk2.bmp", kCell, kCell, palette, std::vector<std::uint8_t>(kCell * kCell, 0));
     writeBmp(outdir + "/icon.bmp", kIconSize, kIconSize, 4, iconPalette, iconPixels(icon));
+    writeIco(outdir + "/icon.ico", kIconSize, iconPalette, iconPixels(icon));
   } catch (const std::exception &e) {
     std::cerr << "glyphart: " << e.what() << "\n";
     return 1;

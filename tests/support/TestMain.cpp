@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/Fixtures.h"
+#include "support/System.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -20,8 +22,7 @@ int main(int argc, char **argv) {
   // Glyphnick looks for the game in the home folder: the tester's own installations stay out
   // of every test, and a test that wants one makes it in this empty home.
   QTemporaryDir home;
-  qputenv("HOME", QFile::encodeName(home.path()));
-  qunsetenv("XDG_DATA_HOME");
+  testing_support::useHome(QDir::toNativeSeparators(home.path()).toStdString());
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::UnitTest::GetInstance()->listeners().Append(new EndOfTest);
   QApplication app(argc, argv);

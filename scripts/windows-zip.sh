@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Makes glyphnick-windows-x64.zip from a Windows build: a folder glyphnick\ with glyphnick.exe
+# (stripped), tilk.bmp, tilk2.bmp, the Qt plugins the program uses (the windows platform and the
+# windowsvista style; BMP, its only picture format, is built into Qt) and every DLL that these
+# import, in turn, from the folders given (Qt's and MinGW's); the system's own DLLs stay out.
+# Used by scripts/package-windows.sh here and by the workflow on a Windows machine.
+# Usage: scripts/windows-zip.sh BUILD-DIR QT-PREFIX TOOL-PREFIX ZIP DLL-FOLDER...
+#   TOOL-PREFIX: what comes before objdump and strip ("x86_64-w64-mingw32-" when cross-built)
+set -euo pipefail
+
+build="$1" qt="$2" tools="$3" zip="$4"
+shift 4
+stage="$build/zip/glyphnick"
+rm -rf "$build/zip" "$zip"
+mkdir -p "$stage/platforms" "$stage/styles"
+cp "$build/glyphnick/glyphnick.exe" "$build/glyphnick/tilk.bmp" "$build/glyphnick/tilk2.bmp" "$stage/"
+"${tools}strip" "$stage/glyphnick.exe"
+cp "$qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
+cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
+
+pending=("$stage/glyphnick.exe" "$stage/platforms/qwindows.dll" "$stage/styles/qwindowsvistastyle.dll")
+while ((${#pending[@]})); do
+  binary="${pending[0]}"
+  pending=("${pending[@]:1}")
+  for dll in $("${tools}objdump" -p "$binary" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr -d '\r'); do
+    [ -e "$stage/$dll" ] && continue
+    for dir in "$@"; do
+      if [ -f "$dir/$dll" ]; then
+        cp "$dir/$dll" "$stage/"
+        pending+=("$stage/$dll")
+        break
+      fi
+    done
+  done
+done
+
+zip="$(cd "$(dirname "$zip")" && pwd)/$(basename "$zip")"
+if command -v zip >/dev/null; then
+  (cd "$build/zip" && zip -q -X -r "$zip" glyphnick)
+else
+  (cd "$build/zip" && 7z a -tzip -bso0 "$zip" glyphnick)
+fi
