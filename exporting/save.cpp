@@ -81,7 +81,7 @@ void TForm3::OkClick() {
       status += QStringLiteral(". ") + QString::fromStdString(*warning);
     // The label has room for the name only; the panel below the window and the tooltip give
     // the next step.
-    const QString execLine = QString::fromStdString(script::execCommand(name.toStdString()));
+    const QString execLine = QString::fromStdString(script::execCommand(fileName, family));
     const QString written = QString::fromStdString(*path);
     emit statusChanged(status, written + QStringLiteral("\nIn the game's console type: ") + execLine);
     emit nickSaved();
