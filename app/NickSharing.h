@@ -7,7 +7,9 @@
 #include <QImage>
 #include <QObject>
 #include <QTimer>
+#include <chrono>
 #include <functional>
+#include <string>
 
 class QAction;
 class QMenu;
@@ -66,8 +68,9 @@ protected:
 private:
   // The nicks Recent lists: those stored, under the ones held back.
   nicktext::RecentNicks recentNicks() const;
-  // Merges the held-back nicks into the stored ones.
-  void storeHeldBack();
+  // Merges the held-back nicks into the stored ones, waiting for another copy's lock no longer
+  // than `lockWait`; what went wrong is said in the status line when `report` is set.
+  void storeHeldBack(std::chrono::milliseconds lockWait, bool report);
   void fillRecent();
   void takeRecent(int index);
 
@@ -75,6 +78,8 @@ private:
   QMenu *recent_ = nullptr;
   nicktext::RecentNicks heldBack_;
   QTimer recentWrite_;
+  // What the status line last said about Recent not being written; "" since the last success.
+  std::string recentTrouble_;
   gameview::GameView *gameView_ = nullptr;
 };
 

@@ -33,8 +33,12 @@ void TForm3::buildControls() {
   widgets::placeAsDesigned(*this, QPoint(277, 125), widgets::Frame::Resizable);
   connect(ui_->Ok, &QPushButton::clicked, this, &TForm3::OkClick);
   connect(ui_->Cancel, &QPushButton::clicked, this, &TForm3::CancelClick);
-  connect(ui_->AddLook, &QCheckBox::toggled, this,
-          [](bool on) { widgets::guarded([&] { settings::storeSavesPlayerLook(on); }); });
+  connect(ui_->AddLook, &QCheckBox::toggled, this, [this](bool on) {
+    widgets::guarded([&] {
+      if (const auto note = settings::storeSavesPlayerLook(on))
+        emit statusChanged(QString::fromStdString(*note));
+    });
+  });
 }
 
 TForm3::~TForm3() = default;

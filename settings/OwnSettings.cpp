@@ -73,14 +73,13 @@ bool isOwnGameFolderFile(std::string_view bytes) {
     return false;
   if (isBlankLine(line))
     return true;
-  const bool control = std::any_of(line.begin(), line.end(), [](char c) {
-    return isControl(static_cast<unsigned char>(c)) && c != '\t';
-  });
+  const bool control = std::any_of(line.begin(), line.end(),
+                                   [](char c) { return isControl(static_cast<unsigned char>(c)) && c != '\t'; });
   return !control && platform::isAbsolutePath(std::string(line));
 }
 
 const std::vector<std::string_view> &ownPreferenceKeys() {
-  static const std::vector<std::string_view> keys = {"engine",    "font",       "recent",   "look.top",
+  static const std::vector<std::string_view> keys = {"engine",      "font",      "recent",   "look.top",
                                                      "look.bottom", "look.team", "save.look"};
   return keys;
 }

@@ -68,7 +68,10 @@ TEST(Autoexec, AFileTheEnginesCannotReadOrThatWouldPassTheLimitIsLeftAsItIs) {
   const std::vector<Case> cases = {
       {"a NUL byte", std::string("bind q quit\n\0\n", 14),
        "Cannot change autoexec.cfg: it holds a NUL byte, past which the game reads nothing"},
-      {"UTF-16", std::string("\xFF\xFE" "b\0i\0n\0d\0", 10),
+      {"UTF-16",
+       std::string("\xFF\xFE"
+                   "b\0i\0n\0d\0",
+                   10),
        "Cannot change autoexec.cfg: it is UTF-16 text, which the game cannot read"},
       {"UTF-16 without its mark", std::string("b\0i\0n\0d\0", 8),
        "Cannot change autoexec.cfg: it holds a NUL byte, past which the game reads nothing"},
