@@ -3,6 +3,7 @@
 
 #include "app/Session.h"
 #include "charset/CodeText.h"
+#include "clipboard/ClipboardReader.h"
 #include "gameview/GameView.h"
 #include "nicktext/PastedText.h"
 #include "nicktext/RecentNicks.h"
@@ -63,6 +64,7 @@ NickSharing::NickSharing(Parts parts, QObject *parent) : QObject(parent), parts_
   recent_->setObjectName(QStringLiteral("Recent1"));
   connect(recent_, &QMenu::aboutToShow, this, &NickSharing::fillRecent);
   fillRecent();
+  clipboard_ = new clipboard::ClipboardReader(this);
   recentWrite_.setSingleShot(true);
   recentWrite_.setInterval(kRecentWriteDelayMs);
   connect(&recentWrite_, &QTimer::timeout, this, &NickSharing::writeRecent);
@@ -89,7 +91,15 @@ void NickSharing::copy(nicktext::Form form) {
 }
 
 void NickSharing::paste() {
-  const QString clipboard = QGuiApplication::clipboard()->text();
+  // The window goes on while the clipboard's owner takes its time; the paste lands when it answers.
+  clipboard_->read([this](std::optional<QString> text) {
+    if (!text)
+      return emit statusChanged(QString::fromLatin1(clipboard::kNoAnswer));
+    pasteText(*text);
+  });
+}
+
+void NickSharing::pasteText(const QString &clipboard) {
   const nicktext::Pasted pasted = nicktext::readPasted(clipboard.toStdU32String());
   if (pasted.codes.empty())
     return emit statusChanged(QStringLiteral("Nothing to paste"));

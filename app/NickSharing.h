@@ -15,6 +15,9 @@ class QAction;
 class QMenu;
 class QWidget;
 
+namespace clipboard {
+class ClipboardReader;
+}
 namespace gameview {
 class GameView;
 }
@@ -48,7 +51,10 @@ public:
   ~NickSharing() override;
 
   void copy(nicktext::Form form);
+  // Reads the clipboard without making the window wait for its owner, then pastes its text.
   void paste();
+  // Puts the text in at the cursor as one change, read as the forms pasteable text comes in.
+  void pasteText(const QString &text);
   void showGameView();
   // Puts the nick as it is now first in Recent; the preferences follow a moment later.
   void rememberNick();
@@ -76,6 +82,7 @@ private:
 
   Parts parts_;
   QMenu *recent_ = nullptr;
+  clipboard::ClipboardReader *clipboard_ = nullptr;
   nicktext::RecentNicks heldBack_;
   QTimer recentWrite_;
   // What the status line last said about Recent not being written; "" since the last success.
