@@ -39,7 +39,8 @@ pid_t ownClipboard(const std::string &display, bool silent, const std::string &t
     const xcb_atom_t utf8 = atom(c, "UTF8_STRING");
     xcb_set_selection_owner(c, window, clipboard, XCB_CURRENT_TIME);
     xcb_flush(c);
-    (void)::write(ready[1], "x", 1);
+    if (::write(ready[1], "x", 1) != 1)
+      ::_exit(1);
     if (silent)
       ::pause();
     while (xcb_generic_event_t *event = xcb_wait_for_event(c)) {
@@ -62,7 +63,8 @@ pid_t ownClipboard(const std::string &display, bool silent, const std::string &t
     ::_exit(0);
   }
   char byte = 0;
-  (void)::read(ready[0], &byte, 1);
+  if (::read(ready[0], &byte, 1) != 1)
+    return -1;
   ::close(ready[0]);
   ::close(ready[1]);
   return child;

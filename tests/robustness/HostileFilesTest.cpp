@@ -219,7 +219,8 @@ void holdFolderLock(const std::string &folder, int ms) {
   if (::fork() == 0) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
     ::flock(fd, LOCK_EX);
-    ::write(ready[1], "x", 1);
+    if (::write(ready[1], "x", 1) != 1)
+      ::_exit(1);
     ::usleep(static_cast<useconds_t>(ms) * 1000);
     ::_exit(0);
   }
