@@ -42,6 +42,13 @@ TEST(Preferences, UnreadableOrGarbledFilesGiveTheDefaults) {
 }
 
 // Only what Glyphnick itself could have written is its own; a file that merely looks alike is not.
+// A full path as Options stores it on this system.
+#ifdef _WIN32
+const std::string kFull = "C:\\games\\quake";
+#else
+const std::string kFull = "/games/quake";
+#endif
+
 TEST(OwnSettings, OnlyWhatGlyphnickWritesIsOurs) {
   struct Case {
     const char *what;
@@ -50,11 +57,14 @@ TEST(OwnSettings, OnlyWhatGlyphnickWritesIsOurs) {
   } cases[] = {
       {"empty", "", true, true},
       {"blank lines", " \r\n\r\n", true, true},
-      {"one full path, CR LF", "/games/quake\r\n", true, false},
-      {"one full path, no line end, blanks a cut rewrite left", "/games/quake   ", true, false},
-      {"a playlist of full paths", "/music/a.ogg\n/music/b.ogg\n", false, false},
+      {"one full path, CR LF", kFull + "\r\n", true, false},
+      {"one full path, no line end, blanks a cut rewrite left", kFull + "   ", true, false},
+      {"a playlist of full paths", kFull + "\n" + kFull + "\n", false, false},
       {"a relative path", "games/quake\r\n", false, false},
-      {"a path with a control byte", "/games/\x01quake\r\n", false, false},
+      {"a path with a control byte",
+       kFull + "\x01"
+               "a\r\n",
+       false, false},
       {"our keys", "engine=darkplaces\r\nfont=game\r\n", false, true},
       {"our key among others and comments", "# mine\r\n; also\r\ncolour=red\r\nrecent=4142\r\n", false, true},
       {"an .env file", "DB_HOST=db\nDB_PASSWORD=secret\n", false, false},
