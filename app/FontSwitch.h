@@ -25,6 +25,8 @@ class FontSwitch : public QObject {
   Q_OBJECT
 
 public:
+  // Whether the game's own font is shown now, rather than Glyphnick's.
+  bool gameShown() const { return gameShown_; }
   struct Parts {
     Session &session;
     preview::PreviewStrip &strip;

@@ -4,10 +4,12 @@
 #include "app/Session.h"
 #include "app/StatusTexts.h"
 #include "charset/CodeText.h"
+#include "clipboard/ClipboardReader.h"
 #include "gameview/GameView.h"
 #include "nicktext/PastedText.h"
 #include "nicktext/RecentNicks.h"
 #include "platform/AppError.h"
+#include "platform/SettingsLock.h"
 #include "preview/PreviewStrip.h"
 #include "settings/StoredRecent.h"
 #include "widgets/ErrorBox.h"
@@ -25,6 +27,8 @@ namespace {
 
 // Long enough for a paste to be painted and for a quick run of pastes to make one write.
 constexpr int kRecentWriteDelayMs = 300;
+// How soon a write that found the file locked by another copy is tried again.
+constexpr int kLockedRetryMs = 1000;
 
 QString text(std::string_view words) { return QString::fromUtf8(words.data(), qsizetype(words.size())); }
 
@@ -56,6 +60,7 @@ NickSharing::NickSharing(Parts parts, QObject *parent) : QObject(parent), parts_
   recent_->setObjectName(QStringLiteral("recentMenu"));
   connect(recent_, &QMenu::aboutToShow, this, &NickSharing::fillRecent);
   fillRecent();
+  clipboard_ = new clipboard::ClipboardReader(this);
   recentWrite_.setSingleShot(true);
   recentWrite_.setInterval(kRecentWriteDelayMs);
   connect(&recentWrite_, &QTimer::timeout, this, &NickSharing::writeRecent);
@@ -66,10 +71,11 @@ NickSharing::NickSharing(Parts parts, QObject *parent) : QObject(parent), parts_
   parts_.window.installEventFilter(this);
 }
 
-// The window's menus are gone by now: only the file is written.
+// The window's menus are gone by now: only the file is written, and with the window gone a
+// copy holding the lock may be waited for as long as a hung one would be.
 NickSharing::~NickSharing() {
   if (!heldBack_.nicks().empty())
-    storeHeldBack();
+    storeHeldBack(platform::kHungCopyWait, false);
 }
 
 void NickSharing::copy(nicktext::Form form) {
@@ -81,7 +87,15 @@ void NickSharing::copy(nicktext::Form form) {
 }
 
 void NickSharing::paste() {
-  const QString clipboard = QGuiApplication::clipboard()->text();
+  // The window goes on while the clipboard's owner takes its time; the paste lands when it answers.
+  clipboard_->read([this](std::optional<QString> text) {
+    if (!text)
+      return emit statusChanged(QString::fromLatin1(clipboard::kNoAnswer));
+    pasteText(*text);
+  });
+}
+
+void NickSharing::pasteText(const QString &clipboard) {
   const nicktext::Pasted pasted = nicktext::readPasted(clipboard.toStdU32String());
   if (pasted.codes.empty())
     return emit statusChanged(QStringLiteral("Nothing to paste"));
@@ -95,17 +109,20 @@ void NickSharing::paste() {
                     .arg(inserted)
                     .arg(pasted.codes.size())
                     .arg(nick::NickString::kCapacity);
-    if (pasted.unmapped > 0)
-      status += QStringLiteral(", %1 without a glyph (checkered)").arg(pasted.unmapped);
+    // Only what went in is counted: the cut-off rest is not in the nick.
+    if (const int unmapped = pasted.unmappedAmongFirst(std::size_t(inserted)); unmapped > 0)
+      status += QStringLiteral(", %1 without a glyph (checkered)").arg(unmapped);
     emit statusChanged(status);
     rememberNick();
   });
 }
 
 void NickSharing::showGameView() {
-  if (!gameView_)
+  if (!gameView_) {
     gameView_ =
         new gameview::GameView(parts_.session.Nick, parts_.session.GlyphTable, parts_.fontPicture, &parts_.window);
+    connect(gameView_, &gameview::GameView::statusChanged, this, &NickSharing::statusChanged);
+  }
   gameView_->refresh();
   gameView_->show();
   gameView_->raise();
@@ -116,7 +133,7 @@ void NickSharing::rememberNick() {
     return;
   heldBack_.remember(parts_.session.Nick);
   // Each change pushes the write back: a run of pastes is written once, after the last.
-  recentWrite_.start();
+  recentWrite_.start(kRecentWriteDelayMs);
   recent_->setEnabled(true);
 }
 
@@ -124,17 +141,32 @@ void NickSharing::writeRecent() {
   recentWrite_.stop();
   if (heldBack_.nicks().empty())
     return;
-  storeHeldBack();
+  storeHeldBack(platform::kWindowLockWait, true);
   fillRecent();
 }
 
-void NickSharing::storeHeldBack() {
-  const nicktext::RecentNicks newer = std::exchange(heldBack_, {});
+// The nicks stay held back until they are written: the menu keeps showing them, and the next
+// write (a later change, a retry, closing, the end of the program) may still store them.
+void NickSharing::storeHeldBack(std::chrono::milliseconds lockWait, bool report) {
+  std::optional<std::string> trouble;
   try {
-    settings::storeRecent(newer);
-  } catch (const platform::AppError &) {
+    // Merged under the preferences' lock: another copy's recent nicks stay in the list.
+    trouble = settings::storeRecent(heldBack_, settings::Preferences(), lockWait);
+  } catch (const platform::LockHeldElsewhere &) {
+    trouble = std::string(settings::kPreferencesFile) + " is in use by another Glyphnick: Recent is written later";
+    recentWrite_.start(kLockedRetryMs);
+  } catch (const platform::AppError &error) {
     // Recent is a convenience: a preferences file that cannot be written must not turn a save,
-    // an open or quitting into an error box.
+    // an open or quitting into an error box; the status line says it.
+    trouble = "Recent not stored in " + std::string(settings::kPreferencesFile) + ": " + error.what();
+  }
+  if (!trouble) {
+    heldBack_ = {};
+    recentTrouble_.clear();
+  } else if (report && *trouble != recentTrouble_) {
+    // Once for each trouble, not at every paste while it lasts.
+    recentTrouble_ = *trouble;
+    emit statusChanged(QString::fromStdString(*trouble));
   }
 }
 

@@ -7,12 +7,17 @@
 #include <QImage>
 #include <QObject>
 #include <QTimer>
+#include <chrono>
 #include <functional>
+#include <string>
 
 class QAction;
 class QMenu;
 class QWidget;
 
+namespace clipboard {
+class ClipboardReader;
+}
 namespace gameview {
 class GameView;
 }
@@ -46,7 +51,10 @@ public:
   ~NickSharing() override;
 
   void copy(nicktext::Form form);
+  // Reads the clipboard without making the window wait for its owner, then pastes its text.
   void paste();
+  // Puts the text in at the cursor as one change, read as the forms pasteable text comes in.
+  void pasteText(const QString &text);
   void showGameView();
   // Puts the nick as it is now first in Recent; the preferences follow a moment later.
   void rememberNick();
@@ -66,15 +74,19 @@ protected:
 private:
   // The nicks Recent lists: those stored, under the ones held back.
   nicktext::RecentNicks recentNicks() const;
-  // Merges the held-back nicks into the stored ones.
-  void storeHeldBack();
+  // Merges the held-back nicks into the stored ones, waiting for another copy's lock no longer
+  // than `lockWait`; what went wrong is said in the status line when `report` is set.
+  void storeHeldBack(std::chrono::milliseconds lockWait, bool report);
   void fillRecent();
   void takeRecent(int index);
 
   Parts parts_;
   QMenu *recent_ = nullptr;
+  clipboard::ClipboardReader *clipboard_ = nullptr;
   nicktext::RecentNicks heldBack_;
   QTimer recentWrite_;
+  // What the status line last said about Recent not being written; "" since the last success.
+  std::string recentTrouble_;
   gameview::GameView *gameView_ = nullptr;
 };
 

@@ -78,7 +78,7 @@ void SavedPanel::showSaved(const std::string &path, const std::string &fileName,
   where_->setToolTip(whole);
   const QString shown = decoded(gamefind::shownPath(path, QDir::homePath().toStdString()));
   where_->setText(QStringLiteral("Saved to ") + where_->fontMetrics().elidedText(shown, Qt::ElideMiddle, width() - 80));
-  line_->setText(decoded(script::execCommand(fileName)));
+  line_->setText(decoded(script::execCommand(fileName, family)));
   showAutoexecState();
   show();
 }

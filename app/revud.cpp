@@ -16,6 +16,7 @@
 #include "engine/NameRules.h"
 #include "options/OptionsForm.h"
 #include "picker/CharsetPicture.h"
+#include "preview/ScratchGlyph.h"
 #include "script/NameScript.h"
 #include "settings/EngineChoice.h"
 #include "settings/GameFolder.h"
@@ -117,24 +118,43 @@ void TForm1::FormCreate() {
   setStatus(lookup.status);
   // The box about the missing folder has said it all: nothing that would open the files it
   // should hold is offered, so no more boxes follow about files the user never had.
-  if (!session_.startup.ownFilesAvailable) {
-    for (QWidget *control : std::initializer_list<QWidget *>{ui_->Varoz, ui_->strip, ui_->BackSpace})
-      control->setEnabled(false);
-    for (QAction *item : {ui_->BackSpace1, ui_->deleteItem})
-      item->setEnabled(false);
-    return;
-  }
+  if (!session_.startup.ownFilesAvailable)
+    return offerNothingThatWrites();
+  bool glyphsRead = false;
   widgets::guarded([&] {
     charset::loadGlyphTable(session_.GlyphTable);
+    glyphsRead = true;
+  });
+  // The picture still draws from the program's own copy; a pick must not look like a blank.
+  if (!glyphsRead)
+    preview::fillWithPlaceholders(session_.GlyphTable);
+  widgets::guarded([&] {
     fonts_->startUp();
     strip_->ClearPreview();
   });
+  if (!glyphsRead && !fonts_->gameShown())
+    setStatus(QString::fromLatin1(charset::kCharsetFile) +
+              QStringLiteral(" is missing or damaged: picked glyphs show as a checkerboard"));
   if (!session_.startup.repaired.empty()) {
     QStringList names;
     for (const auto &name : session_.startup.repaired)
       names << QString::fromStdString(name);
     setStatus(names.join(QStringLiteral(" and ")) + QStringLiteral(" damaged: replaced by the shipped copy"));
   }
+}
+
+// Without a folder for Glyphnick's own files, nothing is written anywhere after the box that said
+// so: no picture, preference or settings file in whatever folder it was started from, and no
+// script either, since the game folder would have to be stored first.
+void TForm1::offerNothingThatWrites() {
+  for (QWidget *control :
+       std::initializer_list<QWidget *>{ui_->Varoz, ui_->strip, ui_->BackSpace, ui_->Errase, ui_->Save, ui_->Options})
+    control->setEnabled(false);
+  for (QMenu *menu : {ui_->Name1, ui_->viewMenu})
+    for (QAction *item : menu->actions())
+      item->setEnabled(false);
+  for (QAction *item : {ui_->Save1, ui_->Options1, ui_->openItem})
+    item->setEnabled(false);
 }
 
 void TForm1::setDialogs(options::TForm2 *options, QDialog *save) {

@@ -72,6 +72,7 @@ protected:
 
 private:
   void FormCreate();
+  void offerNothingThatWrites();
   void showEditing();
   // The window grows by the panel's height once the panel shows.
   void makeRoomForPanel();

@@ -20,12 +20,13 @@ set(GLYPHNICK_ROOM_TABLE
   "settings  core    engine gamefind nicktext"
   "script    core    settings nick engine gamefind"
   "widgets   widget  platform"
+  "clipboard widget"
   "picker    widget  charset engine widgets"
   "preview   widget  nick charset widgets"
   "options   widget  settings gamefind widgets"
   "exporting widget  script options nick widgets"
   "gameview  widget  preview settings nick charset widgets"
-  "app       widget  exporting options preview gamefont gamefind picker charset nick widgets nicktext gameview"
+  "app       widget  exporting options preview gamefont gamefind picker charset nick widgets nicktext gameview clipboard"
 )
 
 # One row of the table as a list: room, kind, then the rooms it builds on.

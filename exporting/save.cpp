@@ -34,8 +34,12 @@ void TForm3::buildControls() {
   widgets::placeAsDesigned(*this, QPoint(277, 125), widgets::Frame::Resizable);
   connect(ui_->Ok, &QPushButton::clicked, this, &TForm3::OkClick);
   connect(ui_->Cancel, &QPushButton::clicked, this, &TForm3::CancelClick);
-  connect(ui_->AddLook, &QCheckBox::toggled, this,
-          [](bool on) { widgets::guarded([&] { settings::storeSavesPlayerLook(on); }); });
+  connect(ui_->AddLook, &QCheckBox::toggled, this, [this](bool on) {
+    widgets::guarded([&] {
+      if (const auto note = settings::storeSavesPlayerLook(on))
+        emit statusChanged(QString::fromStdString(*note));
+    });
+  });
 }
 
 TForm3::~TForm3() = default;
@@ -82,7 +86,7 @@ void TForm3::OkClick() {
       status += QStringLiteral(". ") + QString::fromStdString(*warning);
     // The label has room for the name only; the panel below the window and the tooltip give
     // the next step.
-    const QString execLine = QString::fromStdString(script::execCommand(name.toStdString()));
+    const QString execLine = QString::fromStdString(script::execCommand(fileName, family));
     const QString written = QString::fromStdString(*path);
     emit statusChanged(status, written + QStringLiteral("\nIn the game's console type: ") + execLine);
     emit nickSaved();

@@ -13,8 +13,10 @@ namespace gamefind {
 
 namespace {
 
-// Far more apps than anyone installs; a bigger folder is not read to its end.
-constexpr int kMostFlatpakApps = 512;
+// Far more apps than anyone installs: the first of them by name are looked in.
+constexpr std::size_t kMostFlatpakApps = 4096;
+// A folder with more entries than this is not read to its end.
+constexpr int kMostFlatpakEntries = 65536;
 
 // Below a home: where Steam keeps itself, and where players and engines keep the game.
 constexpr const char *kHomeSteamRoots[] = {".steam/steam", ".steam/root", ".local/share/Steam"};
@@ -42,10 +44,14 @@ void addFlatpaks(const std::string &home, std::vector<std::string> &folders) {
   std::error_code error;
   std::filesystem::directory_iterator apps(std::filesystem::u8path(platform::joinPath(home, ".var/app")), error);
   std::vector<std::string> appHomes;
-  for (int seen = 0; !error && apps != std::filesystem::directory_iterator() && seen < kMostFlatpakApps;
+  for (int seen = 0; !error && apps != std::filesystem::directory_iterator() && seen < kMostFlatpakEntries;
        apps.increment(error), ++seen)
     appHomes.push_back(apps->path().u8string());
+  // Sorted before the cut, so that which apps are looked in does not depend on the order the
+  // folder happens to list them in.
   std::sort(appHomes.begin(), appHomes.end());
+  if (appHomes.size() > kMostFlatpakApps)
+    appHomes.resize(kMostFlatpakApps);
   for (const std::string &appHome : appHomes) {
     addHome(appHome, folders);
     for (const char *folder : {"data/quake", "data/quakespasm", "data/ironwail", "data/vkquake", "data/darkplaces"})

@@ -102,7 +102,10 @@ std::vector<std::string> readSteamLibraries(const std::string &path) {
     return {};
   try {
     auto file = platform::BinaryFile::openExisting(path, platform::BinaryFile::Access::Read);
-    std::string text(kMostLibraryFileBytes + 1, '\0');
+    // Room for the size the file has now, and one byte to tell one that grew past the limit.
+    if (file.size() > kMostLibraryFileBytes)
+      return {};
+    std::string text(static_cast<std::size_t>(file.size()) + 1, '\0');
     text.resize(file.readSome(text.data(), text.size()));
     if (text.size() > kMostLibraryFileBytes)
       return {};

@@ -9,8 +9,9 @@ namespace gamefind {
 
 // Steam keeps the list of its library folders in steamapps/libraryfolders.vdf; this file and
 // everything in it may be anything, so it is read no further than these bounds.
-inline constexpr std::size_t kMostLibraryFileBytes = 256 * 1024;
-inline constexpr std::size_t kMostLibraries = 64;
+// A library's entry lists each game installed in it, so a big collection makes a big file.
+inline constexpr std::size_t kMostLibraryFileBytes = 8 * 1024 * 1024;
+inline constexpr std::size_t kMostLibraries = 1024;
 
 // The library folders a libraryfolders.vdf text names: the values of its "path" keys, and of
 // the numbered keys of the older format whose value is a text. Backslash escapes are undone;

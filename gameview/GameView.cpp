@@ -106,7 +106,10 @@ void GameView::refresh() {
 
 void GameView::lookChanged() {
   look_ = {top_->value(), bottom_->value(), team_->text().toLatin1().toStdString()};
-  widgets::guarded([&] { settings::storePlayerLook(look_); });
+  widgets::guarded([&] {
+    if (const auto note = settings::storePlayerLook(look_))
+      emit statusChanged(QString::fromStdString(*note));
+  });
   refresh();
 }
 

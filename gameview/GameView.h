@@ -33,6 +33,10 @@ public:
   int scale() const;
   QWidget *sceneArea() const { return area_; }
 
+signals:
+  // The look chosen here could not be remembered: what the main window's status line says.
+  void statusChanged(const QString &text);
+
 private:
   void lookChanged();
 

@@ -59,12 +59,18 @@ std::string narrowed(std::u32string_view text) {
 }
 
 void add(Pasted &pasted, std::optional<std::uint8_t> code) {
-  pasted.codes.push_back(code.value_or(kUnmappedCode));
-  if (!code)
+  if (!code) {
     ++pasted.unmapped;
+    pasted.unmappedAt.push_back(pasted.codes.size());
+  }
+  pasted.codes.push_back(code.value_or(kUnmappedCode));
 }
 
 } // namespace
+
+int Pasted::unmappedAmongFirst(std::size_t count) const {
+  return int(std::lower_bound(unmappedAt.begin(), unmappedAt.end(), count) - unmappedAt.begin());
+}
 
 std::string_view pastedFormName(PastedForm form) {
   switch (form) {

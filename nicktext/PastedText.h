@@ -21,6 +21,11 @@ struct Pasted {
   std::vector<std::uint8_t> codes;
   PastedForm form = PastedForm::PlainText;
   int unmapped = 0; // characters that became kUnmappedCode
+  // Where in `codes` they stand, in order.
+  std::vector<std::size_t> unmappedAt;
+
+  // How many of the first `count` codes stand for such characters: those a cut paste put in.
+  int unmappedAmongFirst(std::size_t count) const;
 };
 
 // Reads clipboard text as codes. Characters of the private-use block make it that form; else

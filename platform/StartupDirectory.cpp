@@ -75,9 +75,9 @@ std::string perUserFolder(const char *xdgDataHome, const char *home) {
 }
 
 StartupChoice enterStartupDirectory(const StartupPlaces &places, std::vector<std::string> *repaired) {
-  if (holds(places.current, kCharset))
-    return StartupChoice::CurrentDirectory;
-  if (holds(places.programFolder, kCharset) && isWritableFolder(places.programFolder)) {
+  // Decided by where the program is, never by what the current folder holds: a tilk.bmp there
+  // may be another copy's, or anyone's.
+  if (holds(places.programFolder, kCharset)) {
     enterFolder(places.programFolder);
     return StartupChoice::ProgramFolder;
   }

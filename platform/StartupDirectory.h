@@ -28,13 +28,13 @@ std::string perUserFolder(const char *xdgDataHome, const char *home);
 std::string userFolder();
 
 enum class StartupChoice {
-  CurrentDirectory, // it holds tilk.bmp: a portable copy started from its own folder
-  ProgramFolder,    // a portable copy started from elsewhere; made current
-  UserFolder,       // an installed copy; made current, with the shipped pictures it lacked
-  Unchanged,        // none of these: the missing files are reported when first opened
+  ProgramFolder, // a portable copy (tilk.bmp beside the program): its own folder, made current
+  UserFolder,    // an installed copy; made current, with the shipped pictures it lacked
+  Unchanged,     // none of these: the missing files are reported when first opened
 };
 
-// Chooses the start-up directory and makes it current. For an installed copy the user folder is
+// Chooses the start-up directory from where the program is, never from what the current
+// directory holds, and makes it current. For an installed copy the user folder is
 // created and given the shipped tilk.bmp and tilk2.bmp it lacks, each copied whole or not at
 // all. A picture there that is not one of ours (wrong size or headers, as a start cut off
 // half-way leaves it) is replaced by the shipped one and its name added to `repaired`; a valid

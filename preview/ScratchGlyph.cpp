@@ -25,6 +25,13 @@ GlyphBytes placeholderGlyph() {
   return bytes;
 }
 
+void fillWithPlaceholders(charset::GlyphPixels &table) {
+  const GlyphBytes placeholder = placeholderGlyph();
+  for (int y = 0; y < charset::kPictureHeight; ++y)
+    for (int x = 0; x < charset::kPictureWidth; ++x)
+      table.set(x, y, placeholder[std::size_t(kCellSize * (kCellSize - 1 - y % kCellSize) + x % kCellSize)]);
+}
+
 platform::BinaryFile openScratchPicture(const std::string &path, platform::BinaryFile::Access access,
                                         std::string &headers) {
   using platform::BinaryFile;

@@ -22,6 +22,9 @@ GlyphBytes glyphBytes(const charset::GlyphPixels &table, int column, int row);
 // Stands in for a code that has no cell on the picture: a checkerboard in the palette's
 // light grey, which no glyph of the font looks like.
 GlyphBytes placeholderGlyph();
+// Every cell of the table as the placeholder: what picks show while the character set's own
+// picture could not be read, so that no pick looks like a blank glyph.
+void fillWithPlaceholders(charset::GlyphPixels &table);
 
 // The whole scratch picture as it stands on disk after a patch: headers, palette, then pixels.
 using ScratchPicture = std::string;

@@ -10,6 +10,9 @@
 #include "platform/TextFile.h"
 #include "platform/WholeFile.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace script {
 
 namespace {
@@ -18,11 +21,38 @@ constexpr char kAutoexec[] = "autoexec.cfg";
 
 bool exists(const std::string &path) { return platform::entryKind(path) != platform::FileKind::Missing; }
 
+// Stays one word in every family's console without quotes: no blank, no `;`, none of the
+// characters Quakespasm splits a word at, no `$` that a console would expand, no high byte
+// (Quakespasm's blanks).
+bool isPlainWord(const std::string &fileName) {
+  return !fileName.empty() && std::all_of(fileName.begin(), fileName.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           std::string_view("._-+~").find(c) != std::string_view::npos;
+  });
+}
+
+// Why the engines would not run this file's lines as they stand: they read it as a C string, so
+// a NUL byte hides what follows it, and UTF-16 text is no console text at all.
+std::optional<std::string> unreadableToEngines(const std::string &text) {
+  if (text.compare(0, 2, "\xFF\xFE") == 0 || text.compare(0, 2, "\xFE\xFF") == 0)
+    return std::string("it is UTF-16 text, which the game cannot read");
+  if (text.find('\0') != std::string::npos)
+    return std::string("it holds a NUL byte, past which the game reads nothing");
+  return std::nullopt;
+}
+
 } // namespace
 
-std::string execCommand(const std::string &fileName) {
-  const bool split = fileName.find_first_of(" ;") != std::string::npos;
-  return "exec " + (split ? '"' + fileName + '"' : fileName);
+std::string execCommand(const std::string &fileName, engine::Family family) {
+  std::string argument;
+  for (char c : fileName) {
+    // DarkPlaces expands `$` anywhere in the line, and reads `\\` in quotes as one backslash.
+    if (family == engine::Family::DarkPlaces && (c == '$' || c == '\\'))
+      argument += c;
+    argument += c;
+  }
+  // Quoted, the name is one argument in every family: the quotes hold blanks and `;`.
+  return "exec " + (isPlainWord(fileName) ? argument : '"' + argument + '"');
 }
 
 std::string autoexecPath(const std::string &gameDirectory, engine::Family family) {
@@ -45,13 +75,13 @@ bool runsScript(std::string_view autoexec, const std::string &fileName, engine::
   return false;
 }
 
-std::string withExecLine(const std::string &autoexec, const std::string &fileName) {
+std::string withExecLine(const std::string &autoexec, const std::string &fileName, engine::Family family) {
   const bool bareLf = autoexec.find('\n') != std::string::npos && autoexec.find("\r\n") == std::string::npos;
   const std::string lineEnd = bareLf ? "\n" : "\r\n";
   std::string text = autoexec;
   if (!text.empty() && text.back() != '\n')
     text += lineEnd;
-  return text + execCommand(fileName) + lineEnd;
+  return text + execCommand(fileName, family) + lineEnd;
 }
 
 AutoexecChange addToAutoexec(const std::string &path, const std::string &fileName, engine::Family family) {
@@ -59,9 +89,15 @@ AutoexecChange addToAutoexec(const std::string &path, const std::string &fileNam
   if (platform::entryKind(path) == platform::FileKind::Link)
     throw platform::AppError("Cannot change autoexec.cfg: it is a link", path);
   const std::string old = exists(path) ? engine::readConfigFile(path) : std::string();
+  if (const auto reason = unreadableToEngines(old))
+    throw platform::AppError("Cannot change autoexec.cfg: " + *reason, path);
   if (runsScript(old, fileName, family))
     return AutoexecChange::AlreadyThere;
-  platform::replaceWholeFile(path, withExecLine(old, fileName));
+  const std::string text = withExecLine(old, fileName, family);
+  // A file past the limit is one that Glyphnick itself would refuse to read at the next click.
+  if (text.size() > engine::kMaxConfigBytes)
+    throw platform::AppError("Cannot change autoexec.cfg: it would grow past 1 MB", path);
+  platform::replaceWholeFile(path, text);
   return AutoexecChange::Added;
 }
 

@@ -8,9 +8,11 @@
 
 namespace script {
 
-// The console command that runs a saved script: `exec <file>`, the name quoted where the console
-// would split it (a blank or a semicolon in it).
-std::string execCommand(const std::string &fileName);
+// The console command that runs a saved script: `exec <file>`, written so that the family's
+// console hands the whole name to exec as one argument: quoted unless it is a plain word, and
+// for DarkPlaces with `$` and `\` doubled. Names with a control character or `"` cannot be
+// written so, and Save refuses them.
+std::string execCommand(const std::string &fileName, engine::Family family);
 
 // The autoexec.cfg the family's engine runs at start from the game folder: id1's for NetQuake and
 // DarkPlaces. ezQuake looks in qw, then ezquake, then id1, so for QuakeWorld the first of those
@@ -22,13 +24,14 @@ bool runsScript(std::string_view autoexec, const std::string &fileName, engine::
 
 // The text with `exec <fileName>` added as a line of its own at the end, every other byte kept,
 // in the file's own line ends (CR LF for a new or one-line file).
-std::string withExecLine(const std::string &autoexec, const std::string &fileName);
+std::string withExecLine(const std::string &autoexec, const std::string &fileName, engine::Family family);
 
 enum class AutoexecChange { Added, AlreadyThere };
 
 // Makes the autoexec at `path` run the script at every start, once: a file that runs it already
 // is left alone. Written whole, as a script is; a file that cannot be read (a folder, a pipe,
-// over 1 MB) throws platform::AppError and is left as it was.
+// over 1 MB), that the engines cannot read (a NUL byte, UTF-16) or that the line would take past
+// 1 MB throws platform::AppError naming the file, and is left as it was.
 AutoexecChange addToAutoexec(const std::string &path, const std::string &fileName, engine::Family family);
 
 } // namespace script

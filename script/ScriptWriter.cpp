@@ -43,6 +43,14 @@ bool leadsOutOf(const std::string &path, const std::string &id1) {
   return !targetError && !folderError && target.parent_path() != folder;
 }
 
+// The exec line the game is given cannot carry a control character (a pasted line break would
+// end it) nor a double quote (it would end the quoted name): such a name is no file to save.
+void checkExecName(const std::string &fileName, const std::string &path) {
+  for (char c : fileName)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F || c == '"')
+      throw platform::IoError(platform::kInvalidFilename, path);
+}
+
 } // namespace
 
 std::optional<std::string> fileNameRefusal(const std::string &fileName) {
@@ -61,6 +69,7 @@ std::optional<std::string> writeNameScript(const std::string &gameDirectory, con
   const std::string path = id1 + fileName;
   // Refused before the question: the system would look at a shorter name than the one typed.
   platform::checkPathBytes(path);
+  checkExecName(fileName, path);
   const std::string real = platform::realFileOf(path);
   // Only a file the write would really change is asked about; a link to anything else fails
   // at the write, as it would in id1.

@@ -30,7 +30,8 @@ std::optional<std::string> fileNameRefusal(const std::string &fileName);
 // `fileName`; `lookLines` follow the name line. Returns
 // the path written, or none when the player declined to replace a file; failures throw, and a
 // failure before the file is created writes nothing. A name with a folder in it is refused (see
-// fileNameRefusal) before anything.
+// fileNameRefusal) before anything; one with a control character or a double quote, which no
+// exec line can carry, fails with "Invalid filename" before anything is asked or written.
 std::optional<std::string> writeNameScript(const std::string &gameDirectory, const nick::NickString &nick,
                                            const std::string &fileName, const ConfirmReplace &confirm,
                                            engine::Family family = engine::Family::NetQuake,

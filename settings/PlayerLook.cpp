@@ -31,15 +31,19 @@ PlayerLook playerLook(const Preferences &preferences) {
           teamOf(preferences.value(kTeam, ""))};
 }
 
-void storePlayerLook(const PlayerLook &look, Preferences preferences) {
+std::optional<std::string> storePlayerLook(const PlayerLook &look, Preferences preferences) {
   const auto colour = [](int c) { return std::to_string(std::clamp(c, 0, PlayerLook::kLastColour)); };
-  preferences.setValue(kTop, colour(look.top));
+  // A file that is not ours stays so: the first note says it all.
+  if (auto note = preferences.setValue(kTop, colour(look.top)))
+    return note;
   preferences.setValue(kBottom, colour(look.bottom));
-  preferences.setValue(kTeam, teamOf(look.team));
+  return preferences.setValue(kTeam, teamOf(look.team));
 }
 
 bool savesPlayerLook(const Preferences &preferences) { return preferences.value(kSaves, "0") == "1"; }
 
-void storeSavesPlayerLook(bool saves, Preferences preferences) { preferences.setValue(kSaves, saves ? "1" : "0"); }
+std::optional<std::string> storeSavesPlayerLook(bool saves, Preferences preferences) {
+  return preferences.setValue(kSaves, saves ? "1" : "0");
+}
 
 } // namespace settings

@@ -3,6 +3,7 @@
 
 #include "settings/Preferences.h"
 
+#include <optional>
 #include <string>
 
 namespace settings {
@@ -25,10 +26,11 @@ struct PlayerLook {
 // Colours outside 0 to 13 and a team longer than 15 bytes, or holding a line break, read as the
 // nearest the game takes.
 PlayerLook playerLook(const Preferences &preferences = Preferences());
-void storePlayerLook(const PlayerLook &look, Preferences preferences = Preferences());
+// Each returns a note for the status line when the preferences file is not ours and was left alone.
+std::optional<std::string> storePlayerLook(const PlayerLook &look, Preferences preferences = Preferences());
 
 // Whether Save adds the colour and team lines to the script; off until the player turns it on.
 bool savesPlayerLook(const Preferences &preferences = Preferences());
-void storeSavesPlayerLook(bool saves, Preferences preferences = Preferences());
+std::optional<std::string> storeSavesPlayerLook(bool saves, Preferences preferences = Preferences());
 
 } // namespace settings

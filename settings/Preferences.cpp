@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/Preferences.h"
 
+#include "platform/AppError.h"
+#include "platform/Paths.h"
 #include "platform/SettingsLock.h"
 #include "platform/WholeFile.h"
+#include "settings/OwnSettings.h"
 #include "settings/SettingsText.h"
 
 #include <utility>
@@ -11,11 +14,37 @@ namespace settings {
 
 namespace {
 
+constexpr char kRecentKey[] = "recent";
+
 std::optional<std::string> keyOf(const std::string &line) {
   const auto equals = line.find('=');
-  if (equals == std::string::npos || equals == 0)
+  if (equals == std::string::npos || equals == 0 || isCommentLine(line))
     return std::nullopt;
   return line.substr(0, equals);
+}
+
+std::size_t bytesOf(const std::vector<std::string> &lines, const std::string &lineEnd) {
+  std::size_t size = 0;
+  for (const auto &line : lines)
+    size += line.size() + lineEnd.size();
+  return size;
+}
+
+// Drops the oldest of the recent nicks, the one thing in the file that may go; false when there
+// is none left to drop.
+bool dropOldestRecent(std::vector<std::string> &lines) {
+  const std::string prefix = std::string(kRecentKey) + '=';
+  for (auto line = lines.begin(); line != lines.end(); ++line) {
+    if (line->compare(0, prefix.size(), prefix) != 0 || line->size() == prefix.size())
+      continue;
+    const auto comma = line->find_last_of(',');
+    if (comma == std::string::npos || comma < prefix.size())
+      lines.erase(line);
+    else
+      line->resize(comma);
+    return true;
+  }
+  return false;
 }
 
 } // namespace
@@ -24,13 +53,9 @@ Preferences::Preferences(std::string path) : path_(std::move(path)) {}
 
 std::optional<std::vector<std::string>> Preferences::lines() const {
   const auto bytes = readOwnSettings(path_);
-  if (!bytes)
+  if (!bytes || !isOwnPreferencesFile(*bytes))
     return std::nullopt;
-  auto lines = settingsLines(*bytes);
-  for (const auto &line : lines)
-    if (!keyOf(line))
-      return std::nullopt;
-  return lines;
+  return settingsLines(*bytes);
 }
 
 std::string Preferences::value(const std::string &key, const std::string &fallback) const {
@@ -47,27 +72,38 @@ std::optional<std::string> Preferences::setValue(const std::string &key, const s
 }
 
 std::optional<std::string> Preferences::updateValue(const std::string &key, const std::string &fallback,
-                                                    const std::function<std::string(const std::string &)> &update) {
+                                                    const std::function<std::string(const std::string &)> &update,
+                                                    std::chrono::milliseconds lockWait) {
   // Another copy of Glyphnick changing a choice at the same moment keeps its change.
-  const platform::SettingsLock lock(path_);
+  const platform::SettingsLock lock(path_, lockWait);
+  const auto bytes = readOwnSettings(path_);
   const auto all = lines();
-  if (!all)
+  if (!bytes || !all)
     return notOursNote(path_);
   std::string stored = fallback;
   for (const auto &line : *all)
     if (keyOf(line) == key)
       stored = line.substr(key.size() + 1);
   const std::string value = update(stored);
-  std::string content;
+  std::vector<std::string> kept;
   bool written = false;
   for (const auto &line : *all) {
     if (keyOf(line) != key)
-      content += line + "\r\n";
+      kept.push_back(line);
     else if (!std::exchange(written, true))
-      content += key + '=' + value + "\r\n";
+      kept.push_back(key + '=' + value);
   }
   if (!written)
-    content += key + '=' + value + "\r\n";
+    kept.push_back(key + '=' + value);
+  // Another program's line ends stay as they are.
+  const std::string lineEnd = lineEndOf(*bytes);
+  // A file past the limit would not be read at the next start, and every choice would be lost.
+  while (bytesOf(kept, lineEnd) > kLargestSettingsFile)
+    if (!dropOldestRecent(kept))
+      throw platform::AppError(platform::lastPart(path_) + " would grow past 64 KB: not written", path_);
+  std::string content;
+  for (const auto &line : kept)
+    content += line + lineEnd;
   platform::replaceWholeFile(path_, content);
   return std::nullopt;
 }

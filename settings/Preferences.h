@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/SettingsLock.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,9 +26,13 @@ public:
   // failure to write throws and leaves the old file whole.
   std::optional<std::string> setValue(const std::string &key, const std::string &value);
   // As setValue, with the new value made from the stored one (the fallback where there is none)
-  // while the file is locked, so that another copy's change to the same key is not lost.
+  // while the file is locked, so that another copy's change to the same key is not lost. The
+  // window's thread waits for the lock no longer than a moment: past `lockWait` it throws
+  // platform::LockHeldElsewhere, and the caller may try again later. A file that would grow past
+  // the size it is read at loses its oldest recent nicks, or is not written (AppError).
   std::optional<std::string> updateValue(const std::string &key, const std::string &fallback,
-                                         const std::function<std::string(const std::string &)> &update);
+                                         const std::function<std::string(const std::string &)> &update,
+                                         std::chrono::milliseconds lockWait = platform::kWindowLockWait);
 
 private:
   // Every line, when the file reads as ours.

@@ -6,6 +6,7 @@
 #include "platform/SettingsLock.h"
 #include "platform/TextFile.h"
 #include "platform/WholeFile.h"
+#include "settings/OwnSettings.h"
 #include "settings/SettingsText.h"
 
 #include <climits>
@@ -14,28 +15,28 @@ namespace settings {
 
 std::string readGameDirectory() { return platform::readFirstLine(kSettingsFile, PATH_MAX); }
 
-bool isStorableDirectory(const std::string &directory) { return directory.find_first_of("\r\n") == std::string::npos; }
+bool isStorableDirectory(const std::string &directory) { return !storageRefusal(directory); }
+
+std::optional<std::string> storageRefusal(const std::string &directory) {
+  if (directory.find_first_of("\r\n") != std::string::npos)
+    return std::string("Line break in folder name, cannot store");
+  for (char c : directory)
+    if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F)
+      return std::string("Control character in folder name, cannot store");
+  return std::nullopt;
+}
 
 std::optional<std::string> writeGameDirectory(const std::string &directory) {
-  if (!isStorableDirectory(directory))
-    throw platform::AppError("Line break in folder name, cannot store");
-  const platform::SettingsLock lock(kSettingsFile);
+  if (const auto refusal = storageRefusal(directory))
+    throw platform::AppError(*refusal);
+  // Options' Ok runs on the window's thread: a copy holding the lock longer is reported, not waited on.
+  const platform::SettingsLock lock(kSettingsFile, platform::kWindowLockWait);
   const auto bytes = readOwnSettings(kSettingsFile);
-  // Ours starts with the folder stored, a full path, or with an empty line: never a file put there by
-  // mistake or malice, such as a link to the system's password list.
-  if (!bytes || !(bytes->empty() || bytes->front() == '\r' || bytes->front() == '\n' ||
-                  platform::isAbsolutePath(bytes->substr(0, bytes->find_first_of("\r\n")))))
+  // Ours holds the folder stored and nothing else: never a file put there by mistake or malice,
+  // such as a link to the system's password list or to a playlist of full paths.
+  if (!bytes || !isOwnGameFolderFile(*bytes))
     return notOursNote(kSettingsFile);
-  // The first line is the folder; whatever follows is kept for whoever wrote it.
-  auto lines = settingsLines(*bytes);
-  if (lines.empty() || bytes->find_first_of("\r\n") == 0)
-    lines.insert(lines.begin(), directory);
-  else
-    lines.front() = directory;
-  std::string content;
-  for (const auto &line : lines)
-    content += line + "\r\n";
-  platform::replaceWholeFile(kSettingsFile, content);
+  platform::replaceWholeFile(kSettingsFile, directory + lineEndOf(*bytes));
   return std::nullopt;
 }
 

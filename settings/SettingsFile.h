@@ -12,12 +12,16 @@ inline constexpr char kSettingsFile[] = "tilk.set";
 // further than the longest path the system takes.
 std::string readGameDirectory();
 
-// Whether the settings file's one line can hold `directory`: a CR or LF in it would end the line.
+// Whether the settings file's one line can hold `directory`: a CR or LF in it would end the line,
+// and another control character would make the file one that is not read as ours.
 bool isStorableDirectory(const std::string &directory);
+// Why the line cannot hold `directory`; none when it can.
+std::optional<std::string> storageRefusal(const std::string &directory);
 
-// Rewrites the settings file in the current directory whole: the directory and CR LF as its
-// first line, the lines after it kept. A directory the line cannot hold is refused before
-// anything is written; a file not read as ours is left as it is and the returned note says so.
+// Rewrites the settings file in the current directory whole: the directory as its one line, in
+// the line end the file had (CR LF for a new one). A directory the line cannot hold is refused
+// before anything is written; a file not read as ours (see isOwnGameFolderFile) is left as it is
+// and the returned note says so.
 [[nodiscard]] std::optional<std::string> writeGameDirectory(const std::string &directory);
 
 } // namespace settings

@@ -14,6 +14,7 @@ nicktext::RecentNicks storedRecent(const Preferences &preferences = Preferences(
 // Puts `newer` first in the stored list, merged while the file is locked, so that another copy's
 // recent nicks stay in it. A note for the status line when the preferences file is not ours and
 // was left alone; a failure to write throws.
-std::optional<std::string> storeRecent(const nicktext::RecentNicks &newer, Preferences preferences = Preferences());
+std::optional<std::string> storeRecent(const nicktext::RecentNicks &newer, Preferences preferences = Preferences(),
+                                       std::chrono::milliseconds lockWait = platform::kWindowLockWait);
 
 } // namespace settings

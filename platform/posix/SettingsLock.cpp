@@ -13,21 +13,14 @@
 
 namespace platform {
 
-namespace {
-
-// Far longer than any copy holds it: a read and a write of a few bytes.
-constexpr std::chrono::seconds kLongestWait(3);
-
-} // namespace
-
 // The lock is taken on the folder itself: the files in it are replaced by rename, so a lock on
 // one of them would stay with the old file, and a lock file would be one more file to leave.
-SettingsLock::SettingsLock(const std::string &path) {
+SettingsLock::SettingsLock(const std::string &path, std::chrono::milliseconds longestWait) {
   const int fd = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0)
     throw IoError::fromErrno(errno, path);
   handle_ = fd;
-  const auto giveUp = std::chrono::steady_clock::now() + kLongestWait;
+  const auto giveUp = std::chrono::steady_clock::now() + longestWait;
   while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const int err = errno;
     if (err == EINTR)
@@ -38,7 +31,7 @@ SettingsLock::SettingsLock(const std::string &path) {
     if (std::chrono::steady_clock::now() > giveUp) {
       ::close(fd);
       handle_ = -1;
-      throw IoError::fromErrno(EACCES, path);
+      throw LockHeldElsewhere(path);
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }

@@ -15,9 +15,6 @@ namespace platform {
 
 namespace {
 
-// Far longer than any copy holds it: a read and a write of a few bytes.
-constexpr DWORD kLongestWaitMs = 3000;
-
 // One name for the folder however it is written: its full path, case folded as NTFS compares
 // names, hashed to fit a kernel object's name.
 std::wstring mutexNameFor(const std::string &folder) {
@@ -39,13 +36,13 @@ std::wstring mutexNameFor(const std::string &folder) {
 // A file lock cannot be taken on a folder, and the files in it are replaced whole, so a lock
 // on one of them would stay with the old file: the folder's lock is a named mutex instead. An
 // owner that ends without letting go abandons it, and the next waiter takes it over.
-SettingsLock::SettingsLock(const std::string &path) {
+SettingsLock::SettingsLock(const std::string &path, std::chrono::milliseconds longestWait) {
   win32::Handle mutex(::CreateMutexW(nullptr, FALSE, mutexNameFor(folderOf(path)).c_str()));
   if (!mutex.valid())
     win32::failLast(path);
-  const DWORD waited = ::WaitForSingleObject(mutex.get(), kLongestWaitMs);
+  const DWORD waited = ::WaitForSingleObject(mutex.get(), static_cast<DWORD>(longestWait.count()));
   if (waited != WAIT_OBJECT_0 && waited != WAIT_ABANDONED)
-    throw IoError(kAccessDenied, path);
+    throw LockHeldElsewhere(path);
   handle_ = reinterpret_cast<std::intptr_t>(mutex.release());
 }
 

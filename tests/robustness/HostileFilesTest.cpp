@@ -7,11 +7,13 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <fcntl.h>
 #include <map>
 #include <set>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -53,6 +55,8 @@ enum class Step {
   ChooseFolder, // open the case's folder in Options and press Ok
   ChooseFont,   // View > Glyphnick font: the choice is stored in glyphnick.ini
   RunAtStart,   // save "ABC" as x, then press "Run it at every start" below the window
+  Quit,         // close the window: the nick joins Recent in glyphnick.ini; then the copy
+                // runs on a few seconds more, for a write that could not be made at once
 };
 
 struct HostileCase {
@@ -71,6 +75,9 @@ struct HostileCase {
   std::vector<std::string> changes = {};
   QString status = ""; // the status line afterwards, where the case says
 };
+
+// Longer than the window may ever stop for: a file locked elsewhere is retried, not waited on.
+constexpr qint64 kFrozenMs = 1000;
 
 // What a person sees after a case's step: the error boxes, the questions asked, the status line.
 std::string whatWasShown(Scene &scene, const QStringList &questions) {
@@ -145,6 +152,15 @@ std::string runStep(Scene &scene, const HostileCase &c, const StartClock &startC
     // The item itself: a menu's popup is never shown in the forked copy without a screen.
     scene.program->Form1->findChild<QAction *>("glyphnickFontItem")->trigger();
     break;
+  case Step::Quit: {
+    QElapsedTimer closing;
+    closing.start();
+    scene.program->Form1->close();
+    const bool froze = closing.elapsed() > kFrozenMs;
+    const std::string shown = whatWasShown(scene, questions);
+    QTest::qWait(3500);
+    return shown + (froze ? " (the window froze)" : "");
+  }
   case Step::RunAtStart:
     save(
         scene, c.name, false, [] {}, questions);
@@ -193,6 +209,31 @@ std::string bigPicture(bool compressed) {
     bytes.replace(34, 4, le32(4000 * 4000));
   }
   return bytes;
+}
+
+// Holds the lock another copy of Glyphnick takes on the start-up folder for `ms`, from a process
+// of its own, as a copy busy with its preferences would.
+void holdFolderLock(const std::string &folder, int ms) {
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  if (::fork() == 0) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    ::flock(fd, LOCK_EX);
+    if (::write(ready[1], "x", 1) != 1)
+      ::_exit(1);
+    ::usleep(static_cast<useconds_t>(ms) * 1000);
+    ::_exit(0);
+  }
+  char byte = 0;
+  ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+  ::close(ready[0]);
+  ::close(ready[1]);
+}
+
+// glyphnick.ini of `size` bytes: the engine chosen, a comment filling it up, and `after`.
+std::string fullPreferences(std::size_t size, const std::string &after) {
+  const std::string start = "engine=quakeworld\r\n# ";
+  return start + std::string(size - start.size() - 2 - after.size(), 'p') + "\r\n" + after;
 }
 
 bool isFifo(const std::string &path) { return fs::is_fifo(fs::symlink_status(path)); }
@@ -358,6 +399,22 @@ const std::vector<HostileCase> &hostileCases() {
       {"a pasted name with a NUL byte", Step::PasteAndSave, [](Scene &) {}, "Invalid filename.",
        [](const Scene &s) { EXPECT_TRUE(fs::is_empty(s.id1)); }, false, false, std::nullopt,
        QString::fromLatin1("a\0b.cfg", 7)},
+      // Names no exec line can carry.
+      {"a pasted name with a line break", Step::PasteAndSave, [](Scene &) {}, "Invalid filename.",
+       [](const Scene &s) { EXPECT_TRUE(fs::is_empty(s.id1)); }, false, false, std::nullopt, "my\nnick.cfg"},
+      {"a name with a double quote", Step::Save, [](Scene &) {}, "Invalid filename.",
+       [](const Scene &s) { EXPECT_TRUE(fs::is_empty(s.id1)); }, false, false, std::nullopt, "my\"nick.cfg"},
+      {"a name with a blank and a semicolon, run at every start",
+       Step::RunAtStart,
+       [](Scene &) {},
+       "",
+       [](const Scene &s) { EXPECT_EQ(readFile(s.script("autoexec.cfg")), "exec \"my nick;x.cfg\"\r\n"); },
+       false,
+       false,
+       std::nullopt,
+       "my nick;x.cfg",
+       "",
+       {"quake/id1/autoexec.cfg"}},
 
       // Only a script Glyphnick could have written is replaced without asking.
       {"a script that only looks like ours", Step::Save,
@@ -444,9 +501,7 @@ const std::vector<HostileCase> &hostileCases() {
        Step::ChooseFont,
        [](Scene &) { writeFile("glyphnick.ini", "engine=darkplaces\rcolour=red\r"); },
        "",
-       [](const Scene &) {
-         EXPECT_EQ(readFile("glyphnick.ini"), "engine=darkplaces\r\ncolour=red\r\nfont=glyphnick\r\n");
-       },
+       [](const Scene &) { EXPECT_EQ(readFile("glyphnick.ini"), "engine=darkplaces\rcolour=red\rfont=glyphnick\r"); },
        false,
        false,
        std::nullopt,
@@ -469,17 +524,118 @@ const std::vector<HostileCase> &hostileCases() {
        "quake",
        {"glyphnick.ini"},
        "tilk.set is not a settings file of Glyphnick's: left as it is"},
+      // Ours holds one full path and nothing after it: a second line makes it someone else's.
       {"tilk.set with a line we do not know and CR line ends",
        Step::ChooseFolder,
        [](Scene &) { writeFile("tilk.set", "/games/old\rsomeone's note\r"); },
        "",
-       [](const Scene &s) { EXPECT_EQ(readFile("tilk.set"), s.game + "\r\nsomeone's note\r\n"); },
+       [](const Scene &) { EXPECT_EQ(readFile("tilk.set"), "/games/old\rsomeone's note\r"); },
+       false,
+       false,
+       std::nullopt,
+       "x",
+       "quake",
+       {"glyphnick.ini"},
+       "tilk.set is not a settings file of Glyphnick's: left as it is"},
+      {"tilk.set with LF line ends",
+       Step::ChooseFolder,
+       [](Scene &) { writeFile("tilk.set", "/games/old\n"); },
+       "",
+       [](const Scene &s) { EXPECT_EQ(readFile("tilk.set"), s.game + "\n"); },
        false,
        false,
        std::nullopt,
        "x",
        "quake",
        {"tilk.set", "glyphnick.ini"}},
+      {"tilk.set links to a playlist of full paths",
+       Step::ChooseFolder,
+       [](Scene &) {
+         writeFile("list.m3u", "/music/a.ogg\n/music/b.ogg\n");
+         linkTo("tilk.set", "list.m3u");
+       },
+       "",
+       [](const Scene &) { EXPECT_EQ(readFile("list.m3u"), "/music/a.ogg\n/music/b.ogg\n"); },
+       false,
+       false,
+       std::nullopt,
+       "x",
+       "quake",
+       {"glyphnick.ini"},
+       "tilk.set is not a settings file of Glyphnick's: left as it is"},
+      {"glyphnick.ini links to an .env file",
+       Step::ChooseFont,
+       [](Scene &) {
+         writeFile(".env", "DB_HOST=db\nDB_PASSWORD=secret\n");
+         linkTo("glyphnick.ini", ".env");
+       },
+       "",
+       [](const Scene &) { EXPECT_EQ(readFile(".env"), "DB_HOST=db\nDB_PASSWORD=secret\n"); },
+       false,
+       false,
+       std::nullopt,
+       "x",
+       "",
+       {},
+       "glyphnick.ini is not a settings file of Glyphnick's: left as it is"},
+      {"glyphnick.ini of binary bytes without a NUL",
+       Step::ChooseFont,
+       [](Scene &) { writeFile("glyphnick.ini", "font=x\n\x01\x02\xff\xfe=\x7f\n"); },
+       "",
+       [](const Scene &) { EXPECT_EQ(readFile("glyphnick.ini"), "font=x\n\x01\x02\xff\xfe=\x7f\n"); },
+       false,
+       false,
+       std::nullopt,
+       "x",
+       "",
+       {},
+       "glyphnick.ini is not a settings file of Glyphnick's: left as it is"},
+
+      // A write never makes a file that the next start would not read.
+      {"glyphnick.ini a few bytes under 64 KB, with Recent",
+       Step::ChooseFont,
+       [](Scene &) { writeFile("glyphnick.ini", fullPreferences(65530, "recent=414243,444546\r\n")); },
+       "",
+       [](const Scene &) {
+         // Both recent nicks go to make room: the oldest alone would not do.
+         const std::string after = readFile("glyphnick.ini");
+         EXPECT_EQ(after,
+                   fullPreferences(65530, "recent=414243,444546\r\n").substr(0, 65530 - 22) + "font=glyphnick\r\n");
+         EXPECT_LE(after.size(), 65536u);
+       },
+       false,
+       false,
+       std::nullopt,
+       "x",
+       "",
+       {"glyphnick.ini"},
+       "Showing Glyphnick's font"},
+      {"glyphnick.ini a few bytes under 64 KB, nothing to drop", Step::ChooseFont,
+       [](Scene &) { writeFile("glyphnick.ini", fullPreferences(65530, "")); },
+       "glyphnick.ini would grow past 64 KB: not written.",
+       [](const Scene &) { EXPECT_EQ(readFile("glyphnick.ini"), fullPreferences(65530, "")); }},
+      {"autoexec.cfg a byte under 1 MB", Step::RunAtStart,
+       [](Scene &s) { writeFile(s.script("autoexec.cfg"), "//" + std::string((1 << 20) - 4, 'a') + "\n"); },
+       "Cannot change autoexec.cfg: it would grow past 1 MB.",
+       [](const Scene &s) { EXPECT_EQ(fs::file_size(s.script("autoexec.cfg")), (1u << 20) - 1); }},
+
+      // Lines the engines would never reach are not added.
+      {"autoexec.cfg with a NUL byte", Step::RunAtStart,
+       [](Scene &s) { writeFile(s.script("autoexec.cfg"), std::string("bind q quit\n\0junk\n", 17)); },
+       "Cannot change autoexec.cfg: it holds a NUL byte, past which the game reads nothing.",
+       [](const Scene &s) { EXPECT_EQ(readFile(s.script("autoexec.cfg")), std::string("bind q quit\n\0junk\n", 17)); }},
+      {"autoexec.cfg in UTF-16", Step::RunAtStart,
+       [](Scene &s) {
+         writeFile(s.script("autoexec.cfg"), std::string("\xFF\xFE"
+                                                         "b\0i\0n\0d\0\n\0",
+                                                         12));
+       },
+       "Cannot change autoexec.cfg: it is UTF-16 text, which the game cannot read.",
+       [](const Scene &s) {
+         EXPECT_EQ(readFile(s.script("autoexec.cfg")), std::string("\xFF\xFE"
+                                                                   "b\0i\0n\0d\0\n\0",
+                                                                   12));
+       }},
       {"tilk.set links into another folder",
        Step::ChooseFolder,
        [](Scene &) {
@@ -654,6 +810,59 @@ const std::vector<HostileCase> &hostileCases() {
        "x",
        "",
        {"quake/id1/x"}},
+
+      // Recent that cannot be written is said once, naming the file, and the nick is kept.
+      {"glyphnick.ini is read-only, at quitting",
+       Step::Quit,
+       [](Scene &) {
+         writeFile("glyphnick.ini", "engine=netquake\r\n");
+         fs::permissions("glyphnick.ini", fs::perms::owner_read);
+       },
+       "",
+       [](const Scene &) { EXPECT_EQ(readFile("glyphnick.ini"), "engine=netquake\r\n"); },
+       false,
+       false,
+       std::nullopt,
+       "x",
+       "",
+       {},
+       "Recent not stored in glyphnick.ini: File access denied"},
+      {"glyphnick.ini is a pipe, at quitting",
+       Step::Quit,
+       [](Scene &) { makeFifo("glyphnick.ini"); },
+       "",
+       [](const Scene &) { EXPECT_TRUE(isFifo("glyphnick.ini")); },
+       false,
+       false,
+       std::nullopt,
+       "x",
+       "",
+       {},
+       "glyphnick.ini is not a settings file of Glyphnick's: left as it is"},
+      {"the start-up folder takes no new file, at quitting",
+       Step::Quit,
+       [](Scene &s) { openTo(s, 0755); },
+       "",
+       [](const Scene &) { EXPECT_FALSE(exists("glyphnick.ini")); },
+       false,
+       true,
+       std::nullopt,
+       "x",
+       "",
+       {},
+       "Recent not stored in glyphnick.ini: File access denied"},
+      {"glyphnick.ini locked by another copy, at quitting",
+       Step::Quit,
+       [](Scene &s) { holdFolderLock(s.dir.path(), 1500); },
+       "",
+       [](const Scene &) { EXPECT_EQ(readFile("glyphnick.ini"), "recent=414243\r\n"); },
+       false,
+       false,
+       std::nullopt,
+       "x",
+       "",
+       {"glyphnick.ini"},
+       "glyphnick.ini is in use by another Glyphnick: Recent is written later"},
   };
   return cases;
 }

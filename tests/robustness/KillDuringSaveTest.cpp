@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(ByRenameAndInPlace, KillDuringSave, ::testing::Bool(),
 // Two running copies changing different choices at once: neither loses the other's.
 TEST(TwoCopies, KeepEachOthersChanges) {
   StartupDir dir;
-  writeFile("glyphnick.ini", "mystery=kept\r\n");
+  writeFile("glyphnick.ini", "engine=netquake\r\nmystery=kept\r\n");
   constexpr int kRounds = 40;
   pid_t children[2];
   for (int copy = 0; copy < 2; ++copy) {
@@ -207,7 +207,11 @@ TEST(TwoCopies, KeepEachOthersChanges) {
       int failed = 0;
       for (int i = 1; i <= kRounds; ++i)
         try {
-          if (settings::Preferences().setValue("copy" + std::to_string(copy), std::to_string(i)))
+          // Waiting as long as for a hung copy: what is tested is that no change is lost.
+          const std::string value = std::to_string(i);
+          if (settings::Preferences().updateValue(
+                  "copy" + std::to_string(copy), value, [&](const std::string &) { return value; },
+                  platform::kHungCopyWait))
             failed = 1;
         } catch (...) {
           failed = 1;

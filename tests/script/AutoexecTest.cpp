@@ -26,9 +26,63 @@ TEST(Autoexec, AddsOneLineAndKeepsEveryOther) {
       {"odd bytes kept", std::string("say \xff\x01\0x\n", 9), std::string("say \xff\x01\0x\nexec mynick.cfg\n", 25)},
   };
   for (const Case &c : cases)
-    EXPECT_EQ(script::withExecLine(c.before, "mynick.cfg"), c.after) << c.what;
-  EXPECT_EQ(script::execCommand("my nick.cfg"), "exec \"my nick.cfg\"");
-  EXPECT_EQ(script::execCommand("a;b.cfg"), "exec \"a;b.cfg\"");
+    EXPECT_EQ(script::withExecLine(c.before, "mynick.cfg", Family::NetQuake), c.after) << c.what;
+}
+
+// Each family's console must hand exec the whole name as one argument (the engines themselves
+// run these lines in tests/integration).
+TEST(Autoexec, TheExecLineGivesEveryFamilyTheWholeName) {
+  struct Case {
+    std::string name;
+    std::string netQuake;
+    std::string darkPlaces;
+  };
+  const std::vector<Case> cases = {
+      {"mynick.cfg", "exec mynick.cfg", "exec mynick.cfg"},
+      {"my nick.cfg", "exec \"my nick.cfg\"", "exec \"my nick.cfg\""},
+      {"a;b.cfg", "exec \"a;b.cfg\"", "exec \"a;b.cfg\""},
+      {"a'b(c):d{e}.cfg", "exec \"a'b(c):d{e}.cfg\"", "exec \"a'b(c):d{e}.cfg\""},
+      {"$name.cfg", "exec \"$name.cfg\"", "exec \"$$name.cfg\""},
+      {"a\\b.cfg", "exec \"a\\b.cfg\"", "exec \"a\\\\b.cfg\""},
+      {"//x.cfg", "exec \"//x.cfg\"", "exec \"//x.cfg\""},
+      {"n\xC3\xA9 ; x.cfg", "exec \"n\xC3\xA9 ; x.cfg\"", "exec \"n\xC3\xA9 ; x.cfg\""},
+  };
+  for (const Case &c : cases) {
+    EXPECT_EQ(script::execCommand(c.name, Family::NetQuake), c.netQuake) << c.name;
+    EXPECT_EQ(script::execCommand(c.name, Family::QuakeWorld), c.netQuake) << c.name;
+    EXPECT_EQ(script::execCommand(c.name, Family::DarkPlaces), c.darkPlaces) << c.name;
+    for (Family family : engine::kFamilies)
+      EXPECT_TRUE(script::runsScript(script::withExecLine("bind q quit\n", c.name, family), c.name, family))
+          << c.name << " " << engine::storageKey(family);
+  }
+}
+
+TEST(Autoexec, AFileTheEnginesCannotReadOrThatWouldPassTheLimitIsLeftAsItIs) {
+  StartupDir dir;
+  const std::string path = dir.file("autoexec.cfg");
+  struct Case {
+    const char *what;
+    std::string bytes;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"a NUL byte", std::string("bind q quit\n\0\n", 14),
+       "Cannot change autoexec.cfg: it holds a NUL byte, past which the game reads nothing"},
+      {"UTF-16",
+       std::string("\xFF\xFE"
+                   "b\0i\0n\0d\0",
+                   10),
+       "Cannot change autoexec.cfg: it is UTF-16 text, which the game cannot read"},
+      {"UTF-16 without its mark", std::string("b\0i\0n\0d\0", 8),
+       "Cannot change autoexec.cfg: it holds a NUL byte, past which the game reads nothing"},
+      {"1 MB to the byte", "//" + std::string(1024 * 1024 - 3, 'x') + "\n",
+       "Cannot change autoexec.cfg: it would grow past 1 MB"},
+  };
+  for (const Case &c : cases) {
+    writeFile(path, c.bytes);
+    EXPECT_EQ(failureOf([&] { script::addToAutoexec(path, "mynick.cfg", Family::NetQuake); }), c.message) << c.what;
+    EXPECT_EQ(readFile(path), c.bytes) << c.what;
+  }
 }
 
 TEST(Autoexec, SeesTheLineWhereverTheConsoleWouldRunIt) {

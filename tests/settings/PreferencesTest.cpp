@@ -3,6 +3,7 @@
 #include "settings/EngineChoice.h"
 #include "settings/FontChoice.h"
 #include "settings/StoredRecent.h"
+#include "settings/OwnSettings.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +41,59 @@ TEST(Preferences, UnreadableOrGarbledFilesGiveTheDefaults) {
     c.make(dir.file("glyphnick.ini"));
     EXPECT_EQ(settings::Preferences().value("font", "shipped"), "shipped");
   }
+}
+
+// Only what Glyphnick itself could have written is its own; a file that merely looks alike is not.
+// A full path as Options stores it on this system.
+#ifdef _WIN32
+const std::string kFull = "C:\\games\\quake";
+#else
+const std::string kFull = "/games/quake";
+#endif
+
+TEST(OwnSettings, OnlyWhatGlyphnickWritesIsOurs) {
+  struct Case {
+    const char *what;
+    std::string bytes;
+    bool gameFolderFile, preferencesFile;
+  } cases[] = {
+      {"empty", "", true, true},
+      {"blank lines", " \r\n\r\n", true, true},
+      {"one full path, CR LF", kFull + "\r\n", true, false},
+      {"one full path, no line end, blanks a cut rewrite left", kFull + "   ", true, false},
+      {"a playlist of full paths", kFull + "\n" + kFull + "\n", false, false},
+      {"a relative path", "games/quake\r\n", false, false},
+      {"a path with a control byte",
+       kFull + "\x01"
+               "a\r\n",
+       false, false},
+      {"our keys", "engine=darkplaces\r\nfont=game\r\n", false, true},
+      {"our key among others and comments", "# mine\r\n; also\r\ncolour=red\r\nrecent=4142\r\n", false, true},
+      {"an .env file", "DB_HOST=db\nDB_PASSWORD=secret\n", false, false},
+      {"comments alone", "# nothing\n", false, false},
+      {"a line without =", "font=game\nhello\n", false, false},
+      {"binary bytes without a NUL", "font=game\n\x01\x02\n", false, false},
+      {"not UTF-8", "font=g\xff\xfe\n", false, false},
+      {"UTF-8", "look.team=t\xc3\xa9am\n", false, true},
+  };
+  for (const auto &c : cases) {
+    EXPECT_EQ(settings::isOwnGameFolderFile(c.bytes), c.gameFolderFile) << c.what;
+    EXPECT_EQ(settings::isOwnPreferencesFile(c.bytes), c.preferencesFile) << c.what;
+  }
+}
+
+TEST(Preferences, AWriteKeepsTheFilesLineEndsAndStaysUnder64KB) {
+  StartupDir dir;
+  writeFile("glyphnick.ini", "engine=darkplaces\n# mine\n");
+  settings::Preferences().setValue("font", "game");
+  EXPECT_EQ(readFile("glyphnick.ini"), "engine=darkplaces\n# mine\nfont=game\n");
+
+  const std::string filler = "# " + std::string(65536 - 40, 'x') + "\n";
+  writeFile("glyphnick.ini", filler + "recent=414243,444546,474849\n");
+  settings::Preferences().setValue("font", "glyphnick");
+  // The oldest nick makes room; the rest stay.
+  EXPECT_EQ(readFile("glyphnick.ini"), filler + "recent=414243,444546\nfont=glyphnick\n");
+  EXPECT_EQ(settings::Preferences().value("font", ""), "glyphnick");
 }
 
 } // namespace

@@ -136,7 +136,7 @@ TEST(SteamLibraries, ReadsEveryLibraryPathAndNothingElse) {
     EXPECT_EQ(gamefind::steamLibraryPaths(c.vdf), c.paths) << c.what;
 
   std::string many;
-  for (int i = 0; i < 1000; ++i)
+  for (std::size_t i = 0; i < 2 * gamefind::kMostLibraries; ++i)
     many += "\"path\" \"/lib" + std::to_string(i) + "\" ";
   EXPECT_EQ(gamefind::steamLibraryPaths(many).size(), gamefind::kMostLibraries);
   EXPECT_TRUE(gamefind::steamLibraryPaths("\"path\" \"/" + std::string(100000, 'a') + "\"").empty());

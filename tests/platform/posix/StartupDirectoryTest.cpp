@@ -40,13 +40,29 @@ protected:
   platform::StartupPlaces places;
 };
 
-TEST_F(StartupDirectory, ACurrentDirectoryHoldingTheCharsetStaysAsItIs) {
-  writeFile("tilk.bmp", "mine");
+// Whatever the folder it is started from holds, a copy works where it belongs.
+TEST_F(StartupDirectory, TheCurrentDirectorysCharsetDecidesNothing) {
+  ship(places.current);
+  ship(dir.file("portable"));
   ship(places.shippedFolder);
-  ship(places.programFolder);
-  EXPECT_EQ(platform::enterStartupDirectory(places), StartupChoice::CurrentDirectory);
-  EXPECT_EQ(platform::currentDirectory(), places.current);
-  EXPECT_FALSE(exists(places.userFolder));
+  struct Case {
+    const char *what;
+    std::string programFolder;
+    StartupChoice choice;
+    std::string folder;
+  } cases[] = {
+      {"an installed copy", places.programFolder, StartupChoice::UserFolder, places.userFolder},
+      {"a portable copy", dir.file("portable"), StartupChoice::ProgramFolder, dir.file("portable")},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    platform::setCurrentDirectory(places.current);
+    platform::StartupPlaces started = places;
+    started.programFolder = c.programFolder;
+    EXPECT_EQ(platform::enterStartupDirectory(started), c.choice);
+    EXPECT_EQ(platform::currentDirectory(), c.folder);
+    EXPECT_EQ(entries(places.current), (std::vector<std::string>{"tilk.bmp", "tilk2.bmp"}));
+  }
 }
 
 TEST_F(StartupDirectory, APortableCopyStartedFromElsewhereWorksInItsOwnFolder) {
@@ -58,12 +74,14 @@ TEST_F(StartupDirectory, APortableCopyStartedFromElsewhereWorksInItsOwnFolder) {
   EXPECT_FALSE(exists(places.userFolder));
 }
 
-TEST_F(StartupDirectory, AReadOnlyPortableCopyIsNotMadeCurrent) {
+// Its files' faults show where they are used; another folder's files are never taken instead.
+TEST_F(StartupDirectory, AReadOnlyPortableCopyStillWorksInItsOwnFolder) {
   places.programFolder = dir.file("portable");
   ship(places.programFolder);
+  ship(places.current);
   makeTreeReadOnly(places.programFolder);
-  EXPECT_EQ(platform::enterStartupDirectory(places), StartupChoice::Unchanged);
-  EXPECT_EQ(platform::currentDirectory(), places.current);
+  EXPECT_EQ(platform::enterStartupDirectory(places), StartupChoice::ProgramFolder);
+  EXPECT_EQ(platform::currentDirectory(), places.programFolder);
 }
 
 TEST_F(StartupDirectory, AnInstalledCopyWorksInTheUserFolderWithTheShippedPictures) {
@@ -93,7 +111,11 @@ TEST_F(StartupDirectory, TheUsersOwnPicturesAreKeptAndBrokenOnesRepaired) {
       {"the user's own drawing", drawn, "-", drawn, shippedScratch(), {}},
       {"a start killed during the copy", shippedCharset(), "", shippedCharset(), shippedScratch(), {"tilk2.bmp"}},
       {"cut short", shippedCharset().substr(0, 5000), "-", shippedCharset(), shippedScratch(), {"tilk.bmp"}},
-      {"wrong headers and a text", "the user's notes", wrongHeader, shippedCharset(), shippedScratch(),
+      {"wrong headers and a text",
+       "the user's notes",
+       wrongHeader,
+       shippedCharset(),
+       shippedScratch(),
        {"tilk.bmp", "tilk2.bmp"}},
   };
   for (const auto &c : cases) {

@@ -6,7 +6,9 @@
 #include "engine/ConfigFile.h"
 #include "nick/NickString.h"
 #include "platform/AppError.h"
+#include "script/Autoexec.h"
 #include "script/ScriptWriter.h"
+#include "settings/EngineChoice.h"
 #include "settings/GameFolder.h"
 #include "settings/SettingsFile.h"
 #include "support/TestFiles.h"
@@ -51,6 +53,8 @@ enum class Step {
   Save,         // save the nick "ABC" under the case's name, answering No to any question
   ChooseFolder, // store the case's folder in tilk.set
   OpenConfig,   // open the case's name as a config
+  StoreEngine,  // store QuakeWorld as the engine in glyphnick.ini
+  RunAtStart,   // add `exec <the case's name>` to id1's autoexec.cfg
 };
 
 struct HostileCase {
@@ -91,6 +95,13 @@ std::string runStep(Scene &scene, const HostileCase &c) {
       break;
     case Step::OpenConfig:
       engine::readConfigFile(scene.script(c.name));
+      break;
+    case Step::StoreEngine:
+      if (const auto note = settings::storeFamily(engine::Family::QuakeWorld))
+        throw platform::AppError(*note);
+      break;
+    case Step::RunAtStart:
+      script::addToAutoexec(scene.script("autoexec.cfg"), c.name, engine::Family::NetQuake);
       break;
     }
   });
@@ -187,6 +198,52 @@ const std::vector<HostileCase> &hostileCases() {
        "autoexec.cfg", 1},
       {"a drive's root as the game folder", Step::ChooseFolder, [](Scene &) {}, "",
        [](const Scene &) { EXPECT_EQ(readFile("tilk.set"), "C:\\\r\n"); }, "C:\\"},
+
+      // Only what Glyphnick writes is its own: anything more is left as it is.
+      {"tilk.set holding a second line", Step::ChooseFolder,
+       [](Scene &) { writeFile("tilk.set", "C:\\old\r\nsomeone's note\r\n"); },
+       "tilk.set is not a settings file of Glyphnick's: left as it is",
+       [](const Scene &) { EXPECT_EQ(readFile("tilk.set"), "C:\\old\r\nsomeone's note\r\n"); }, "C:\\"},
+      {"tilk.set with LF line ends", Step::ChooseFolder, [](Scene &) { writeFile("tilk.set", "C:\\old\n"); }, "",
+       [](const Scene &) { EXPECT_EQ(readFile("tilk.set"), "C:\\\n"); }, "C:\\"},
+      {"glyphnick.ini of another program's settings", Step::StoreEngine,
+       [](Scene &) { writeFile("glyphnick.ini", "[Window]\r\nwidth=800\r\n"); },
+       "glyphnick.ini is not a settings file of Glyphnick's: left as it is",
+       [](const Scene &) { EXPECT_EQ(readFile("glyphnick.ini"), "[Window]\r\nwidth=800\r\n"); }},
+      {"glyphnick.ini with CR line ends", Step::StoreEngine,
+       [](Scene &) { writeFile("glyphnick.ini", "font=game\r# mine\r"); }, "",
+       [](const Scene &) { EXPECT_EQ(readFile("glyphnick.ini"), "font=game\r# mine\rengine=quakeworld\r"); }},
+      {"glyphnick.ini a few bytes under 64 KB", Step::StoreEngine,
+       [](Scene &) { writeFile("glyphnick.ini", "font=game\r\n#" + std::string(65520, 'p') + "\r\n"); },
+       "glyphnick.ini would grow past 64 KB: not written",
+       [](const Scene &) { EXPECT_EQ(fs::file_size("glyphnick.ini"), 65534u); }},
+
+      // Names no exec line can carry, and autoexecs whose lines the engines would not reach.
+      {"a script name with a line break", Step::Save, [](Scene &) {}, "Invalid filename",
+       [](const Scene &s) { EXPECT_TRUE(entries(s.id1).empty()); }, "my\nnick.cfg"},
+      {"a script name with a double quote", Step::Save, [](Scene &) {}, "Invalid filename",
+       [](const Scene &s) { EXPECT_TRUE(entries(s.id1).empty()); }, "my\"nick.cfg"},
+      {"autoexec.cfg with a NUL byte", Step::RunAtStart,
+       [](Scene &s) { writeFile(s.script("autoexec.cfg"), std::string("bind q quit\r\n\0", 14)); },
+       "Cannot change autoexec.cfg: it holds a NUL byte, past which the game reads nothing",
+       [](const Scene &s) { EXPECT_EQ(readFile(s.script("autoexec.cfg")), std::string("bind q quit\r\n\0", 14)); },
+       "mynick.cfg"},
+      {"autoexec.cfg in UTF-16", Step::RunAtStart,
+       [](Scene &s) {
+         writeFile(s.script("autoexec.cfg"), std::string("\xFF\xFE"
+                                                         "b\0",
+                                                         4));
+       },
+       "Cannot change autoexec.cfg: it is UTF-16 text, which the game cannot read",
+       [](const Scene &s) {
+         EXPECT_EQ(readFile(s.script("autoexec.cfg")), std::string("\xFF\xFE"
+                                                                   "b\0",
+                                                                   4));
+       },
+       "mynick.cfg"},
+      {"a name with blanks and a semicolon, run at every start", Step::RunAtStart, [](Scene &) {}, "",
+       [](const Scene &s) { EXPECT_EQ(readFile(s.script("autoexec.cfg")), "exec \"my nick;x.cfg\"\r\n"); },
+       "my nick;x.cfg"},
   };
   return cases;
 }

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QSocketNotifier;
+
+namespace clipboard {
+
+class SelectionRequest;
+
+// How long an owner of the clipboard has to answer before a paste gives up.
+inline constexpr std::chrono::milliseconds kLongestClipboardWait{2000};
+
+// What a paste says when the clipboard's owner is alive but never answers.
+inline constexpr char kNoAnswer[] = "The clipboard did not answer";
+
+// Reads the clipboard's text without freezing the window. Qt's own read waits on X11 for an
+// owner that does not answer for many seconds; there the text is asked for over a connection of
+// our own, watched from the event loop, and given up on after kLongestClipboardWait. Elsewhere,
+// and when this program owns the clipboard, the text is at hand and comes at once.
+class ClipboardReader : public QObject {
+  Q_OBJECT
+
+public:
+  // `x11Display` names the X display to ask; empty: the one the window is on, when it is on X11.
+  explicit ClipboardReader(QObject *parent = nullptr, QString x11Display = {});
+  ~ClipboardReader() override;
+
+  // Calls `done` with the text, or with none when the owner did not answer in time. A read asked
+  // for while one is under way is dropped: the first one answers.
+  void read(std::function<void(std::optional<QString>)> done);
+  bool reading() const { return request_ != nullptr; }
+
+private:
+  void check();
+  void finish(std::optional<QString> text);
+
+  QString x11Display_;
+  std::unique_ptr<SelectionRequest> request_;
+  QSocketNotifier *ready_ = nullptr;
+  QTimer giveUp_;
+  std::function<void(std::optional<QString>)> done_;
+};
+
+} // namespace clipboard
