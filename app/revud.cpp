@@ -13,11 +13,15 @@
 #include "charset/CodeText.h"
 #include "engine/Family.h"
 #include "engine/NameRules.h"
+#include "launch/Play.h"
 #include "options/OptionsForm.h"
 #include "picker/CharsetPicture.h"
+#include "platform/Paths.h"
+#include "platform/Programs.h"
 #include "script/NameScript.h"
 #include "settings/EngineChoice.h"
 #include "settings/GameFolder.h"
+#include "settings/PlayEngine.h"
 #include "ui_revud.h"
 #include "widgets/DesignFont.h"
 #include "widgets/DesignPlacement.h"
@@ -79,6 +83,7 @@ TForm1::TForm1(Session &session, QWidget *parent)
     connect(command.item, &QAction::triggered, this, command.handler);
   }
   // The Help button keeps its old answer; F1 and the Help menu lead to real help.
+  connect(ui_->Play1, &QAction::triggered, this, &TForm1::playClick);
   connect(ui_->Help, &QPushButton::clicked, this, &TForm1::HelpClick);
   connect(ui_->Guide1, &QAction::triggered, this, &TForm1::GuideClick);
   connect(ui_->About1, &QAction::triggered, this, &TForm1::AboutClick);
@@ -172,6 +177,35 @@ void TForm1::SaveClick() {
     saveDialog_->exec();
 }
 
+void TForm1::playClick() {
+  if (!lastSaveIsCurrent()) {
+    SaveClick();
+    // Cancelled, refused or failed: the status line or a box has said why.
+    if (!lastSaveIsCurrent())
+      return;
+  }
+  widgets::guarded([&] {
+    const launch::PlayRequest request{lastSave_->family, settings::chosenPlayEngine(lastSave_->family),
+                                      lastSave_->gameDirectory, lastSave_->fileName};
+    const launch::PlayCommand command = launch::commandToPlay(request, launch::currentSearchPlaces(request.gameFolder));
+    launch::startPlaying(command);
+    setStatus(QStringLiteral("Started %1 with %2")
+                  .arg(QString::fromStdString(platform::lastPart(command.program)),
+                       QString::fromStdString(script::execCommand(request.scriptName))),
+              QString::fromStdString(platform::shownCommandLine(command.program, command.arguments)));
+  });
+}
+
+bool TForm1::lastSaveIsCurrent() const {
+  if (!lastSave_ || lastSave_->nick != session_.Nick.bytes() || lastSave_->family != settings::chosenFamily())
+    return false;
+  try {
+    return lastSave_->gameDirectory == settings::gameDirectory();
+  } catch (const platform::AppError &) {
+    return false;
+  }
+}
+
 void TForm1::OpenClick() {
   const QString path = chooseNickFile(this);
   const auto opened = [this] { sharing_->rememberNick(); };
@@ -214,6 +248,10 @@ void TForm1::AboutClick() {
 }
 
 void TForm1::showSaved(const QString &path, const QString &fileName) {
+  widgets::guarded([&] {
+    lastSave_ =
+        LastSave{session_.Nick.bytes(), settings::chosenFamily(), fileName.toStdString(), settings::gameDirectory()};
+  });
   makeRoomForPanel();
   widgets::guarded([&] {
     savedPanel().showSaved(path.toStdString(), fileName.toStdString(), settings::gameDirectory(),
@@ -235,6 +273,7 @@ SavedPanel &TForm1::savedPanel() {
   if (!savedPanel_) {
     savedPanel_ = new SavedPanel(ui_->client);
     connect(savedPanel_, &SavedPanel::statusChanged, this, [this](const QString &text) { setStatus(text); });
+    connect(savedPanel_, &SavedPanel::playRequested, this, &TForm1::playClick);
   }
   return *savedPanel_;
 }

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "engine/Family.h"
 #include "preview/PreviewStrip.h"
 
 #include <QMainWindow>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,9 @@ public:
   void setStatus(const QString &text, const QString &toolTip = QString());
 
   void SaveClick();
+  // Starts the player's engine with the saved script, saving first when the nick on show is not
+  // the one saved.
+  void playClick();
   void OpenClick();
   void FromConfigClick();
   void OptionsClick();
@@ -76,6 +81,8 @@ private:
   // The window grows by the panel's height once the panel shows.
   void makeRoomForPanel();
   SavedPanel &savedPanel();
+  // Whether the script saved last holds the nick on show, for the family and game folder of now.
+  bool lastSaveIsCurrent() const;
 
   std::unique_ptr<Ui::TForm1> ui_;
   Session &session_;
@@ -88,6 +95,14 @@ private:
   SavedPanel *savedPanel_ = nullptr;
   // Installations found at start-up, offered by Options.
   std::vector<std::string> found_;
+  // The script saved last and what went into it: what Play starts the engine with.
+  struct LastSave {
+    std::string nick;
+    engine::Family family;
+    std::string fileName;
+    std::string gameDirectory;
+  };
+  std::optional<LastSave> lastSave_;
 };
 
 } // namespace app

@@ -20,10 +20,12 @@ bool exists(const std::string &path) { return platform::entryKind(path) != platf
 
 } // namespace
 
-std::string execCommand(const std::string &fileName) {
+std::string execArgument(const std::string &fileName) {
   const bool split = fileName.find_first_of(" ;") != std::string::npos;
-  return "exec " + (split ? '"' + fileName + '"' : fileName);
+  return split ? '"' + fileName + '"' : fileName;
 }
+
+std::string execCommand(const std::string &fileName) { return "exec " + execArgument(fileName); }
 
 std::string autoexecPath(const std::string &gameDirectory, engine::Family family) {
   const std::string inId1 = platform::joinPath(gamefind::id1Folder(gameDirectory), kAutoexec);

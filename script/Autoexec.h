@@ -8,6 +8,10 @@
 
 namespace script {
 
+// The script's name as the console reads it back whole: in quotes when a blank or a semicolon
+// would split it.
+std::string execArgument(const std::string &fileName);
+
 // The console command that runs a saved script: `exec <file>`, the name quoted where the console
 // would split it (a blank or a semicolon in it).
 std::string execCommand(const std::string &fileName);

@@ -17,7 +17,7 @@ installed=$SECONDS
 # The program must stay buildable for Windows: POSIX headers and the choice of system stay in the
 # file layer (platform/), the only room that has a posix/ and a win32/ side.
 cd "$root"
-rooms=(app charset data engine exporting gamefind gamefont gameview nick nicktext options picker platform preview script
+rooms=(app charset data engine exporting gamefind gamefont gameview launch nick nicktext options picker platform preview script
   settings widgets)
 posix_only=$(grep -rlE '#[[:space:]]*include[[:space:]]*<(unistd|fcntl|pwd|grp|dirent|poll|signal|termios|spawn|sys/[a-z_]+)\.h>' \
   --include='*.cpp' --include='*.h' "${rooms[@]}" | grep -v '^platform/posix/' || true)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/Preferences.h"
 #include "settings/EngineChoice.h"
+#include "settings/PlayEngine.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,27 @@ TEST(EngineChoice, NetQuakeUntilChosenAndForAnythingUnknown) {
   }
   testing_support::writeFile(dir.file("glyphnick.ini"), "engine=quake5\r\n");
   EXPECT_EQ(settings::chosenFamily(), engine::Family::NetQuake);
+}
+
+} // namespace
+
+namespace {
+
+TEST(PlayEngine, EachFamilyKeepsItsOwnChoice) {
+  testing_support::StartupDir dir;
+  using engine::Family;
+  EXPECT_EQ(settings::chosenPlayEngine(Family::NetQuake), "");
+  settings::storePlayEngine(Family::NetQuake, "/opt/quake/my engine=1");
+  settings::storePlayEngine(Family::DarkPlaces, "flatpak:io.github.DarkPlacesEngine.DarkPlaces");
+  EXPECT_EQ(settings::chosenPlayEngine(Family::NetQuake), "/opt/quake/my engine=1");
+  EXPECT_EQ(settings::chosenPlayEngine(Family::QuakeWorld), "");
+  EXPECT_EQ(settings::chosenPlayEngine(Family::DarkPlaces), "flatpak:io.github.DarkPlacesEngine.DarkPlaces");
+  // A line break would make a line of its own; a NUL the whole file unreadable.
+  for (const std::string bad : {"/opt/a\nengine=x", "/opt/a\rb", std::string("/opt/a\0b", 7)}) {
+    EXPECT_EQ(testing_support::failureOf([&] { settings::storePlayEngine(Family::NetQuake, bad); }),
+              "Invalid filename");
+    EXPECT_EQ(settings::chosenPlayEngine(Family::NetQuake), "/opt/quake/my engine=1");
+  }
 }
 
 } // namespace
