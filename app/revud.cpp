@@ -18,6 +18,7 @@
 #include "picker/CharsetPicture.h"
 #include "platform/Paths.h"
 #include "platform/Programs.h"
+#include "script/Autoexec.h"
 #include "script/NameScript.h"
 #include "settings/EngineChoice.h"
 #include "settings/GameFolder.h"

@@ -129,11 +129,14 @@ SearchPlaces currentSearchPlaces(const std::string &gameFolder) {
 
 std::vector<FoundEngine> findEngines(const SearchPlaces &places, engine::Family family) {
   std::vector<FoundEngine> found;
-  for (const std::string &folder : places.pathFolders)
-    for (std::string_view name : programNames(family)) {
+  // On PATH a name means the first program of that name, as a shell would take it.
+  for (std::string_view name : programNames(family))
+    for (const std::string &folder : places.pathFolders) {
       const std::string path = platform::joinPath(folder, std::string(name) + platform::programSuffix());
-      if (platform::isProgramFile(path))
+      if (platform::isProgramFile(path)) {
         add(found, {std::string(name), Place::Path, path});
+        break;
+      }
     }
   if (!places.gameFolder.empty())
     searchFolder(places.gameFolder, Place::GameFolder, family, found);

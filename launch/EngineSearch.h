@@ -39,8 +39,8 @@ struct SearchPlaces {
 // installations.
 SearchPlaces currentSearchPlaces(const std::string &gameFolder);
 
-// The family's engines in the places, in the order of the places and then of programNames, each
-// program once. A file counts only when the system can start it; a Flatpak app only while
+// The family's engines in the places: on PATH the first of each name, in programNames' order;
+// then beside the game, in Steam's folders and among Flatpak apps, each program once. A file counts only when the system can start it; a Flatpak app only while
 // flatpak itself is installed. Names are matched regardless of letter case beside the game and
 // in Steam's folders (Windows' own names, a copy from a Windows drive), exactly on PATH. Reads
 // only folder entries, within bounds; never throws.

@@ -142,8 +142,9 @@ TEST_F(Editing, TheMenusShowWhatThereIsToUndoAndTheTypingColour) {
 TEST_F(Editing, MenuItemsCarryTheirKeys) {
   startActive();
   const std::vector<std::pair<const char *, QKeySequence>> keys = {
-      {"Save1", QKeySequence("Ctrl+S")}, {"Quit1", QKeySequence("Ctrl+Q")},       {"Guide1", QKeySequence("F1")},
-      {"Undo1", QKeySequence("Ctrl+Z")}, {"Redo1", QKeySequence("Ctrl+Shift+Z")}, {"BrownRed1", QKeySequence("Ctrl+B")},
+      {"Save1", QKeySequence("Ctrl+S")},     {"Quit1", QKeySequence("Ctrl+Q")}, {"Guide1", QKeySequence("F1")},
+      {"Play1", QKeySequence("F5")},         {"Undo1", QKeySequence("Ctrl+Z")}, {"Redo1", QKeySequence("Ctrl+Shift+Z")},
+      {"BrownRed1", QKeySequence("Ctrl+B")},
   };
   for (const auto &[name, sequence] : keys)
     EXPECT_EQ(program->Form1->findChild<QAction *>(name)->shortcut(), sequence) << name;

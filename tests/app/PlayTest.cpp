@@ -2,6 +2,7 @@
 // File > Play in Quake and the saved panel's Play, with a stand-in engine on PATH that writes
 // down how it was started.
 #include "app/SavedPanel.h"
+#include "charset/CellCode.h"
 #include "options/OptionsDriver.h"
 #include "settings/PlayEngine.h"
 #include "support/GlyphnickRun.h"
@@ -29,8 +30,7 @@ protected:
     bin = dir.file("bin");
     fs::create_directories(bin);
     ::setenv("PATH", bin.c_str(), 1);
-    ui->clickCell(1, 4); // A
-    ui->clickCell(2, 4); // B
+    pick("AB");
   }
   void TearDown() override {
     ::setenv("PATH", oldPath_.c_str(), 1);
@@ -67,7 +67,15 @@ protected:
       QTest::mouseClick(dialog->findChild<QPushButton *>("Ok"), Qt::LeftButton);
     });
   }
+  void pick(const std::string &bytes) {
+    for (char c : bytes) {
+      const auto cell = charset::cellOfCode(static_cast<std::uint8_t>(c));
+      ASSERT_TRUE(cell);
+      ui->clickCell(cell->column, cell->row);
+    }
+  }
   void pressF5() { QTest::keyClick(program->Form1.get(), Qt::Key_F5); }
+  void choosePlay() { ui->chooseMenu("File1", "Play1"); }
 
   std::string bin;
 
@@ -104,10 +112,10 @@ TEST_F(Play, F5BeforeAnySaveSavesThenStartsTheEngineOnTheGameFolder) {
 TEST_F(Play, ANickChangedSinceTheSaveIsSavedAgainFirst) {
   installStandIn();
   ASSERT_FALSE(ui->saveAs("my nick.cfg"));
-  ui->clickCell(3, 4); // C
+  pick("C");
   bool asked = false;
   saveWhenAsked("my nick.cfg", &asked);
-  pressF5();
+  choosePlay();
   EXPECT_TRUE(asked);
   EXPECT_EQ(readFile(gameDir + "/id1/my nick.cfg"), "name \"ABC\"\r\n");
   // One argument, in quotes for the console that reads it.
@@ -118,7 +126,7 @@ TEST_F(Play, CancellingTheSaveStartsNothing) {
   installStandIn();
   whenModalShown(
       [](QWidget *dialog) { QTest::mouseClick(dialog->findChild<QPushButton *>("Cancel"), Qt::LeftButton); });
-  pressF5();
+  choosePlay();
   QTest::qWait(200);
   EXPECT_FALSE(exists(ran()));
   EXPECT_EQ(ui->status(), "Nick not saved");
@@ -152,7 +160,7 @@ TEST_F(Play, EachFailureHasItsBox) {
     SCOPED_TRACE(c.what);
     settings::storePlayEngine(engine::Family::NetQuake, c.choice);
     const auto before = boxes.texts().size();
-    pressF5();
+    choosePlay();
     ASSERT_EQ(boxes.texts().size(), before + 1);
     EXPECT_EQ(boxes.texts().back(), c.text);
     EXPECT_TRUE(boxes.paths().back().startsWith(c.detail)) << boxes.paths().back().toStdString();

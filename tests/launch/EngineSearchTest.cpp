@@ -12,6 +12,13 @@ using engine::Family;
 using launch::FoundEngine;
 using launch::Place;
 
+namespace launch {
+// Failures name the engines, not their bytes.
+void PrintTo(const FoundEngine &engine, std::ostream *out) {
+  *out << engine.name << " at " << engine.program << " (place " << int(engine.place) << ")";
+}
+} // namespace launch
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -46,10 +53,11 @@ TEST_F(EngineSearch, FindsTheFamilysProgramsInEveryPlaceInOrder) {
   makeProgram(places.pathFolders[1], "ezquake");
   // Beside the game and in Steam's folder the names may be spelt in any case.
   const std::string beside = makeProgram(places.gameFolder, "vkQuake");
-  const std::string steam = makeProgram(places.steamQuakeFolders[0] + "/rerelease", "IronWail");
+  const std::string steam = makeProgram(platform::joinPath(places.steamQuakeFolders[0], "rerelease"), "IronWail");
 
-  const std::vector<FoundEngine> expected = {{"ironwail", Place::Path, first},
-                                             {"quakespasm", Place::Path, second},
+  // On PATH the first of a name hides the others, as in a shell.
+  const std::vector<FoundEngine> expected = {{"quakespasm", Place::Path, second},
+                                             {"ironwail", Place::Path, first},
                                              {"vkquake", Place::GameFolder, beside},
                                              {"ironwail", Place::Steam, steam}};
   EXPECT_EQ(launch::findEngines(places, Family::NetQuake), expected);

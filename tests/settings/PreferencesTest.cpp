@@ -70,7 +70,8 @@ TEST(PlayEngine, EachFamilyKeepsItsOwnChoice) {
   EXPECT_EQ(settings::chosenPlayEngine(Family::QuakeWorld), "");
   EXPECT_EQ(settings::chosenPlayEngine(Family::DarkPlaces), "flatpak:io.github.DarkPlacesEngine.DarkPlaces");
   // A line break would make a line of its own; a NUL the whole file unreadable.
-  for (const std::string bad : {"/opt/a\nengine=x", "/opt/a\rb", std::string("/opt/a\0b", 7)}) {
+  for (const std::string &bad :
+       {std::string("/opt/a\nengine=x"), std::string("/opt/a\rb"), std::string("/opt/a\0b", 7)}) {
     EXPECT_EQ(testing_support::failureOf([&] { settings::storePlayEngine(Family::NetQuake, bad); }),
               "Invalid filename");
     EXPECT_EQ(settings::chosenPlayEngine(Family::NetQuake), "/opt/quake/my engine=1");
