@@ -91,7 +91,9 @@ std::string quakespasmClientPak() {
     for (int byte = 0; byte < 4; ++byte)
       conback.push_back(static_cast<char>((side >> (8 * byte)) & 0xFF));
   conback += std::string(320 * 200, '\x01');
-  return pakFile({{"gfx.wad", fixtureWad()},
+  // The client draws the wad's pictures, so only the font goes in: the fixture wad's other lumps
+  // are not pictures, and their first bytes would be taken for a huge width and height.
+  return pakFile({{"gfx.wad", wadFile({{"CONCHARS", fixtureConchars()}})},
                   {"gfx/palette.lmp", fixturePalette()},
                   {"gfx/pop.lmp", popLump()},
                   {"gfx/colormap.lmp", std::string(16385, '\0')},

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// F5 starts Debian's Quakespasm client, found on PATH, on a saved nick: the engine holds the name
+// Play starts Debian's Quakespasm client, found on PATH, on a saved nick: the engine holds the name
 // byte for byte. The client needs a display: the test runs its own Xvfb, and Mesa draws in
 // software.
 #include "integration/EngineServers.h"
@@ -28,7 +28,7 @@ public:
     server_->setProcessChannelMode(QProcess::SeparateChannels);
     server_->start(xvfb,
                    {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                    QStringLiteral("640x480x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                    QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     QByteArray number;
     while (!number.contains('\n') && server_->waitForReadyRead(10000))
       number += server_->readAllStandardOutput();
@@ -83,7 +83,7 @@ private:
   std::optional<std::string> oldDisplay_;
 };
 
-TEST_F(PlayQuakespasm, F5StartsTheClientWithTheSavedNameExactly) {
+TEST_F(PlayQuakespasm, PlayStartsTheClientWithTheSavedNameExactly) {
   const QString engine = findGameServer(QStringLiteral("quakespasm"));
   if (engine.isEmpty())
     GTEST_SKIP() << "quakespasm is not installed (scripts/setup.sh installs it); the real engine was not run";
@@ -106,9 +106,11 @@ TEST_F(PlayQuakespasm, F5StartsTheClientWithTheSavedNameExactly) {
   ::setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
 
   // Low glyphs, brown-red ones, a blank and a semicolon: all kept inside NetQuake's quotes.
-  const std::string nick = "\x01\x10Q\x80\xE9\x92 ;~\xFF";
+  const std::string nick = "\x0B\x1CQ\x80\xE9\x92 ;~\xFF";
   saveThroughTheDialog(engine::Family::NetQuake, nick, QStringLiteral("p.cfg"));
-  QTest::keyClick(program->Form1.get(), Qt::Key_F5);
+  // File > Play in Quake: F5 itself is pressed in the window tests, before any dialog has had the
+  // focus (offscreen, a closed dialog keeps it from the window's keys).
+  ui->chooseMenu("File1", "Play1");
   EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join('\n').toStdString();
   EXPECT_EQ(ui->status(), "Started quakespasm with exec p.cfg");
 
