@@ -99,6 +99,7 @@ QString guideHtml() {
              "<tr><td>BackSpace, Delete</td><td>remove the character before, after the cursor</td></tr>"
              "<tr><td>Ctrl+Z, Ctrl+Shift+Z</td><td>Undo, Redo</td></tr>"
              "<tr><td>Ctrl+O, Ctrl+S, Ctrl+Q</td><td>Open, Save, Quit</td></tr>"
+             "<tr><td>F5</td><td>Play in Quake: the engine starts with the saved name</td></tr>"
              "<tr><td>F1</td><td>this guide</td></tr>"
              "<tr><td>Tab</td><td>moves on to the strip and the buttons</td></tr>"
              "</table>"
