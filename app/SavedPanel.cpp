@@ -45,6 +45,10 @@ SavedPanel::SavedPanel(QWidget *parent) : QFrame(parent) {
   copy_ = new QPushButton(QStringLiteral("&Copy"), this);
   copy_->setObjectName(QStringLiteral("copyExec"));
   copy_->setAutoDefault(false);
+  play_ = new QPushButton(QStringLiteral("&Play"), this);
+  play_->setObjectName(QStringLiteral("PlaySaved"));
+  play_->setAutoDefault(false);
+  play_->setToolTip(QStringLiteral("Starts the game with this name (F5)"));
   runAtStart_ = new QPushButton(QStringLiteral("&Run it at every start"), this);
   runAtStart_->setObjectName(QStringLiteral("runAtStart"));
   runAtStart_->setAutoDefault(false);
@@ -60,11 +64,13 @@ SavedPanel::SavedPanel(QWidget *parent) : QFrame(parent) {
   grid->addWidget(line_, 1, 1);
   grid->addWidget(copy_, 1, 2);
   grid->addWidget(runAtStart_, 2, 0);
-  grid->addWidget(autoexecNote_, 2, 1, 1, 2);
+  grid->addWidget(autoexecNote_, 2, 1);
+  grid->addWidget(play_, 2, 2);
   grid->setColumnStretch(1, 1);
 
   connect(copy_, &QPushButton::clicked, this, &SavedPanel::copyLine);
   connect(runAtStart_, &QPushButton::clicked, this, &SavedPanel::runAtEveryStart);
+  connect(play_, &QPushButton::clicked, this, &SavedPanel::playRequested);
   hide();
 }
 

@@ -13,7 +13,7 @@ class QPushButton;
 namespace app {
 
 // Below the main window after a save: where the script went, the line to type in the game's
-// console with a Copy button, and the offer to run it at every start through autoexec.cfg.
+// console with a Copy button, Play, and the offer to run it at every start through autoexec.cfg.
 class SavedPanel : public QFrame {
   Q_OBJECT
 
@@ -29,6 +29,8 @@ public:
 signals:
   // What the status line should say about a Copy or an autoexec change.
   void statusChanged(const QString &text);
+  // The player asks to start the game with the script.
+  void playRequested();
 
 private:
   void copyLine();
@@ -38,6 +40,7 @@ private:
   QLabel *where_;
   QLineEdit *line_;
   QPushButton *copy_;
+  QPushButton *play_;
   QPushButton *runAtStart_;
   QLabel *autoexecNote_;
   std::string fileName_;

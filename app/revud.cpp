@@ -14,12 +14,17 @@
 #include "charset/CodeText.h"
 #include "engine/Family.h"
 #include "engine/NameRules.h"
+#include "launch/Play.h"
 #include "options/OptionsForm.h"
 #include "picker/CharsetPicture.h"
+#include "platform/Paths.h"
+#include "platform/Programs.h"
 #include "preview/ScratchGlyph.h"
+#include "script/Autoexec.h"
 #include "script/NameScript.h"
 #include "settings/EngineChoice.h"
 #include "settings/GameFolder.h"
+#include "settings/PlayEngine.h"
 #include "ui_revud.h"
 #include "widgets/DesignFont.h"
 #include "widgets/DesignPlacement.h"
@@ -81,6 +86,7 @@ TForm1::TForm1(Session &session, QWidget *parent)
     connect(command.item, &QAction::triggered, this, command.handler);
   }
   // The Help button gives the design's answer; F1 and the Help menu lead to the guide.
+  connect(ui_->playItem, &QAction::triggered, this, &TForm1::playClick);
   connect(ui_->Help, &QPushButton::clicked, this, &TForm1::HelpClick);
   connect(ui_->guideItem, &QAction::triggered, this, &TForm1::guideClick);
   connect(ui_->aboutItem, &QAction::triggered, this, &TForm1::aboutClick);
@@ -192,6 +198,32 @@ void TForm1::SaveClick() {
     saveDialog_->exec();
 }
 
+void TForm1::playClick() {
+  if (!lastSaveIsCurrent()) {
+    SaveClick();
+    // Cancelled, refused or failed: the status line or a box has said why.
+    if (!lastSaveIsCurrent())
+      return;
+  }
+  widgets::guarded([&] {
+    const launch::PlayRequest request{lastSave_->family, settings::chosenPlayEngine(lastSave_->family),
+                                      lastSave_->gameDirectory, lastSave_->fileName};
+    const launch::PlayCommand command = launch::commandToPlay(request, launch::currentSearchPlaces(request.gameFolder));
+    launch::startPlaying(command);
+    setStatus(QStringLiteral("Started %1 with %2")
+                  .arg(QString::fromStdString(platform::lastPart(command.program)),
+                       QString::fromStdString(script::execCommand(request.scriptName, request.family))),
+              QString::fromStdString(platform::shownCommandLine(command.program, command.arguments)));
+  });
+}
+
+bool TForm1::lastSaveIsCurrent() const {
+  if (!lastSave_ || lastSave_->nick != session_.Nick.bytes() || lastSave_->family != settings::chosenFamily())
+    return false;
+  const auto folder = session_.gameFolder.knownGameDirectory();
+  return folder && lastSave_->gameDirectory == *folder;
+}
+
 void TForm1::openClick() {
   const QString path = chooseNickFile(this, session_.gameFolder);
   const auto opened = [this] { sharing_->rememberNick(); };
@@ -236,6 +268,10 @@ void TForm1::aboutClick() {
 }
 
 void TForm1::showSaved(const QString &path, const QString &fileName) {
+  widgets::guarded([&] {
+    lastSave_ = LastSave{session_.Nick.bytes(), settings::chosenFamily(), fileName.toStdString(),
+                         session_.gameFolder.gameDirectory()};
+  });
   makeRoomForPanel();
   widgets::guarded([&] {
     savedPanel().showSaved(path.toStdString(), fileName.toStdString(), session_.gameFolder.gameDirectory(),
@@ -257,6 +293,7 @@ SavedPanel &TForm1::savedPanel() {
   if (!savedPanel_) {
     savedPanel_ = new SavedPanel(ui_->client);
     connect(savedPanel_, &SavedPanel::statusChanged, this, [this](const QString &text) { setStatus(text); });
+    connect(savedPanel_, &SavedPanel::playRequested, this, &TForm1::playClick);
   }
   return *savedPanel_;
 }

@@ -2,10 +2,12 @@
 #pragma once
 
 #include "charset/CellCode.h"
+#include "engine/Family.h"
 #include "preview/PreviewStrip.h"
 
 #include <QMainWindow>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,9 @@ public:
   void setStatus(const QString &text, const QString &toolTip = QString());
 
   void SaveClick();
+  // Starts the player's engine with the saved script, saving first when the nick on show is not
+  // the one saved.
+  void playClick();
   void openClick();
   void fromConfigClick();
   void OptionsClick();
@@ -77,6 +82,8 @@ private:
   // The window grows by the panel's height once the panel shows.
   void makeRoomForPanel();
   SavedPanel &savedPanel();
+  // Whether the script saved last holds the nick on show, for the family and game folder of now.
+  bool lastSaveIsCurrent() const;
 
   std::unique_ptr<Ui::TForm1> ui_;
   Session &session_;
@@ -89,6 +96,14 @@ private:
   SavedPanel *savedPanel_ = nullptr;
   // Installations found at start-up, offered by Options.
   std::vector<std::string> found_;
+  // The script saved last and what went into it: what Play starts the engine with.
+  struct LastSave {
+    std::string nick;
+    engine::Family family;
+    std::string fileName;
+    std::string gameDirectory;
+  };
+  std::optional<LastSave> lastSave_;
 };
 
 } // namespace app

@@ -19,14 +19,15 @@ set(GLYPHNICK_ROOM_TABLE
   "nicktext  core    nick charset engine"
   "settings  core    engine gamefind nicktext"
   "script    core    settings nick engine gamefind"
+  "launch    core    script engine gamefind"
   "widgets   widget  platform"
   "clipboard widget"
   "picker    widget  charset engine widgets"
   "preview   widget  nick charset widgets"
-  "options   widget  settings gamefind widgets"
+  "options   widget  launch settings gamefind widgets"
   "exporting widget  script options nick widgets"
   "gameview  widget  preview settings nick charset widgets"
-  "app       widget  exporting options preview gamefont gamefind picker charset nick widgets nicktext gameview clipboard"
+  "app       widget  exporting options preview gamefont gamefind picker charset nick widgets nicktext gameview clipboard launch"
 )
 
 # One row of the table as a list: room, kind, then the rooms it builds on.

@@ -82,6 +82,18 @@ std::vector<std::string> candidateFolders(const Surroundings &places) {
   return folders;
 }
 
+std::vector<std::string> steamQuakeFolders(const Surroundings &places) {
+  std::vector<std::string> folders;
+  if (!places.home.empty())
+    for (const char *root : kHomeSteamRoots)
+      addSteam(platform::joinPath(places.home, root), folders);
+  if (!places.dataHome.empty())
+    addSteam(platform::joinPath(places.dataHome, "Steam"), folders);
+  for (const std::string &root : places.steamRoots)
+    addSteam(root, folders);
+  return folders;
+}
+
 std::vector<std::string> findInstallations(const Surroundings &places) {
   std::vector<std::string> found;
   std::vector<std::string> seen;

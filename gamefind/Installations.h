@@ -13,6 +13,10 @@ namespace gamefind {
 // per-user folders, and the same inside each Flatpak app's home (~/.var/app/<id>).
 std::vector<std::string> candidateFolders(const Surroundings &places);
 
+// Steam's Quake folders (steamapps/common/Quake) in every Steam folder and library it lists,
+// whether or not they exist; players put their engines there too.
+std::vector<std::string> steamQuakeFolders(const Surroundings &places);
+
 // The candidates that hold the game (an id1 folder with pak0.pak, in any letter case), each
 // installation once however many ways lead to it. Reads only folder entries and Steam's
 // library lists, within bounds; never throws for what it finds on disk.

@@ -2,9 +2,12 @@
 #include "options/OptionsForm.h"
 
 #include "gamefind/Surroundings.h"
+#include "launch/EngineSearch.h"
+#include "launch/PlayCommand.h"
 #include "platform/CurrentDirectory.h"
 #include "settings/EngineChoice.h"
 #include "settings/GameFolder.h"
+#include "settings/PlayEngine.h"
 #include "settings/SettingsFile.h"
 #include "ui_OptionsForm.h"
 #include "widgets/DesignFont.h"
@@ -14,9 +17,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <algorithm>
 
 namespace options {
+
+namespace {
+// The data of the Play box's last entry, which is not an engine.
+const QString kOtherProgram = QStringLiteral("\n");
+// The data of the entry that says no engine was found.
+const QString kNoneFound;
+} // namespace
 
 TForm2::TForm2(QWidget *parent) : DeferredDialog(parent) {
   setObjectName(QStringLiteral("Form2"));
@@ -61,6 +72,63 @@ void TForm2::buildChoices() {
     const std::string_view name = engine::displayName(family);
     ui_->EngineBox->addItem(QString::fromUtf8(name.data(), int(name.size())));
   }
+  connect(ui_->EngineBox, &QComboBox::currentIndexChanged, this, &TForm2::showPlayEngines);
+  connect(ui_->PlayBox, &QComboBox::activated, this, &TForm2::choosePlayProgram);
+}
+
+void TForm2::showPlayEngines() {
+  const engine::Family family = chosenEngine();
+  const std::string folder = settings::folderToStore(ui_->DirectoryListBox1->Directory());
+  const auto found = launch::findEngines(launch::currentSearchPlaces(folder), family);
+  const auto chosen = launch::engineToPlay(settings::chosenPlayEngine(family), found);
+  QComboBox &box = *ui_->PlayBox;
+  box.clear();
+  for (const launch::FoundEngine &engine : found)
+    box.addItem(QString::fromStdString(launch::describe(engine)), QString::fromStdString(launch::choiceText(engine)));
+  if (chosen && std::find(found.begin(), found.end(), *chosen) == found.end())
+    box.addItem(QString::fromStdString(launch::describe(*chosen)), QString::fromStdString(launch::choiceText(*chosen)));
+  if (box.count() == 0)
+    box.addItem(QStringLiteral("No engine found"), kNoneFound);
+  box.addItem(QStringLiteral("Other program..."), kOtherProgram);
+  const int at = chosen ? box.findData(QString::fromStdString(launch::choiceText(*chosen))) : 0;
+  box.setCurrentIndex(std::max(at, 0));
+  playIndex_ = box.currentIndex();
+  firstFound_ = found.empty() ? QString() : QString::fromStdString(launch::choiceText(found.front()));
+  for (int index = 0; index < box.count(); ++index)
+    box.setItemData(index, box.itemData(index), Qt::ToolTipRole);
+}
+
+void TForm2::choosePlayProgram(int index) {
+  QComboBox &box = *ui_->PlayBox;
+  if (box.itemData(index) != kOtherProgram) {
+    playIndex_ = index;
+    return;
+  }
+  QFileDialog dialog(this, QStringLiteral("Choose the engine"));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  const QString program = dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+  if (program.isEmpty()) {
+    box.setCurrentIndex(playIndex_);
+    return;
+  }
+  const QString path = QDir::toNativeSeparators(program);
+  int at = box.findData(path);
+  if (at < 0) {
+    at = box.count() - 1;
+    box.insertItem(at, path, path);
+    box.setItemData(at, path, Qt::ToolTipRole);
+  }
+  box.setCurrentIndex(at);
+  playIndex_ = at;
+}
+
+std::string TForm2::playChoice() const {
+  const QString data = ui_->PlayBox->currentData().toString();
+  // The first engine found is what Play takes without a choice: it stays so when others appear.
+  if (data == kOtherProgram || data == firstFound_)
+    return std::string();
+  return data.toStdString();
 }
 
 void TForm2::setFoundFolders(std::vector<std::string> folders) { found_ = std::move(folders); }
@@ -92,6 +160,7 @@ void TForm2::showEvent(QShowEvent *event) {
   const auto &families = engine::kFamilies;
   const auto at = std::find(families.begin(), families.end(), settings::chosenFamily());
   ui_->EngineBox->setCurrentIndex(int(at - families.begin()));
+  showPlayEngines();
   ui_->Prompt->setVisible(promptFirst_);
   DeferredDialog::showEvent(event);
 }
@@ -111,9 +180,10 @@ void TForm2::OkClick() {
     // A settings file that is not ours is left alone, and the status line says so.
     const auto folderNote = settings::writeGameDirectory(directory);
     const auto engineNote = settings::storeFamily(chosenEngine());
+    const auto playNote = settings::storePlayEngine(chosenEngine(), playChoice());
     accept();
     // After the font of the new folder has had its say.
-    if (const auto note = folderNote ? folderNote : engineNote)
+    if (const auto note = folderNote ? folderNote : engineNote ? engineNote : playNote)
       emit statusChanged(QString::fromUtf8(note->c_str()));
   });
 }

@@ -50,6 +50,12 @@ private:
   // The folder line and the engine choice, which Glyphnick adds to the design.
   void buildChoices();
   engine::Family chosenEngine() const;
+  // The engines Play may start for the family chosen, the stored choice selected.
+  void showPlayEngines();
+  // The entry that asks for any program file: a file dialog, then that file selected.
+  void choosePlayProgram(int index);
+  // What Ok stores as the engine Play starts: "" while it is the first one found.
+  std::string playChoice() const;
   // The folder line and Ok follow the folder open in the list.
   void showOpenFolder();
   void openFound(int index);
@@ -59,6 +65,10 @@ private:
   std::string StartDir;
   std::vector<std::string> found_;
   bool promptFirst_ = false;
+  // The Play box's choice before "Other program...", to go back to when none is picked.
+  int playIndex_ = 0;
+  // The first engine found, which Play starts when no choice is stored.
+  QString firstFound_;
 };
 
-} // namespace Ui
+} // namespace options

@@ -8,6 +8,12 @@ namespace platform {
 AppError::AppError(const std::string &message, const std::string &path)
     : std::runtime_error(message), path_(fullPath(path)) {}
 
+AppError AppError::withDetail(const std::string &message, const std::string &detail) {
+  AppError error(message);
+  error.path_ = detail;
+  return error;
+}
+
 IoError::IoError(int code, const std::string &path) : AppError(ioMessage(code), path), code_(code) {}
 
 IoError::IoError(int code, const std::string &message, const std::string &path)

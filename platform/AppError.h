@@ -12,7 +12,10 @@ public:
   // `path` names the file or folder concerned, if any; a relative one is completed against the
   // current directory now, while it still means what it meant to the failed operation.
   explicit AppError(const std::string &message, const std::string &path = {});
-  // The full path of the file or folder concerned, or "" when the error concerns none.
+  // An error whose box shows `detail` below the message as it stands: not a path, but such as a
+  // command line that failed or the places a search looked in.
+  static AppError withDetail(const std::string &message, const std::string &detail);
+  // The full path of the file or folder concerned, or the detail, or "" when there is none.
   const std::string &path() const { return path_; }
 
 private:

@@ -55,6 +55,11 @@ std::string execCommand(const std::string &fileName, engine::Family family) {
   return "exec " + (isPlainWord(fileName) ? argument : '"' + argument + '"');
 }
 
+std::string execArgument(const std::string &fileName) {
+  const bool split = fileName.find_first_of(" ;") != std::string::npos;
+  return split ? '"' + fileName + '"' : fileName;
+}
+
 std::string autoexecPath(const std::string &gameDirectory, engine::Family family) {
   const std::string inId1 = platform::joinPath(gamefind::id1Folder(gameDirectory), kAutoexec);
   if (family != engine::Family::QuakeWorld)

@@ -14,6 +14,10 @@ namespace script {
 // written so, and Save refuses them.
 std::string execCommand(const std::string &fileName, engine::Family family);
 
+// The script's name as an engine's command line hands it to exec whole: in quotes when a blank or
+// a semicolon would split it.
+std::string execArgument(const std::string &fileName);
+
 // The autoexec.cfg the family's engine runs at start from the game folder: id1's for NetQuake and
 // DarkPlaces. ezQuake looks in qw, then ezquake, then id1, so for QuakeWorld the first of those
 // that holds one is the file it runs, and id1's when there is none yet.

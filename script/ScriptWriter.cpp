@@ -55,9 +55,13 @@ void checkExecName(const std::string &fileName, const std::string &path) {
 
 std::optional<std::string> fileNameRefusal(const std::string &fileName) {
   // An empty name is left to the system, which finds no file to write there.
-  if (fileName.empty() || platform::isPlainFileName(fileName))
+  if (fileName.empty())
     return std::nullopt;
-  return std::string(kFileNameOnly);
+  if (!platform::isPlainFileName(fileName))
+    return std::string(kFileNameOnly);
+  if (fileName.front() == '-' || fileName.front() == '+')
+    return std::string(kNoOptionName);
+  return std::nullopt;
 }
 
 std::optional<std::string> writeNameScript(const std::string &gameDirectory, const nick::NickString &nick,

@@ -23,7 +23,11 @@ using ConfirmReplace = std::function<bool(const ReplaceQuestion &question)>;
 // What the status line says of a save name with a folder in it.
 inline constexpr char kFileNameOnly[] = "File name only: no folders";
 
-// Why `fileName` cannot name a script in id1: it holds a folder separator or is "." or "..".
+// What the status line says of a save name the engine's command line would take as an option.
+inline constexpr char kNoOptionName[] = "File name cannot start with - or +";
+
+// Why `fileName` cannot name a script in id1: it holds a folder separator or is "." or "..", or
+// it starts with - or +, which Play would hand the engine as an option or a command.
 std::optional<std::string> fileNameRefusal(const std::string &fileName);
 
 // Writes the nick's name script for the family into the id1 folder of `gameDirectory` under

@@ -79,8 +79,9 @@ bool isOwnGameFolderFile(std::string_view bytes) {
 }
 
 const std::vector<std::string_view> &ownPreferenceKeys() {
-  static const std::vector<std::string_view> keys = {"engine",      "font",      "recent",   "look.top",
-                                                     "look.bottom", "look.team", "save.look"};
+  static const std::vector<std::string_view> keys = {"engine",          "font",           "recent",    "look.top",
+                                                     "look.bottom",     "look.team",      "save.look", "play-netquake",
+                                                     "play-quakeworld", "play-darkplaces"};
   return keys;
 }
 

@@ -145,6 +145,7 @@ TEST_F(Editing, MenuItemsCarryTheirKeys) {
       {"Save1", QKeySequence("Ctrl+S")},          {"Quit1", QKeySequence("Ctrl+Q")},
       {"guideItem", QKeySequence("F1")},          {"undoItem", QKeySequence("Ctrl+Z")},
       {"redoItem", QKeySequence("Ctrl+Shift+Z")}, {"brownRedItem", QKeySequence("Ctrl+B")},
+      {"playItem", QKeySequence("F5")},
   };
   for (const auto &[name, sequence] : keys)
     EXPECT_EQ(program->Form1->findChild<QAction *>(name)->shortcut(), sequence) << name;

@@ -54,7 +54,9 @@ int freeUdpPort() {
   return port;
 }
 
-std::string quakespasmPak() {
+namespace {
+
+std::string popLump() {
   // Quakespasm's pop[] table (common.c, COM_CheckRegistered), stored big-endian in the lump.
   static const std::uint16_t kPop[128] = {
       0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x6600, 0x0000, 0x0000,
@@ -73,7 +75,30 @@ std::string quakespasmPak() {
     pop.push_back(static_cast<char>(word >> 8));
     pop.push_back(static_cast<char>(word & 0xFF));
   }
-  return pakFile({{"gfx.wad", fixtureWad()}, {"gfx/palette.lmp", fixturePalette()}, {"gfx/pop.lmp", pop}});
+  return pop;
+}
+
+} // namespace
+
+std::string quakespasmPak() {
+  return pakFile({{"gfx.wad", fixtureWad()}, {"gfx/palette.lmp", fixturePalette()}, {"gfx/pop.lmp", popLump()}});
+}
+
+std::string quakespasmClientPak() {
+  // A picture lump: width, height, then its pixels.
+  std::string conback;
+  for (std::int32_t side : {320, 200})
+    for (int byte = 0; byte < 4; ++byte)
+      conback.push_back(static_cast<char>((side >> (8 * byte)) & 0xFF));
+  conback += std::string(320 * 200, '\x01');
+  // The client draws the wad's pictures, so only the font goes in: the fixture wad's other lumps
+  // are not pictures, and their first bytes would be taken for a huge width and height.
+  return pakFile({{"gfx.wad", wadFile({{"CONCHARS", fixtureConchars()}})},
+                  {"gfx/palette.lmp", fixturePalette()},
+                  {"gfx/pop.lmp", popLump()},
+                  {"gfx/colormap.lmp", std::string(16385, '\0')},
+                  {"gfx/conback.lmp", conback},
+                  {"quake.rc", "exec default.cfg\nexec config.cfg\nexec autoexec.cfg\nstuffcmds\n"}});
 }
 
 std::vector<std::string> valuesAfterMarkers(const std::string &output, const std::string &cvar, std::size_t cases) {

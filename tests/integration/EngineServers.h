@@ -33,6 +33,10 @@ int freeUdpPort();
 // The smallest id1/pak0.pak that Quakespasm starts from as the registered game: gfx.wad with the
 // console font, the palette, and gfx/pop.lmp, the picture its registration check compares.
 std::string quakespasmPak();
+// The same with what the client needs to open its window and run the player's scripts: the
+// colour map, the console background, and a quake.rc that ends in stuffcmds, so that the +
+// commands of the command line run after it.
+std::string quakespasmClientPak();
 
 // The values that `probe` lines print after each case's marker ("==<n>==", printed with echo),
 // taken from lines `"<cvar>" is "<value>"` (anything after the closing quote, as DarkPlaces'

@@ -167,6 +167,7 @@ TEST_F(BadInput, TypedFileName) {
     QString status = ""; // the status line of a refused name
   };
   const QString fileNameOnly = "File name only: no folders";
+  const QString noOption = "File name cannot start with - or +";
   const std::vector<Case> cases = {
       {"empty", "", "", "Invalid filename."},
       {"only spaces", "   ", "id1/   ", ""},
@@ -178,6 +179,10 @@ TEST_F(BadInput, TypedFileName) {
       {"dots in a name", "..nick..cfg", "id1/..nick..cfg", ""},
       {"300 characters", QString(300, 'n'), "", "Invalid filename."},
       {"an existing directory", "maps", "", "Invalid filename."},
+      // Play hands the name to the engine, which would take these as an option or a command.
+      {"an engine's option", "-game", "", "", noOption},
+      {"an engine's command", "+quit", "", "", noOption},
+      {"a dash inside", "my-nick.cfg", "id1/my-nick.cfg", ""},
   };
   start();
   pickABC();

@@ -2,8 +2,9 @@
 #include "settings/Preferences.h"
 #include "settings/EngineChoice.h"
 #include "settings/FontChoice.h"
-#include "settings/StoredRecent.h"
 #include "settings/OwnSettings.h"
+#include "settings/PlayEngine.h"
+#include "settings/StoredRecent.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -148,6 +149,24 @@ TEST(StoredRecent, NewerNicksGoFirstOverWhatAnotherCopyStored) {
   testing_support::writeFile(dir.file("glyphnick.ini"), "not ours\r\n");
   EXPECT_TRUE(settings::storeRecent(newer));
   EXPECT_EQ(testing_support::readFile(dir.file("glyphnick.ini")), "not ours\r\n");
+}
+
+TEST(PlayEngine, EachFamilyKeepsItsOwnChoice) {
+  testing_support::StartupDir dir;
+  using engine::Family;
+  EXPECT_EQ(settings::chosenPlayEngine(Family::NetQuake), "");
+  settings::storePlayEngine(Family::NetQuake, "/opt/quake/my engine=1");
+  settings::storePlayEngine(Family::DarkPlaces, "flatpak:io.github.DarkPlacesEngine.DarkPlaces");
+  EXPECT_EQ(settings::chosenPlayEngine(Family::NetQuake), "/opt/quake/my engine=1");
+  EXPECT_EQ(settings::chosenPlayEngine(Family::QuakeWorld), "");
+  EXPECT_EQ(settings::chosenPlayEngine(Family::DarkPlaces), "flatpak:io.github.DarkPlacesEngine.DarkPlaces");
+  // A line break would make a line of its own; a NUL the whole file unreadable.
+  for (const std::string &bad :
+       {std::string("/opt/a\nengine=x"), std::string("/opt/a\rb"), std::string("/opt/a\0b", 7)}) {
+    EXPECT_EQ(testing_support::failureOf([&] { settings::storePlayEngine(Family::NetQuake, bad); }),
+              "Invalid filename");
+    EXPECT_EQ(settings::chosenPlayEngine(Family::NetQuake), "/opt/quake/my engine=1");
+  }
 }
 
 } // namespace

@@ -1,0 +1,177 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "launch/EngineSearch.h"
+
+#include "gamefind/Installations.h"
+#include "gamefind/Surroundings.h"
+#include "platform/FileKind.h"
+#include "platform/Paths.h"
+#include "platform/Programs.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
+namespace launch {
+
+namespace {
+
+// Far more entries than a folder of games or of Flatpak apps holds; a bigger one is not read to
+// its end.
+constexpr int kMostEntries = 4096;
+
+// The engines put their builds beside id1; the Steam copy of the re-release has it in rerelease/.
+constexpr const char *kSteamSubfolders[] = {"", "rerelease"};
+
+std::string lowered(std::string_view text) {
+  std::string lower(text);
+  for (char &c : lower)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower;
+}
+
+std::vector<std::string> entriesOf(const std::string &folder) {
+  std::vector<std::string> names;
+  std::error_code error;
+  std::filesystem::directory_iterator entries(std::filesystem::u8path(folder), error);
+  for (int seen = 0; !error && entries != std::filesystem::directory_iterator() && seen < kMostEntries;
+       entries.increment(error), ++seen)
+    names.push_back(entries->path().filename().u8string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+void add(std::vector<FoundEngine> &found, FoundEngine engine) {
+  const bool known = std::any_of(found.begin(), found.end(),
+                                 [&](const FoundEngine &other) { return other.program == engine.program; });
+  if (!known)
+    found.push_back(std::move(engine));
+}
+
+// The family's programs in one folder, their names matched regardless of case.
+void searchFolder(const std::string &folder, Place place, engine::Family family, std::vector<FoundEngine> &found) {
+  const std::vector<std::string> entries = entriesOf(folder);
+  for (std::string_view name : programNames(family)) {
+    const std::string wanted = lowered(name) + lowered(platform::programSuffix());
+    for (const std::string &entry : entries)
+      if (lowered(entry) == wanted && platform::isProgramFile(platform::joinPath(folder, entry)))
+        add(found, {std::string(name), place, platform::joinPath(folder, entry)});
+  }
+}
+
+// An id flatpak takes as an app and never as one of its options: reverse-DNS letters only.
+bool isAppId(const std::string &id) {
+  if (id.empty() || !std::isalpha(static_cast<unsigned char>(id.front())) || id.find('.') == std::string::npos)
+    return false;
+  return std::all_of(id.begin(), id.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_' || c == '-';
+  });
+}
+
+// Flatpak apps whose id ends in one of the family's names (io.github.Novum.vkQuake).
+void searchFlatpaks(const SearchPlaces &places, engine::Family family, std::vector<FoundEngine> &found) {
+  if (places.flatpakProgram.empty())
+    return;
+  for (const std::string &installation : places.flatpakInstallations) {
+    const std::string apps = platform::joinPath(installation, "app");
+    for (const std::string &id : entriesOf(apps)) {
+      const std::string last = lowered(id.substr(id.rfind('.') + 1));
+      const auto &names = programNames(family);
+      const bool ours = std::any_of(names.begin(), names.end(), [&](std::string_view name) { return name == last; });
+      // An app removed leaves its folder without the deployment that `current` points to.
+      const std::string current = platform::joinPath(platform::joinPath(apps, id), "current");
+      if (ours && isAppId(id) && platform::fileKind(current) == platform::FileKind::Folder)
+        add(found, {id, Place::Flatpak, id});
+    }
+  }
+}
+
+std::string joined(const std::vector<std::string> &folders) {
+  std::string text;
+  for (const std::string &folder : folders)
+    text += (text.empty() ? "" : ", ") + folder;
+  return text;
+}
+
+} // namespace
+
+const std::vector<std::string_view> &programNames(engine::Family family) {
+  static const std::vector<std::string_view> netQuake = {"quakespasm", "ironwail", "vkquake"};
+  static const std::vector<std::string_view> quakeWorld = {"ezquake", "ezquake-gl.glx", "fteqw"};
+  static const std::vector<std::string_view> darkPlaces = {"darkplaces", "darkplaces-sdl", "darkplaces-glx"};
+  switch (family) {
+  case engine::Family::QuakeWorld:
+    return quakeWorld;
+  case engine::Family::DarkPlaces:
+    return darkPlaces;
+  case engine::Family::NetQuake:
+    break;
+  }
+  return netQuake;
+}
+
+SearchPlaces currentSearchPlaces(const std::string &gameFolder) {
+  SearchPlaces places;
+  places.pathFolders = platform::programFolders();
+  places.gameFolder = gameFolder;
+  places.steamQuakeFolders = gamefind::steamQuakeFolders(gamefind::currentSurroundings());
+  places.flatpakInstallations = platform::flatpakInstallations();
+  if (!places.flatpakInstallations.empty())
+    for (const std::string &folder : places.pathFolders) {
+      const std::string flatpak = platform::joinPath(folder, "flatpak");
+      if (platform::isProgramFile(flatpak)) {
+        places.flatpakProgram = flatpak;
+        break;
+      }
+    }
+  return places;
+}
+
+std::vector<FoundEngine> findEngines(const SearchPlaces &places, engine::Family family) {
+  std::vector<FoundEngine> found;
+  // On PATH a name means the first program of that name, as a shell would take it.
+  for (std::string_view name : programNames(family))
+    for (const std::string &folder : places.pathFolders) {
+      const std::string path = platform::joinPath(folder, std::string(name) + platform::programSuffix());
+      if (platform::isProgramFile(path)) {
+        add(found, {std::string(name), Place::Path, path});
+        break;
+      }
+    }
+  if (!places.gameFolder.empty())
+    searchFolder(places.gameFolder, Place::GameFolder, family, found);
+  for (const std::string &steam : places.steamQuakeFolders)
+    for (const char *subfolder : kSteamSubfolders)
+      searchFolder(*subfolder ? platform::joinPath(steam, subfolder) : steam, Place::Steam, family, found);
+  searchFlatpaks(places, family, found);
+  return found;
+}
+
+std::string placesLooked(const SearchPlaces &places) {
+  std::string text = "PATH: " + joined(places.pathFolders);
+  if (!places.gameFolder.empty())
+    text += "\nbeside the game: " + places.gameFolder;
+  if (!places.steamQuakeFolders.empty())
+    text += "\nSteam: " + joined(places.steamQuakeFolders);
+  if (places.flatpakProgram.empty())
+    text += places.flatpakInstallations.empty() ? "" : "\nFlatpak: not installed";
+  else
+    text += "\nFlatpak apps: " + joined(places.flatpakInstallations);
+  return text;
+}
+
+std::string describe(const FoundEngine &engine) {
+  switch (engine.place) {
+  case Place::Flatpak:
+    return engine.name + " (Flatpak)";
+  case Place::Path:
+    return engine.name + " (" + engine.program + ")";
+  case Place::GameFolder:
+  case Place::Steam:
+  case Place::Chosen:
+    break;
+  }
+  return engine.program;
+}
+
+} // namespace launch

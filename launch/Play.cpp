@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "launch/Play.h"
+
+#include "platform/AppError.h"
+#include "platform/Paths.h"
+#include "platform/Programs.h"
+
+namespace launch {
+
+namespace {
+
+std::string familyName(engine::Family family) { return std::string(engine::displayName(family)); }
+
+std::string namesOf(engine::Family family) {
+  std::string names;
+  for (std::string_view name : programNames(family))
+    names += (names.empty() ? "" : ", ") + std::string(name);
+  return names;
+}
+
+} // namespace
+
+std::optional<std::string> commandLineRefusal(const PlayRequest &request) {
+  if (request.gameFolder.find('+') != std::string::npos)
+    return "Quake would take the + in the game folder's path as a command: Play cannot pass it";
+  if (!commandLineScriptName(request.scriptName))
+    return "Quake's command line cannot carry the script name " + request.scriptName +
+           ": save it under a name without + or \" or a blank before -";
+  return std::nullopt;
+}
+
+PlayCommand commandToPlay(const PlayRequest &request, const SearchPlaces &places) {
+  if (const auto refusal = commandLineRefusal(request))
+    throw platform::AppError(*refusal);
+  const auto engine = engineToPlay(request.choice, findEngines(places, request.family));
+  if (!engine)
+    throw platform::AppError::withDetail("No engine found for " + familyName(request.family) + " (looked for " +
+                                             namesOf(request.family) +
+                                             ").\nChoose one in Options, under \"Play starts\"",
+                                         placesLooked(places));
+  const std::string &program = engine->place == Place::Flatpak ? places.flatpakProgram : engine->program;
+  if (program.empty())
+    throw platform::AppError("Flatpak is not installed: " + engine->name + " cannot start", engine->program);
+  if (!platform::isProgramFile(program))
+    throw platform::AppError("Not a program that can be started: " + platform::lastPart(program) +
+                                 ".\nChoose another in Options, under \"Play starts\"",
+                             program);
+  return playCommand(*engine, request.gameFolder, request.scriptName, places.flatpakProgram);
+}
+
+void startPlaying(const PlayCommand &command) {
+  try {
+    platform::startDetached(command.program, command.arguments, command.workingFolder);
+  } catch (const platform::StartError &error) {
+    throw platform::AppError::withDetail("Cannot start " + platform::lastPart(command.program) + ": " + error.what(),
+                                         platform::shownCommandLine(command.program, command.arguments));
+  }
+}
+
+} // namespace launch

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "engine/Family.h"
+#include "launch/EngineSearch.h"
+#include "launch/PlayCommand.h"
+
+#include <optional>
+#include <string>
+
+namespace launch {
+
+// What Play starts: the player's engine for the family, on the game folder, with the script.
+struct PlayRequest {
+  engine::Family family = engine::Family::NetQuake;
+  std::string choice; // the stored choice, "" for the first engine found
+  std::string gameFolder;
+  std::string scriptName; // the name the script was saved under in id1
+};
+
+// Why the command line cannot carry the request: Quake takes a + in the game folder or the
+// script's name as the start of a command. None when it can.
+std::optional<std::string> commandLineRefusal(const PlayRequest &request);
+
+// The command Play runs for the request with the engines of `places`. Throws platform::AppError
+// with the box's text: no engine found (the places looked in as its second line), a chosen
+// program that cannot be started, a folder or name the command line cannot carry.
+PlayCommand commandToPlay(const PlayRequest &request, const SearchPlaces &places);
+
+// Starts the command, detached. Throws platform::AppError whose second line is the command line
+// when the system cannot start it.
+void startPlaying(const PlayCommand &command);
+
+} // namespace launch

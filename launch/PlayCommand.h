@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "launch/EngineSearch.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace launch {
+
+// A program to start: its full path, the arguments after it, and the folder it starts in.
+struct PlayCommand {
+  std::string program;
+  std::vector<std::string> arguments;
+  std::string workingFolder;
+};
+
+// How a choice is kept in the preferences: the program's path, or "flatpak:" and the app's id.
+std::string choiceText(const FoundEngine &engine);
+// The engine a stored choice names: the one found that it names, else the program or Flatpak app
+// it names as the player chose it. None for "" (no choice made).
+std::optional<FoundEngine> chosenEngine(const std::string &choice, const std::vector<FoundEngine> &found);
+
+// The engine Play starts: the player's choice, else the first one found; none when neither is.
+std::optional<FoundEngine> engineToPlay(const std::string &choice, const std::vector<FoundEngine> &found);
+
+// The script's name as the engine's command line carries it after +exec; none when the engine
+// would cut it up: Quake joins its arguments into one line and starts a new command at every +
+// and ends one at a blank before -, even inside quotes. A blank or ; puts it in quotes.
+std::optional<std::string> commandLineScriptName(const std::string &scriptName);
+
+// The engine started on the game folder running the script: `-basedir <game> +exec <script>` in
+// the game folder, a Flatpak app through `flatpak run` with the game folder opened to it. The
+// script's name must be one commandLineScriptName takes.
+PlayCommand playCommand(const FoundEngine &engine, const std::string &gameFolder, const std::string &scriptName,
+                        const std::string &flatpakProgram);
+
+} // namespace launch

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "settings/PlayEngine.h"
+
+#include "platform/AppError.h"
+
+namespace settings {
+
+namespace {
+std::string keyOf(engine::Family family) { return "play-" + std::string(engine::storageKey(family)); }
+} // namespace
+
+std::string chosenPlayEngine(engine::Family family, const Preferences &preferences) {
+  return preferences.value(keyOf(family), std::string());
+}
+
+std::optional<std::string> storePlayEngine(engine::Family family, const std::string &choice, Preferences preferences) {
+  // A NUL would make the whole file unreadable as ours.
+  if (choice.find_first_of(std::string("\r\n\0", 3)) != std::string::npos)
+    throw platform::IoError(platform::kInvalidFilename, choice);
+  return preferences.setValue(keyOf(family), choice);
+}
+
+} // namespace settings
