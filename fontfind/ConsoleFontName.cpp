@@ -50,7 +50,8 @@ std::string charsetNameIn(const std::string &text, const std::string &current) {
 
 std::string ezQuakeCharsetName(const std::string &gameFolder, const std::string &home) {
   const std::string inGame = platform::joinPath(gameFolder, "ezquake/configs/config.cfg");
-  const std::string inHome = home.empty() ? std::string() : platform::joinPath(home, ".ezquake/ezquake/configs/config.cfg");
+  const std::string inHome =
+      home.empty() ? std::string() : platform::joinPath(home, ".ezquake/ezquake/configs/config.cfg");
   const auto gameTime = writtenAt(inGame), homeTime = inHome.empty() ? std::nullopt : writtenAt(inHome);
   std::string name = kEzQuakeDefaultCharset;
   if (gameTime || homeTime)

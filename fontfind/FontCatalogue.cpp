@@ -33,7 +33,8 @@ bool staysInside(const std::string &name) {
 
 // The first of `base`.<extension> the search holds, extension by extension, as the engines try
 // them.
-std::optional<Found> firstOf(SearchPath &search, const std::string &base, std::initializer_list<const char *> extensions) {
+std::optional<Found> firstOf(SearchPath &search, const std::string &base,
+                             std::initializer_list<const char *> extensions) {
   for (const char *extension : extensions)
     if (auto found = search.find(base + "." + extension))
       return found;
@@ -174,7 +175,8 @@ gamefont::RgbaImage loadChoice(const FontChoice &choice, const FontCatalogue &ca
       image = gamefont::readPcx(bytes, name);
     else if (extension == "lmp")
       // DarkPlaces draws index 0 of its conchars clear.
-      image = gamefont::readLmp(bytes, name, catalogue.wad && catalogue.wad->palette ? *catalogue.wad->palette : palette, 0);
+      image = gamefont::readLmp(bytes, name,
+                                catalogue.wad && catalogue.wad->palette ? *catalogue.wad->palette : palette, 0);
     else
       image = decoder(bytes, name);
     gamefont::checkCharsetSides(name, image.width, image.height);

@@ -16,8 +16,8 @@ namespace fontfind {
 
 // A console font found for the View menu: a charset picture or the wad's CONCHARS.
 struct FontChoice {
-  std::string label;  // "ezQuake charset mine", "Wad font"
-  std::string source; // "qw/textures/charsets/mine.png", "id1/pak0.pak"
+  std::string label;         // "ezQuake charset mine", "Wad font"
+  std::string source;        // "qw/textures/charsets/mine.png", "id1/pak0.pak"
   std::optional<Found> file; // the charset picture; none for the wad font
   bool wad = false;
   // Codes 160-255 drawn as FTE draws them: the glyph 128 below, tinted, not the picture's own.
