@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/FontSwitch.h"
 
+#include "app/CharsetFace.h"
+#include "app/FontMenu.h"
 #include "app/Session.h"
+#include "gamefind/Surroundings.h"
 #include "gamefont/FontError.h"
 #include "gamefont/GameFont.h"
 #include "gamefont/GlyphSheet.h"
+#include "settings/EngineChoice.h"
 #include "preview/PreviewStrip.h"
 #include "settings/GameFolder.h"
 #include "settings/Preferences.h"
@@ -59,6 +63,14 @@ FontSwitch::FontSwitch(Parts parts, QObject *parent) : QObject(parent), parts_(s
   }
   connect(parts_.gameFont, &QAction::triggered, this, [this] { choose(true); });
   connect(parts_.glyphnickFont, &QAction::triggered, this, [this] { choose(false); });
+  menu_ = new FontMenu(parts_.gameFont, parts_.glyphnickFont, group, this);
+  connect(menu_, &FontMenu::chosen, this, [this](std::size_t choice) {
+    widgets::guarded([&] {
+      showChoice(choice);
+      if (const auto note = settings::Preferences().setValue(kFontKey, kGameFont))
+        emit statusChanged(QString::fromUtf8(note->c_str()));
+    });
+  });
 }
 
 void FontSwitch::startUp() {
@@ -103,33 +115,67 @@ void FontSwitch::showGameFont(bool quietWhenAbsent) {
       emit statusChanged(QStringLiteral("No game folder chosen, showing Glyphnick's font"));
     return;
   }
-  std::optional<gamefont::GameFont> font;
-  try {
-    font = gamefont::loadGameFont(folder);
-  } catch (const gamefont::FontError &error) {
-    // The file and its fault fill the status line; the picture shows which font is left.
-    showShipped();
-    emit statusChanged(QString::fromUtf8(error.what()));
+  catalogue_ = fontfind::findFonts(settings::chosenFamily(), folder, gamefind::currentSurroundings().home);
+  menu_->list(catalogue_);
+  if (catalogue_.engineDefault)
+    return showChoice(*catalogue_.engineDefault);
+  if (!catalogue_.problems.empty()) {
+    // The file and its fault fill the status line; the font shown stays.
+    if (!gameShown_)
+      showShipped();
+    emit statusChanged(QString::fromUtf8(catalogue_.problems.front().c_str()));
     return;
   }
-  if (!font) {
-    showShipped();
-    if (!quietWhenAbsent)
-      emit statusChanged(QStringLiteral("No game font found in id1, showing Glyphnick's font"));
-    return;
-  }
+  showShipped();
+  if (!quietWhenAbsent)
+    emit statusChanged(QStringLiteral("No game font found in id1, showing Glyphnick's font"));
+}
+
+void FontSwitch::showChoice(std::size_t choice) {
+  const fontfind::FontChoice &chosen = catalogue_.choices.at(choice);
+  const auto &wad = catalogue_.wad;
+  const charset::RgbPalette palette = wad && wad->palette ? *wad->palette : paletteOf(shippedFace().picture);
   Face face;
-  face.table = gamefont::composeGlyphTable(font->conchars);
-  face.palette = font->palette ? *font->palette : paletteOf(shippedFace().picture);
-  face.picture = pictureOf(face.table, face.palette);
+  QString status;
+  if (chosen.wad && !chosen.fteTint && wad) {
+    face.table = gamefont::composeGlyphTable(wad->conchars);
+    face.palette = palette;
+    face.picture = pictureOf(face.table, face.palette);
+    status = QStringLiteral("Showing the game's font from ") + QString::fromStdString(wad->source);
+  } else {
+    try {
+      face = charsetFace(chosen, palette);
+    } catch (const gamefont::FontError &error) {
+      if (!gameShown_)
+        showShipped();
+      emit statusChanged(QString::fromUtf8(error.what()));
+      return;
+    }
+    status = QStringLiteral("Showing ") + QString::fromStdString(chosen.title());
+  }
   show(face, true);
-  emit statusChanged(QStringLiteral("Showing the game's font from ") + QString::fromStdString(font->source));
+  menu_->check(choice);
+  emit statusChanged(status);
+}
+
+FontSwitch::Face FontSwitch::charsetFace(const fontfind::FontChoice &choice, const charset::RgbPalette &palette) const {
+  const gamefont::RgbaImage image = fontfind::loadChoice(choice, catalogue_, decodeCharsetImage, palette);
+  Face face;
+  face.table = reducedGlyphTable(image, palette);
+  face.picture = charsetPicture(image, palette);
+  face.palette = palette;
+  face.ownGlyphs = true;
+  return face;
 }
 
 void FontSwitch::show(const Face &face, bool game) {
   // The scratch picture first: if it fails, the font in use stays whole.
   preview::patchScratchPalette(face.palette);
   parts_.session.GlyphTable = face.table;
+  if (face.ownGlyphs)
+    parts_.strip.setGlyphSource([picture = face.picture](std::uint8_t code) { return preview::glyphOf(picture, code); });
+  else
+    parts_.strip.setGlyphSource(nullptr);
   emit pictureChanged(face.picture);
   gameShown_ = game;
   if (redrawOnChange_)

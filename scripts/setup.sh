@@ -12,7 +12,7 @@ shift || true
 # The build, the tests (with the desktop-entry and AppStream validators, and the real DarkPlaces,
 # Quakespasm and mvdsv servers, mvdsv with the KTX game module), the benchmarks, what the
 # Debian package's dependencies are worked out with, and lintian, which checks that package.
-packages=(cmake make g++ ccache qt6-base-dev libgl-dev libx11-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev
+packages=(cmake make g++ ccache qt6-base-dev libgl-dev libx11-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   desktop-file-utils appstream dpkg-dev file lintian darkplaces-server quakespasm mvdsv ktx)
 "$(dirname "${BASH_SOURCE[0]}")/install-packages.sh" "${packages[@]}"
 

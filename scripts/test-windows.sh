@@ -10,14 +10,14 @@ build="${1:-$root/build-windows}"
 started=$SECONDS
 
 # The cross compiler, Wine to run what it builds, and GoogleTest's sources to build for Windows.
-packages=(cmake make ccache g++-mingw-w64-x86-64-posix wine64 libgtest-dev)
+packages=(cmake make ccache g++-mingw-w64-x86-64-posix wine64 libgtest-dev libz-mingw-w64-dev)
 "$(dirname "${BASH_SOURCE[0]}")/install-packages.sh" "${packages[@]}"
 installed=$SECONDS
 
 # The program must stay buildable for Windows: POSIX headers and the choice of system stay in the
 # file layer (platform/), the only room that has a posix/ and a win32/ side.
 cd "$root"
-rooms=(app charset data engine exporting gamefind gamefont gameview nick nicktext options picker platform preview script
+rooms=(app charset data engine exporting fontfind gamefind gamefont gameview nick nicktext options picker platform preview script
   settings widgets)
 posix_only=$(grep -rlE '#[[:space:]]*include[[:space:]]*<(unistd|fcntl|pwd|grp|dirent|poll|signal|termios|spawn|sys/[a-z_]+)\.h>' \
   --include='*.cpp' --include='*.h' "${rooms[@]}" | grep -v '^platform/posix/' || true)
