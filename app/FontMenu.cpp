@@ -17,8 +17,7 @@ QString menuText(const std::string &text) {
 } // namespace
 
 FontMenu::FontMenu(QAction *gameFont, QAction *glyphnickFont, QActionGroup *group, QObject *parent)
-    : QObject(parent), gameFont_(gameFont), glyphnickFont_(glyphnickFont), group_(group),
-      menu_(nullptr) {
+    : QObject(parent), gameFont_(gameFont), glyphnickFont_(glyphnickFont), group_(group), menu_(nullptr) {
   for (QObject *object : gameFont->associatedObjects())
     if (auto *menu = qobject_cast<QMenu *>(object))
       menu_ = menu;
@@ -31,9 +30,9 @@ void FontMenu::list(const fontfind::FontCatalogue &catalogue) {
     if (item != gameFont_)
       delete item;
   items_.clear();
-  gameFont_->setText(catalogue.engineDefault
-                         ? QStringLiteral("&Game font: ") + menuText(catalogue.choices[*catalogue.engineDefault].title())
-                         : QStringLiteral("&Game font"));
+  gameFont_->setText(catalogue.engineDefault ? QStringLiteral("&Game font: ") +
+                                                   menuText(catalogue.choices[*catalogue.engineDefault].title())
+                                             : QStringLiteral("&Game font"));
   for (std::size_t i = 0; i < catalogue.choices.size(); ++i) {
     if (catalogue.engineDefault == i) {
       items_.push_back(gameFont_);

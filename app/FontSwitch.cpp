@@ -8,8 +8,8 @@
 #include "gamefont/FontError.h"
 #include "gamefont/GameFont.h"
 #include "gamefont/GlyphSheet.h"
-#include "settings/EngineChoice.h"
 #include "preview/PreviewStrip.h"
+#include "settings/EngineChoice.h"
 #include "settings/GameFolder.h"
 #include "settings/Preferences.h"
 #include "settings/SettingsFile.h"
@@ -173,7 +173,8 @@ void FontSwitch::show(const Face &face, bool game) {
   preview::patchScratchPalette(face.palette);
   parts_.session.GlyphTable = face.table;
   if (face.ownGlyphs)
-    parts_.strip.setGlyphSource([picture = face.picture](std::uint8_t code) { return preview::glyphOf(picture, code); });
+    parts_.strip.setGlyphSource(
+        [picture = face.picture](std::uint8_t code) { return preview::glyphOf(picture, code); });
   else
     parts_.strip.setGlyphSource(nullptr);
   emit pictureChanged(face.picture);

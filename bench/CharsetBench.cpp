@@ -84,8 +84,8 @@ void BM_CharsetInPk3(benchmark::State &state) {
     const auto catalogue = fontfind::findFonts(engine::Family::DarkPlaces, game.path(), std::string());
     if (!catalogue.engineDefault)
       return state.SkipWithError("no charset found");
-    const auto image = fontfind::loadChoice(catalogue.choices[*catalogue.engineDefault], catalogue,
-                                            app::decodeCharsetImage, palette);
+    const auto image =
+        fontfind::loadChoice(catalogue.choices[*catalogue.engineDefault], catalogue, app::decodeCharsetImage, palette);
     const QImage picture = app::charsetPicture(image, palette);
     const auto table = app::reducedGlyphTable(image, palette);
     beside.measured(secondsSince(start));

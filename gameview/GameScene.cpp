@@ -34,7 +34,9 @@ public:
       glyph(x, y, nick[i]), x += kGlyph;
     return x;
   }
-  void fill(int x, int y, int width, int height, std::uint8_t index) { items.push_back({x, y, 0, width, height, index}); }
+  void fill(int x, int y, int width, int height, std::uint8_t index) {
+    items.push_back({x, y, 0, width, height, index});
+  }
 
   std::vector<SceneItem> items;
 };

@@ -40,9 +40,9 @@ using ScenePixels = std::vector<std::uint8_t>;
 // One thing the scene draws, in scene pixels: a glyph of 8 x 8, or a box of a palette colour.
 struct SceneItem {
   int x, y;
-  std::uint8_t code;           // the glyph's; for a box, unused
-  int width = 0, height = 0;   // a box's; 0 for a glyph
-  std::uint8_t fill = 0;       // a box's palette index
+  std::uint8_t code;         // the glyph's; for a box, unused
+  int width = 0, height = 0; // a box's; 0 for a glyph
+  std::uint8_t fill = 0;     // a box's palette index
   bool isBox() const { return width > 0; }
 };
 

@@ -52,7 +52,7 @@ protected:
   void expectCharsetPicture(int glyph) {
     const QImage picture = ui->picture()->picture();
     ASSERT_EQ(picture.size(), QSize(16 * glyph, 15 * glyph));
-    for (int code : {'A', 'z', 0x80, 0xC1, 0xFF}) {
+    for (int code : {int('A'), int('z'), 0x80, 0xC1, 0xFF}) {
       const auto cell = charset::cellOfCode(std::uint8_t(code));
       for (int y = 0; y < glyph; y += 3)
         for (int x = 0; x < glyph; ++x)
@@ -115,8 +115,9 @@ TEST_F(CharsetFont, DarkPlacesShowsARunLengthTgaFromAPk3AndTheGameViewDrawsIt) {
   // The nick's glyph at its own size where the chat line starts.
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 16; ++x)
-      if ((shown(16 + x, 4 * 16 + y, 16) & 0xFFFFFF) != 0)
+      if ((shown(16 + x, 4 * 16 + y, 16) & 0xFFFFFF) != 0) {
         ASSERT_EQ(scene.pixel(2 * gameview::kLineLeft + x, 2 * gameview::kChatTop + y), shown(16 + x, 4 * 16 + y, 16));
+      }
   view->sceneArea()->resize(2 * 2 * gameview::kSceneWidth + 4, 2 * 2 * gameview::kSceneHeight + 4);
   EXPECT_EQ(view->scale(), 2);
   EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(' ').toStdString();
