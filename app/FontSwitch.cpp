@@ -79,16 +79,36 @@ void FontSwitch::startUp() {
   (game ? parts_.gameFont : parts_.glyphnickFont)->setChecked(true);
   // The strip is blanked right after, in the palette set here.
   redrawOnChange_ = false;
-  if (game)
+  if (game) {
     showGameFont(true);
-  else
+  } else {
     showShipped();
+    // The menu lists the game's fonts all the same.
+    listFonts();
+  }
   redrawOnChange_ = true;
 }
 
 void FontSwitch::gameFolderChanged() {
-  if (parts_.gameFont->isChecked())
+  // Another font of the game's, picked from the list, gives way to what the engine draws now.
+  if (!parts_.glyphnickFont->isChecked())
     widgets::guarded([&] { showGameFont(false); });
+  else
+    listFonts();
+}
+
+bool FontSwitch::listFonts() {
+  std::string folder;
+  try {
+    folder = settings::gameDirectory();
+  } catch (const platform::AppError &) {
+    catalogue_ = {};
+    menu_->list(catalogue_);
+    return false;
+  }
+  catalogue_ = fontfind::findFonts(settings::chosenFamily(), folder, gamefind::currentSurroundings().home);
+  menu_->list(catalogue_);
+  return true;
 }
 
 void FontSwitch::choose(bool game) {
@@ -105,18 +125,13 @@ void FontSwitch::choose(bool game) {
 }
 
 void FontSwitch::showGameFont(bool quietWhenAbsent) {
-  std::string folder;
-  try {
-    folder = settings::gameDirectory();
-  } catch (const platform::AppError &) {
+  if (!listFonts()) {
     // No tilk.set yet: Options has never been left with Ok.
     showShipped();
     if (!quietWhenAbsent)
       emit statusChanged(QStringLiteral("No game folder chosen, showing Glyphnick's font"));
     return;
   }
-  catalogue_ = fontfind::findFonts(settings::chosenFamily(), folder, gamefind::currentSurroundings().home);
-  menu_->list(catalogue_);
   if (catalogue_.engineDefault)
     return showChoice(*catalogue_.engineDefault);
   if (!catalogue_.problems.empty()) {

@@ -61,6 +61,8 @@ private:
   };
 
   void choose(bool game);
+  // Looks for the game's fonts and lists them in the menu; false without a game folder.
+  bool listFonts();
   // Shows the game's font when it can be had, else Glyphnick's with the reason in the status line.
   void showGameFont(bool quietWhenAbsent);
   // Shows a font of the catalogue; a file that cannot give it is named in the status line and
