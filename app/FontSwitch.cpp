@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/FontSwitch.h"
 
+#include "app/CharsetFace.h"
+#include "app/FontMenu.h"
 #include "app/Session.h"
+#include "gamefind/Surroundings.h"
 #include "gamefont/FontError.h"
 #include "gamefont/GameFont.h"
 #include "gamefont/GlyphSheet.h"
 #include "preview/FontPicture.h"
 #include "preview/PreviewStrip.h"
+#include "settings/EngineChoice.h"
 #include "settings/FontChoice.h"
 #include "widgets/ErrorBox.h"
 
@@ -24,6 +28,14 @@ FontSwitch::FontSwitch(Parts parts, QObject *parent) : QObject(parent), parts_(s
   }
   connect(parts_.gameFont, &QAction::triggered, this, [this] { choose(true); });
   connect(parts_.glyphnickFont, &QAction::triggered, this, [this] { choose(false); });
+  menu_ = new FontMenu(parts_.gameFont, parts_.glyphnickFont, group, this);
+  connect(menu_, &FontMenu::chosen, this, [this](std::size_t choice) {
+    widgets::guarded([&] {
+      showChoice(choice);
+      if (const auto note = settings::storeFont(settings::FontChoice::Game))
+        emit statusChanged(QString::fromUtf8(note->c_str()));
+    });
+  });
 }
 
 void FontSwitch::startUp() {
@@ -32,16 +44,34 @@ void FontSwitch::startUp() {
   (game ? parts_.gameFont : parts_.glyphnickFont)->setChecked(true);
   // The strip is blanked right after, in the palette set here.
   redrawOnChange_ = false;
-  if (game)
+  if (game) {
     showGameFont(true);
-  else
+  } else {
     showShipped();
+    // The menu lists the game's fonts all the same.
+    listFonts();
+  }
   redrawOnChange_ = true;
 }
 
 void FontSwitch::gameFolderChanged() {
-  if (parts_.gameFont->isChecked())
+  // Another font of the game's, picked from the list, gives way to what the engine draws now.
+  if (!parts_.glyphnickFont->isChecked())
     widgets::guarded([&] { showGameFont(false); });
+  else
+    listFonts();
+}
+
+bool FontSwitch::listFonts() {
+  const auto folder = parts_.session.gameFolder.knownGameDirectory();
+  if (!folder) {
+    catalogue_ = {};
+    menu_->list(catalogue_);
+    return false;
+  }
+  catalogue_ = fontfind::findFonts(settings::chosenFamily(), *folder, gamefind::currentSurroundings().home);
+  menu_->list(catalogue_);
+  return true;
 }
 
 void FontSwitch::choose(bool game) {
@@ -58,41 +88,73 @@ void FontSwitch::choose(bool game) {
 }
 
 void FontSwitch::showGameFont(bool quietWhenAbsent) {
-  const auto folder = parts_.session.gameFolder.knownGameDirectory();
-  if (!folder) {
+  if (!listFonts()) {
     // No tilk.set yet: Options has never been left with Ok.
     showShipped();
     if (!quietWhenAbsent)
       emit statusChanged(QStringLiteral("No game folder chosen, showing Glyphnick's font"));
     return;
   }
-  std::optional<gamefont::GameFont> font;
-  try {
-    font = gamefont::loadGameFont(*folder);
-  } catch (const gamefont::FontError &error) {
-    // The file and its fault fill the status line; the picture shows which font is left.
-    showShipped();
-    emit statusChanged(QString::fromUtf8(error.what()));
+  if (catalogue_.engineDefault)
+    return showChoice(*catalogue_.engineDefault);
+  if (!catalogue_.problems.empty()) {
+    // The file and its fault fill the status line; the font shown stays.
+    if (!gameShown_)
+      showShipped();
+    emit statusChanged(QString::fromUtf8(catalogue_.problems.front().c_str()));
     return;
   }
-  if (!font) {
-    showShipped();
-    if (!quietWhenAbsent)
-      emit statusChanged(QStringLiteral("No game font found in id1, showing Glyphnick's font"));
-    return;
-  }
+  showShipped();
+  if (!quietWhenAbsent)
+    emit statusChanged(QStringLiteral("No game font found in id1, showing Glyphnick's font"));
+}
+
+void FontSwitch::showChoice(std::size_t choice) {
+  const fontfind::FontChoice &chosen = catalogue_.choices.at(choice);
+  const auto &wad = catalogue_.wad;
+  const charset::RgbPalette palette = wad && wad->palette ? *wad->palette : preview::paletteOf(shippedFace().picture);
   Face face;
-  face.table = gamefont::composeGlyphTable(font->conchars);
-  face.palette = font->palette ? *font->palette : preview::paletteOf(shippedFace().picture);
-  face.picture = preview::fontPicture(face.table, face.palette);
+  QString status;
+  if (chosen.wad && !chosen.fteTint && wad) {
+    face.table = gamefont::composeGlyphTable(wad->conchars);
+    face.palette = palette;
+    face.picture = preview::fontPicture(face.table, face.palette);
+    status = QStringLiteral("Showing the game's font from ") + QString::fromStdString(wad->source);
+  } else {
+    try {
+      face = charsetFace(chosen, palette);
+    } catch (const gamefont::FontError &error) {
+      if (!gameShown_)
+        showShipped();
+      emit statusChanged(QString::fromUtf8(error.what()));
+      return;
+    }
+    status = QStringLiteral("Showing ") + QString::fromStdString(chosen.title());
+  }
   show(face, true);
-  emit statusChanged(QStringLiteral("Showing the game's font from ") + QString::fromStdString(font->source));
+  menu_->check(choice);
+  emit statusChanged(status);
+}
+
+FontSwitch::Face FontSwitch::charsetFace(const fontfind::FontChoice &choice, const charset::RgbPalette &palette) const {
+  const gamefont::RgbaImage image = fontfind::loadChoice(choice, catalogue_, decodeCharsetImage, palette);
+  Face face;
+  face.table = reducedGlyphTable(image, palette);
+  face.picture = charsetPicture(image, palette);
+  face.palette = palette;
+  face.ownGlyphs = true;
+  return face;
 }
 
 void FontSwitch::show(const Face &face, bool game) {
   // The scratch picture first: if it fails, the font in use stays whole.
   preview::patchScratchPalette(face.palette);
   parts_.session.GlyphTable = face.table;
+  if (face.ownGlyphs)
+    parts_.strip.setGlyphSource(
+        [picture = face.picture](std::uint8_t code) { return preview::glyphOf(picture, code); });
+  else
+    parts_.strip.setGlyphSource(nullptr);
   emit pictureChanged(face.picture);
   gameShown_ = game;
   if (redrawOnChange_)

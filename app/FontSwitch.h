@@ -2,6 +2,7 @@
 #pragma once
 
 #include "charset/GlyphTable.h"
+#include "fontfind/FontCatalogue.h"
 #include "preview/ScratchPalette.h"
 
 #include <QImage>
@@ -17,9 +18,11 @@ class PreviewStrip;
 namespace app {
 
 struct Session;
+class FontMenu;
 
-// Shows the character set in the font the player chose in the View menu: the game's own, read
-// from its files, or Glyphnick's, which tilk.bmp holds. The font in use is the picture shown,
+// Shows the character set in the font the player chose in the View menu: the game's own, as the
+// chosen family's engine finds it in the game's files, another font found there, or Glyphnick's,
+// which tilk.bmp holds. The font in use is the picture shown,
 // the glyph table that clicks copy from, and the palette of the scratch picture.
 class FontSwitch : public QObject {
   Q_OBJECT
@@ -54,16 +57,27 @@ private:
     charset::GlyphPixels table;
     QImage picture;
     charset::RgbPalette palette;
+    // Glyphs larger than 8 x 8 or in colours beyond the palette: the strip shows them from the
+    // picture, tilk2.bmp gets them reduced.
+    bool ownGlyphs = false;
   };
 
   void choose(bool game);
+  // Looks for the game's fonts and lists them in the menu; false without a game folder.
+  bool listFonts();
   // Shows the game's font when it can be had, else Glyphnick's with the reason in the status line.
   void showGameFont(bool quietWhenAbsent);
+  // Shows a font of the catalogue; a file that cannot give it is named in the status line and
+  // the font shown stays.
+  void showChoice(std::size_t choice);
+  Face charsetFace(const fontfind::FontChoice &choice, const charset::RgbPalette &palette) const;
   void show(const Face &face, bool game);
   void showShipped();
   Face shippedFace();
 
   Parts parts_;
+  FontMenu *menu_;
+  fontfind::FontCatalogue catalogue_;
   charset::GlyphPixels shippedTable_;
   bool redrawOnChange_ = true;
   // The window starts with Glyphnick's font in the picture and the glyph table.

@@ -117,6 +117,7 @@ awk '
     row("Game view redrawn at 4x", "BM_GameView4x", "the scene scaled 4x into a picture", "us", 16000, "abs")
     row("Start-up to first paint", "BM_Startup", "bare main window, same widget count", "us", 1.3, "ratio")
     row("Game font from a 20 MB pak", "BM_GameFont", "reading only the pak directory", "us")
+    row("1024 px PNG charset, 50 MB pk3", "BM_CharsetInPk3", "reading only the pk3 directory", "us", 3, "ratio")
     row("Peak memory, start to Quit", "Memory", "bench/bare_window, same way", "kB", 1.2, "ratio")
     row("Process start, game font", "ProcessGame", "same, Glyphnick font", "ms", 1.1, "ratio")
     row("Process start, Glyphnick font", "ProcessShipped", "bench/bare_window, same way", "ms", 1.1, "ratio")

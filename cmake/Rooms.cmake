@@ -16,6 +16,7 @@ set(GLYPHNICK_ROOM_TABLE
   "gamefind  core    platform"
   "gamefont  core    charset gamefind"
   "engine    core    platform"
+  "fontfind  core    gamefont engine gamefind charset"
   "nicktext  core    nick charset engine"
   "settings  core    engine gamefind nicktext"
   "script    core    settings nick engine gamefind"
@@ -27,7 +28,7 @@ set(GLYPHNICK_ROOM_TABLE
   "options   widget  launch settings gamefind widgets"
   "exporting widget  script options nick widgets"
   "gameview  widget  preview settings nick charset widgets"
-  "app       widget  exporting options preview gamefont gamefind picker charset nick widgets nicktext gameview clipboard launch"
+  "app       widget  exporting options preview gamefont gamefind picker charset nick widgets nicktext gameview clipboard launch fontfind"
 )
 
 # One row of the table as a list: room, kind, then the rooms it builds on.

@@ -20,24 +20,10 @@ constexpr int kGlyph = 8;
 // What the game shows beside the name; any plausible figures do.
 constexpr int kPing = 25, kLoss = 0, kMinutes = 12, kFrags = 42;
 
-class Canvas {
+// Lays the scene out as the game would draw it.
+class Layout {
 public:
-  Canvas(const charset::GlyphPixels &table, ScenePixels &pixels) : table_(table), pixels_(pixels) {
-    pixels_.assign(std::size_t(kSceneWidth) * kSceneHeight, 0);
-  }
-
-  void glyph(int x, int y, std::uint8_t code) {
-    const auto cell = charset::cellOfCode(code);
-    const preview::GlyphBytes bytes =
-        cell ? preview::glyphBytes(table_, cell->column, cell->row) : preview::placeholderGlyph();
-    for (int row = 0; row < kGlyph; ++row)
-      for (int column = 0; column < kGlyph; ++column) {
-        // Bottom row first, as the bitmap keeps it; index 0 lets the background show.
-        const std::uint8_t index = bytes[std::size_t((kGlyph - 1 - row) * kGlyph + column)];
-        if (index != 0)
-          put(x + column, y + row, index);
-      }
-  }
+  void glyph(int x, int y, std::uint8_t code) { items.push_back({x, y, code}); }
   int text(int x, int y, const std::string &bytes) {
     for (char c : bytes)
       glyph(x, y, std::uint8_t(c)), x += kGlyph;
@@ -49,19 +35,10 @@ public:
     return x;
   }
   void fill(int x, int y, int width, int height, std::uint8_t index) {
-    for (int row = y; row < y + height; ++row)
-      for (int column = x; column < x + width; ++column)
-        put(column, row, index);
+    items.push_back({x, y, 0, width, height, index});
   }
 
-private:
-  void put(int x, int y, std::uint8_t index) {
-    if (x >= 0 && x < kSceneWidth && y >= 0 && y < kSceneHeight)
-      pixels_[std::size_t(y * kSceneWidth + x)] = index;
-  }
-
-  const charset::GlyphPixels &table_;
-  ScenePixels &pixels_;
+  std::vector<SceneItem> items;
 };
 
 std::string padded(int value, int width) {
@@ -71,7 +48,7 @@ std::string padded(int value, int width) {
 }
 
 // ---- -- ---- ----- ---- ----------------, drawn with the frame characters.
-void rule(Canvas &canvas, int y) {
+void rule(Layout &canvas, int y) {
   int x = kBoardLeft;
   for (int length : {4, 2, 4, 5, 4, 16}) {
     for (int i = 0; i < length; ++i)
@@ -84,9 +61,8 @@ void rule(Canvas &canvas, int y) {
 
 std::uint8_t colourIndex(int colour) { return std::uint8_t(std::clamp(colour, 0, 13) * 16 + 8); }
 
-void drawScene(const nick::NickString &nick, const settings::PlayerLook &look, const charset::GlyphPixels &table,
-               ScenePixels &pixels) {
-  Canvas canvas(table, pixels);
+std::vector<SceneItem> sceneItems(const nick::NickString &nick, const settings::PlayerLook &look) {
+  Layout canvas;
   canvas.text(kBoardLeft, kHeadingTop, "ping pl time frags team name");
   rule(canvas, kHeadingTop + kGlyph);
 
@@ -103,6 +79,34 @@ void drawScene(const nick::NickString &nick, const settings::PlayerLook &look, c
 
   canvas.text(canvas.nick(kLineLeft, kChatTop, nick), kChatTop, ": gg");
   canvas.text(canvas.nick(kLineLeft, kJoinTop, nick), kJoinTop, " entered the game");
+  return canvas.items;
+}
+
+void drawScene(const nick::NickString &nick, const settings::PlayerLook &look, const charset::GlyphPixels &table,
+               ScenePixels &pixels) {
+  pixels.assign(std::size_t(kSceneWidth) * kSceneHeight, 0);
+  const auto put = [&](int x, int y, std::uint8_t index) {
+    if (x >= 0 && x < kSceneWidth && y >= 0 && y < kSceneHeight)
+      pixels[std::size_t(y * kSceneWidth + x)] = index;
+  };
+  for (const SceneItem &item : sceneItems(nick, look)) {
+    if (item.isBox()) {
+      for (int row = item.y; row < item.y + item.height; ++row)
+        for (int column = item.x; column < item.x + item.width; ++column)
+          put(column, row, item.fill);
+      continue;
+    }
+    const auto cell = charset::cellOfCode(item.code);
+    const preview::GlyphBytes bytes =
+        cell ? preview::glyphBytes(table, cell->column, cell->row) : preview::placeholderGlyph();
+    for (int row = 0; row < kGlyph; ++row)
+      for (int column = 0; column < kGlyph; ++column) {
+        // Bottom row first, as the bitmap keeps it; index 0 lets the background show.
+        const std::uint8_t index = bytes[std::size_t((kGlyph - 1 - row) * kGlyph + column)];
+        if (index != 0)
+          put(item.x + column, item.y + row, index);
+      }
+  }
 }
 
 int sceneScale(int width, int height) {

@@ -37,6 +37,19 @@ std::uint8_t colourIndex(int colour);
 // Palette indices, row by row, kSceneWidth a row; index 0 is the background.
 using ScenePixels = std::vector<std::uint8_t>;
 
+// One thing the scene draws, in scene pixels: a glyph of 8 x 8, or a box of a palette colour.
+struct SceneItem {
+  int x, y;
+  std::uint8_t code;         // the glyph's; for a box, unused
+  int width = 0, height = 0; // a box's; 0 for a glyph
+  std::uint8_t fill = 0;     // a box's palette index
+  bool isBox() const { return width > 0; }
+};
+
+// The scoreboard heading and the player's row, the chat line `nick: gg` and the join line
+// `nick entered the game`, in the order they are drawn.
+std::vector<SceneItem> sceneItems(const nick::NickString &nick, const settings::PlayerLook &look);
+
 // Draws the scoreboard heading and the player's row, the chat line `nick: gg` and the join line
 // `nick entered the game`, each glyph from `table` (the placeholder where a code has no cell).
 void drawScene(const nick::NickString &nick, const settings::PlayerLook &look, const charset::GlyphPixels &table,

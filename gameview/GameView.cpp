@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gameview/GameView.h"
 
+#include "preview/PreviewStrip.h"
 #include "widgets/ErrorBox.h"
 
 #include <QFormLayout>
@@ -33,7 +34,7 @@ protected:
     const QRgb background = scene.colorCount() > 0 ? scene.color(0) : qRgb(0, 0, 0);
     painter.fillRect(rect(), QColor::fromRgb(background));
     const int scale = view_.scale();
-    const QSize size(kSceneWidth * scale, kSceneHeight * scale);
+    const QSize size = scene.size() * scale;
     painter.drawImage(QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size), scene);
   }
 
@@ -90,18 +91,65 @@ GameView::GameView(const nick::NickString &nick, const charset::GlyphPixels &tab
   refresh();
 }
 
-int GameView::scale() const { return sceneScale(area_->width(), area_->height()); }
+int GameView::scale() const {
+  // The scene of a font of larger glyphs is as many times larger.
+  const int wide = std::max(1, scene_.width() / kSceneWidth), high = std::max(1, scene_.height() / kSceneHeight);
+  return sceneScale(area_->width() / wide, area_->height() / high);
+}
 
 void GameView::refresh() {
-  drawScene(nick_, look_, table_, pixels_);
-  QImage image(pixels_.data(), kSceneWidth, kSceneHeight, kSceneWidth, QImage::Format_Indexed8);
-  QImage picture = fontPicture_ ? fontPicture_() : QImage();
+  const QImage picture = fontPicture_ ? fontPicture_() : QImage();
   QList<QRgb> colours = picture.colorTable();
   while (colours.size() < 256)
     colours << qRgb(0, 0, 0);
-  image.setColorTable(colours);
-  scene_ = image.copy();
+  const bool palettedFont =
+      picture.isNull() || (picture.format() == QImage::Format_Indexed8 && picture.width() == 16 * 8);
+  if (palettedFont) {
+    drawScene(nick_, look_, table_, pixels_);
+    QImage image(pixels_.data(), kSceneWidth, kSceneHeight, kSceneWidth, QImage::Format_Indexed8);
+    image.setColorTable(colours);
+    scene_ = image.copy();
+  } else {
+    scene_ = drawInOwnGlyphs(picture, colours);
+  }
   area_->update();
+}
+
+QImage GameView::drawInOwnGlyphs(const QImage &picture, const QList<QRgb> &colours) const {
+  // Laid out as for 8 x 8 glyphs, every place scaled by the glyph's own size.
+  const int glyphWidth = picture.width() / 16, glyphHeight = picture.height() / 15;
+  const auto at = [&](int x, int y) { return QPoint(x * glyphWidth / 8, y * glyphHeight / 8); };
+  QImage scene(at(kSceneWidth, kSceneHeight).x(), at(kSceneWidth, kSceneHeight).y(), QImage::Format_RGB32);
+  scene.fill(colours[0]);
+  const auto put = [&scene](int x, int y, QRgb colour) {
+    if (scene.rect().contains(x, y))
+      scene.setPixel(x, y, colour);
+  };
+  const preview::GlyphBytes checkered = preview::placeholderGlyph();
+  for (const SceneItem &item : sceneItems(nick_, look_)) {
+    const QPoint origin = at(item.x, item.y);
+    if (item.isBox()) {
+      const QPoint end = at(item.x + item.width, item.y + item.height);
+      for (int y = origin.y(); y < end.y(); ++y)
+        for (int x = origin.x(); x < end.x(); ++x)
+          put(x, y, colours[item.fill]);
+      continue;
+    }
+    QImage glyph = preview::glyphOf(picture, item.code);
+    if (glyph.isNull()) {
+      QImage small(8, 8, QImage::Format_RGB32);
+      for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+          small.setPixel(x, 7 - y, colours[checkered[std::size_t(y * 8 + x)]]);
+      glyph = small.scaled(glyphWidth, glyphHeight);
+    }
+    // The ink only: black lets what lies below show, as index 0 does.
+    for (int y = 0; y < glyph.height(); ++y)
+      for (int x = 0; x < glyph.width(); ++x)
+        if (const QRgb ink = glyph.pixel(x, y); (ink & 0xFFFFFF) != 0)
+          put(origin.x() + x, origin.y() + y, ink);
+  }
+  return scene;
 }
 
 void GameView::lookChanged() {

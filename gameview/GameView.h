@@ -28,7 +28,8 @@ public:
 
   // The nick or the font changed: draw again.
   void refresh();
-  // The scene at scale 1, as the window scales it up.
+  // The scene at scale 1, as the window scales it up: 320 x 72 in a font of 8 x 8 glyphs, as
+  // many times larger as the font's glyphs are.
   const QImage &scene() const { return scene_; }
   int scale() const;
   QWidget *sceneArea() const { return area_; }
@@ -39,6 +40,8 @@ signals:
 
 private:
   void lookChanged();
+  // The scene in a font whose glyphs are not the palette's 8 x 8: each at its own size.
+  QImage drawInOwnGlyphs(const QImage &picture, const QList<QRgb> &colours) const;
 
   const nick::NickString &nick_;
   const charset::GlyphPixels &table_;

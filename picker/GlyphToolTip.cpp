@@ -5,11 +5,13 @@
 #include "charset/GlyphNames.h"
 
 #include <QBuffer>
+#include <algorithm>
 
 namespace picker {
 
 namespace {
 
+// About this many pixels a side, at a whole-number scale of the glyph.
 constexpr int kEnlarged = 6 * charset::kCellSize;
 
 // The glyph as an inline PNG: the tooltip is rich text, and rich text reads data URLs.
@@ -19,15 +21,17 @@ QString enlargedGlyph(const QImage &picture, charset::Cell cell) {
   // The picture may come at another size than the shipped one; its grid is still 16 x 15.
   const int w = picture.width() / charset::kColumns;
   const int h = picture.height() / charset::kRows;
+  const int scale = std::max(1, (kEnlarged + std::max(w, h) - 1) / std::max(1, std::max(w, h)));
   const QImage glyph = picture.copy(cell.column * w, cell.row * h, w, h)
-                           .scaled(kEnlarged, kEnlarged, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+                           .scaled(w * scale, h * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
   QByteArray png;
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
   glyph.save(&buffer, "PNG");
-  return QStringLiteral("<img src=\"data:image/png;base64,%1\" width=\"%2\" height=\"%2\">")
+  return QStringLiteral("<img src=\"data:image/png;base64,%1\" width=\"%2\" height=\"%3\">")
       .arg(QString::fromLatin1(png.toBase64()))
-      .arg(kEnlarged);
+      .arg(glyph.width())
+      .arg(glyph.height());
 }
 
 QString escaped(const std::string &text) { return QString::fromStdString(text).toHtmlEscaped(); }

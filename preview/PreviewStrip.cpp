@@ -90,8 +90,15 @@ void PreviewStrip::showCells(const nick::NickString &nick, bool everyCell, std::
   // Each picture the cells need passes through the scratch picture once, however many cells
   // show it; all are written before any cell changes.
   std::vector<std::pair<int, QImage>> pictures;
+  // The font's own picture of a glyph where it has one, else the scratch picture's.
+  const auto pictureOf = [this](int content, const ScratchPicture &scratch) {
+    if (glyphSource_ && content != kBlank)
+      if (QImage own = glyphSource_(std::uint8_t(content)); !own.isNull())
+        return own;
+    return scratchImage(scratch);
+  };
   if (written)
-    pictures.emplace_back(written->code, scratchImage(written->picture));
+    pictures.emplace_back(written->code, pictureOf(written->code, written->picture));
   std::array<std::optional<std::size_t>, nick::NickString::kCapacity> pictureOfCell{};
   for (int i = 0; i < nick::NickString::kCapacity; ++i) {
     const int wanted = contentAt(nick, i);
@@ -101,7 +108,7 @@ void PreviewStrip::showCells(const nick::NickString &nick, bool everyCell, std::
     while (found < pictures.size() && pictures[found].first != wanted)
       ++found;
     if (found == pictures.size())
-      pictures.emplace_back(wanted, scratchImage(writeScratch(wanted)));
+      pictures.emplace_back(wanted, pictureOf(wanted, writeScratch(wanted)));
     pictureOfCell[static_cast<std::size_t>(i)] = found;
   }
   for (std::size_t i = 0; i < cells_.size(); ++i)
@@ -120,6 +127,14 @@ ScratchPicture PreviewStrip::writeScratch(int content) const {
 void PreviewStrip::changed() const {
   if (onChange_)
     onChange_();
+}
+
+QImage glyphOf(const QImage &picture, std::uint8_t code) {
+  const auto cell = charset::cellOfCode(code);
+  if (!cell || picture.isNull())
+    return QImage();
+  const int width = picture.width() / charset::kColumns, height = picture.height() / charset::kRows;
+  return picture.copy(cell->column * width, cell->row * height, width, height);
 }
 
 void PreviewStrip::showNick(const nick::NickString &nick) { show(editor_.replacement(nick), true); }

@@ -7,6 +7,7 @@
 #include "nick/NickString.h"
 #include "preview/ScratchGlyph.h"
 
+#include <QImage>
 #include <array>
 #include <functional>
 #include <optional>
@@ -31,6 +32,10 @@ public:
   const Cells &cells() const { return cells_; }
   const nick::NickEditor &editor() const { return editor_; }
   const nick::NickString &shownNick() const { return ShownNick; }
+  // Where the cells take a glyph's picture from when the font's glyphs are larger than 8 x 8 or
+  // in colours beyond the palette: a null picture, or no source, leaves the scratch picture's.
+  // The scratch picture is written all the same.
+  void setGlyphSource(std::function<QImage(std::uint8_t code)> source) { glyphSource_ = std::move(source); }
   // Called after every change of the nick or the cursor.
   void setOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
 
@@ -85,6 +90,11 @@ private:
   const charset::GlyphPixels &table_;
   nick::NickEditor editor_;
   std::function<void()> onChange_;
+  std::function<QImage(std::uint8_t code)> glyphSource_;
 };
+
+// The glyph of `code` cut from a character-set picture of 16 x 15 cells, at its own size; a null
+// picture for a code no cell produces.
+QImage glyphOf(const QImage &picture, std::uint8_t code);
 
 } // namespace preview

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "fontfind/ConsoleFontName.h"
+
+#include "engine/ConfigFile.h"
+#include "engine/ConsoleText.h"
+#include "gamefind/CaseFolder.h"
+#include "platform/AppError.h"
+#include "platform/Paths.h"
+
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+namespace fontfind {
+
+namespace {
+
+std::optional<std::filesystem::file_time_type> writtenAt(const std::string &path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(std::filesystem::u8path(path), error))
+    return std::nullopt;
+  const auto time = std::filesystem::last_write_time(std::filesystem::u8path(path), error);
+  return error ? std::nullopt : std::optional(time);
+}
+
+std::string textOf(const std::string &path) {
+  try {
+    return engine::readConfigFile(path);
+  } catch (const platform::AppError &) {
+    return std::string();
+  }
+}
+
+} // namespace
+
+std::string charsetNameIn(const std::string &text, const std::string &current) {
+  std::string name = current;
+  for (const engine::ConsoleCommand &command : engine::consoleCommands(engine::Family::QuakeWorld, text)) {
+    const auto &args = command.args;
+    const auto is = [&](std::size_t i, const char *word) {
+      return args.size() > i && platform::equalsIgnoringCase(args[i], word);
+    };
+    if ((is(0, "gl_consolefont") || is(0, "loadcharset")) && args.size() >= 2)
+      name = args[1];
+    else if ((is(0, "set") || is(0, "seta")) && is(1, "gl_consolefont") && args.size() >= 3)
+      name = args[2];
+  }
+  return name;
+}
+
+std::string ezQuakeCharsetName(const std::string &gameFolder, const std::string &home) {
+  const std::string inGame = platform::joinPath(gameFolder, "ezquake/configs/config.cfg");
+  const std::string inHome =
+      home.empty() ? std::string() : platform::joinPath(home, ".ezquake/ezquake/configs/config.cfg");
+  const auto gameTime = writtenAt(inGame), homeTime = inHome.empty() ? std::nullopt : writtenAt(inHome);
+  std::string name = kEzQuakeDefaultCharset;
+  if (gameTime || homeTime)
+    name = charsetNameIn(textOf(homeTime && (!gameTime || *homeTime > *gameTime) ? inHome : inGame), name);
+  // autoexec.cfg from the first of ezQuake's folders holding one.
+  for (const char *folder : {"qw", "ezquake", "id1"}) {
+    const auto spelt = gamefind::entryIgnoringCase(gameFolder, folder, true);
+    if (!spelt)
+      continue;
+    const auto autoexec = gamefind::entryIgnoringCase(platform::joinPath(gameFolder, *spelt), "autoexec.cfg", false);
+    if (autoexec)
+      return charsetNameIn(textOf(platform::joinPath(platform::joinPath(gameFolder, *spelt), *autoexec)), name);
+  }
+  return name;
+}
+
+} // namespace fontfind

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+
+namespace fontfind {
+
+// ezQuake's charset when the player never chose one (cvar gl_consolefont).
+inline constexpr char kEzQuakeDefaultCharset[] = "povo5";
+
+// The charset ezQuake loads for the player: the last `gl_consolefont <name>` (also through set,
+// seta or loadcharset) in the config ezQuake saved, ezquake/configs/config.cfg below the game
+// folder or in ~/.ezquake, whichever was written last, then in autoexec.cfg, which runs after it.
+// The default when neither sets it; a config that cannot be read is passed over.
+std::string ezQuakeCharsetName(const std::string &gameFolder, const std::string &home);
+
+// The last charset a config text sets, or `current` when it sets none.
+std::string charsetNameIn(const std::string &text, const std::string &current);
+
+} // namespace fontfind

@@ -1,0 +1,257 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "fontfind/SearchPath.h"
+
+#include "gamefind/CaseFolder.h"
+#include "gamefont/FontError.h"
+#include "platform/AppError.h"
+#include "platform/BinaryFile.h"
+#include "platform/FileKind.h"
+#include "platform/Paths.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
+namespace fontfind {
+
+namespace {
+
+// A game folder holds a few dozen entries; a folder far bigger is not listed to its end.
+constexpr int kMostEntries = 4096;
+
+std::string lowered(std::string text) {
+  for (char &c : text)
+    c = char(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+bool endsWith(const std::string &name, const std::string &suffix) {
+  return name.size() > suffix.size() && lowered(name.substr(name.size() - suffix.size())) == suffix;
+}
+
+std::vector<std::string> listFolder(const std::string &folder) {
+  std::vector<std::string> names;
+  std::error_code error;
+  std::filesystem::directory_iterator entries(std::filesystem::u8path(folder), error);
+  for (int seen = 0; !error && entries != std::filesystem::directory_iterator() && seen < kMostEntries;
+       entries.increment(error), ++seen)
+    names.push_back(entries->path().filename().u8string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// pak0.<ext>, pak1.<ext>, ... as spelt on disk, up to the first missing number.
+std::vector<std::string> numberedArchives(const std::vector<std::string> &names, const std::string &extension) {
+  std::vector<std::string> found;
+  for (int i = 0;; ++i) {
+    const std::string wanted = "pak" + std::to_string(i) + "." + extension;
+    const auto it = std::find_if(names.begin(), names.end(), [&](const std::string &name) {
+      return name.size() == wanted.size() && platform::equalsIgnoringCase(name, wanted);
+    });
+    if (it == names.end())
+      return found;
+    found.push_back(*it);
+  }
+}
+
+// Archives of an extension other than the numbered ones, the last in name order searched first.
+std::vector<std::string> otherArchives(const std::vector<std::string> &names, const std::string &extension,
+                                       const std::vector<std::string> &numbered) {
+  std::vector<std::string> found;
+  for (auto it = names.rbegin(); it != names.rend(); ++it)
+    if (endsWith(*it, "." + extension) && std::find(numbered.begin(), numbered.end(), *it) == numbered.end())
+      found.push_back(*it);
+  return found;
+}
+
+// The archives of one folder, the first searched first; the loose files come before them all.
+std::vector<std::string> archivesOf(Engine engine, const std::string &folder) {
+  const std::vector<std::string> names = listFolder(folder);
+  const auto pakN = numberedArchives(names, "pak"), pk3N = numberedArchives(names, "pk3");
+  std::vector<std::string> order;
+  const auto add = [&](const std::vector<std::string> &more, bool reversed) {
+    if (reversed)
+      order.insert(order.end(), more.rbegin(), more.rend());
+    else
+      order.insert(order.end(), more.begin(), more.end());
+  };
+  switch (engine) {
+  case Engine::DarkPlaces:
+    // Every *.pk3 over every *.pak, each the last in name order first (fs.c FS_AddGameDirectory).
+    add(otherArchives(names, "pk3", {}), false);
+    add(otherArchives(names, "pak", {}), false);
+    break;
+  case Engine::Fte:
+    add(otherArchives(names, "pk3", pk3N), false);
+    add(pk3N, true);
+    add(otherArchives(names, "pak", pakN), false);
+    add(pakN, true);
+    break;
+  case Engine::EzQuake:
+    add(otherArchives(names, "pk3", pk3N), false);
+    add(pk3N, true);
+    add(pakN, true);
+    break;
+  case Engine::Quakespasm:
+    add(pakN, true);
+    break;
+  }
+  return order;
+}
+
+std::optional<std::string> folderIn(const std::string &parent, const std::string &name) {
+  const auto spelt = gamefind::entryIgnoringCase(parent, name, true);
+  return spelt ? std::optional(platform::joinPath(parent, *spelt)) : std::nullopt;
+}
+
+// `name`'s path below `folder` as spelt on disk, the last part anything standing there.
+std::optional<std::string> looseFile(const std::string &folder, const std::string &name) {
+  std::string relative, at = folder;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t slash = name.find('/', start);
+    const std::string part = name.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    const bool last = slash == std::string::npos;
+    std::optional<std::string> spelt;
+    const auto kind = platform::entryKind(platform::joinPath(at, part));
+    if (last && kind != platform::FileKind::Missing && kind != platform::FileKind::Unknown)
+      spelt = part;
+    else
+      spelt = gamefind::entryIgnoringCase(at, part, !last);
+    if (!spelt)
+      return std::nullopt;
+    relative += (relative.empty() ? "" : "/") + *spelt;
+    at = platform::joinPath(at, *spelt);
+    if (last)
+      return relative;
+    start = slash + 1;
+  }
+}
+
+struct OpenFile {
+  platform::BinaryFile file;
+  std::uint64_t size;
+};
+
+OpenFile openFile(const std::string &path, const std::string &shown) {
+  try {
+    auto file = platform::BinaryFile::openExisting(path, platform::BinaryFile::Access::Read);
+    const std::uint64_t size = file.size();
+    return {std::move(file), size};
+  } catch (const platform::AppError &error) {
+    if (platform::fileKind(path) == platform::FileKind::Folder)
+      throw gamefont::FontError(shown, "a folder, not a file");
+    throw gamefont::FontError(shown, error.what());
+  }
+}
+
+std::string placeShown(const Place &place) {
+  return place.archive.empty() ? place.shown : place.shown + "/" + place.archive;
+}
+
+} // namespace
+
+std::string Found::shown() const {
+  return place.archive.empty() ? place.shown + "/" + name : name + " in " + placeShown(place);
+}
+
+std::vector<Place> placesFor(Engine engine, const std::string &gameFolder, const std::string &home) {
+  std::vector<std::pair<std::string, std::string>> folders; // on disk, shown
+  const auto inGame = [&](const char *name) {
+    if (const auto folder = folderIn(gameFolder, name))
+      folders.emplace_back(*folder, std::filesystem::u8path(*folder).filename().u8string());
+  };
+  const auto inHome = [&](const std::string &relative) {
+    const std::string folder = platform::joinPath(home, relative);
+    if (!home.empty() && platform::fileKind(folder) == platform::FileKind::Folder)
+      folders.emplace_back(folder, "~/" + relative);
+  };
+  switch (engine) {
+  case Engine::EzQuake:
+    inHome(".ezquake");
+    inGame("qw");
+    inGame("ezquake");
+    inGame("id1");
+    break;
+  case Engine::Fte:
+    inGame("fte");
+    inGame("qw");
+    inGame("id1");
+    break;
+  case Engine::DarkPlaces:
+    inHome(".darkplaces/id1");
+    inGame("id1");
+    break;
+  case Engine::Quakespasm:
+    inGame("id1");
+    break;
+  }
+  std::vector<Place> places;
+  for (const auto &[folder, shown] : folders) {
+    places.push_back({folder, shown, ""});
+    for (const std::string &archive : archivesOf(engine, folder))
+      places.push_back({folder, shown, archive});
+  }
+  return places;
+}
+
+SearchPath::SearchPath(std::vector<Place> places) : places_(std::move(places)), archives_(places_.size()) {}
+
+void SearchPath::open(const Place &place, Archive &archive) {
+  archive.read = true;
+  const std::string shown = placeShown(place);
+  auto opened = openFile(platform::joinPath(place.folder, place.archive), shown);
+  const gamefont::Region whole{&opened.file, 0, opened.size, shown};
+  if (endsWith(place.archive, ".pak"))
+    archive.pak = gamefont::readPakDirectory(whole);
+  else
+    archive.zip = gamefont::readZipDirectory(whole);
+}
+
+std::optional<Found> SearchPath::find(const std::string &name) {
+  for (std::size_t i = 0; i < places_.size(); ++i) {
+    const Place &place = places_[i];
+    if (place.archive.empty()) {
+      if (const auto loose = looseFile(place.folder, name))
+        return Found{place, *loose, std::nullopt, std::nullopt};
+      continue;
+    }
+    Archive &archive = archives_[i];
+    if (!archive.read)
+      open(place, archive);
+    if (const auto *entry = gamefont::findZipEntry(archive.zip, name))
+      return Found{place, entry->name, std::nullopt, *entry};
+    for (const gamefont::PakEntry &entry : archive.pak)
+      if (entry.name.size() == name.size() && platform::equalsIgnoringCase(entry.name, name))
+        return Found{place, entry.name, entry, std::nullopt};
+  }
+  return std::nullopt;
+}
+
+std::string readFound(const Found &found, std::size_t largest) {
+  const std::string shown = found.shown();
+  if (found.place.archive.empty()) {
+    const std::string path = platform::joinPath(found.place.folder, found.name);
+    auto opened = openFile(path, shown);
+    if (opened.size > largest)
+      throw gamefont::FontError(shown, "is " + std::to_string(opened.size) + " bytes, more than the " +
+                                           std::to_string(largest) + " a charset may need");
+    std::string bytes(std::size_t(opened.size), '\0');
+    gamefont::readRegion({&opened.file, 0, opened.size, shown}, 0, bytes.data(), bytes.size());
+    return bytes;
+  }
+  const std::string archiveShown = placeShown(found.place);
+  auto opened = openFile(platform::joinPath(found.place.folder, found.place.archive), archiveShown);
+  const gamefont::Region whole{&opened.file, 0, opened.size, archiveShown};
+  if (found.zipEntry)
+    return gamefont::readZipEntry(whole, *found.zipEntry, largest);
+  const gamefont::Region entry = gamefont::entryRegion(whole, *found.pakEntry);
+  if (entry.length > largest)
+    throw gamefont::FontError(shown, "is " + std::to_string(entry.length) + " bytes, more than a charset may need");
+  std::string bytes(std::size_t(entry.length), '\0');
+  gamefont::readRegion(entry, 0, bytes.data(), bytes.size());
+  return bytes;
+}
+
+} // namespace fontfind
