@@ -130,17 +130,15 @@ void TForm1::FormCreate() {
   widgets::guarded([&] {
     charset::loadGlyphTable(session_.GlyphTable);
     glyphsRead = true;
-  });
-  // The picture still draws from the program's own copy; a pick must not look like a blank.
-  if (!glyphsRead)
-    preview::fillWithPlaceholders(session_.GlyphTable);
-  widgets::guarded([&] {
     fonts_->startUp();
     strip_->ClearPreview();
   });
-  if (!glyphsRead && !fonts_->gameShown())
+  // The picture still draws from the program's own copy: a pick must not look like a blank glyph.
+  if (!glyphsRead) {
+    preview::fillWithPlaceholders(session_.GlyphTable);
     setStatus(QString::fromLatin1(charset::kCharsetFile) +
               QStringLiteral(" is missing or damaged: picked glyphs show as a checkerboard"));
+  }
   if (!session_.startup.repaired.empty()) {
     QStringList names;
     for (const auto &name : session_.startup.repaired)

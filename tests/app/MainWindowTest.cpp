@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "options/OptionsForm.h"
+#include "preview/ScratchGlyph.h"
 #include "support/GlyphnickRun.h"
 
 #include <QApplication>
@@ -81,6 +82,13 @@ TEST_F(MainWindow, StartingWithoutTheCharsetShowsOneBoxThenTheWindow) {
   // The first command of the strip loads its cell.
   ui->click("BackSpace");
   EXPECT_EQ(ui->cellIndices(1), kBlankGlyph);
+  // The picture draws, but the glyphs behind it are not there: picks show the placeholder, never
+  // a blank, and the status line names the file.
+  EXPECT_EQ(ui->status(), "tilk.bmp is missing or damaged: picked glyphs show as a checkerboard");
+  ui->clickCell(1, 2);
+  const auto checkered = preview::placeholderGlyph();
+  EXPECT_EQ(ui->cellIndices(1), std::string(checkered.begin(), checkered.end()));
+  EXPECT_EQ(nick(), "A");
 }
 
 TEST_F(MainWindow, TheErrorBoxIsTheStandardOne) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/ConsoleText.h"
 #include "integration/EngineServers.h"
+#include "script/Autoexec.h"
 #include "support/Fixtures.h"
 
 #include <algorithm>
@@ -71,6 +72,63 @@ class EngineConsole : public ::testing::Test {
 protected:
   StartupDir dir;
 };
+
+// Script names Save takes that a console would split or rewrite: blanks, `;`, the signs
+// Quakespasm makes words of their own, `$`, and bytes it takes for blanks.
+const std::vector<std::string> kScriptNames = {"my nick.cfg", "a;b.cfg", "a'b(c):d{e}.cfg", "$cl_name.cfg",
+                                               "n\xC3\xA9 ; x.cfg"};
+
+// Each script sets the cvar to its own value; the probe runs them by the exec lines Glyphnick
+// writes for the family, between markers.
+std::string execProbe(const std::string &id1, Family family, const std::string &cvar) {
+  std::string probe;
+  for (std::size_t n = 0; n < kScriptNames.size(); ++n) {
+    writeFile(id1 + "/" + kScriptNames[n], cvar + " ran" + std::to_string(n) + "\n");
+    probe += cvar + " unset\n" + script::withExecLine("", kScriptNames[n], family) + "echo ==" + std::to_string(n) +
+             "==\n" + cvar + "\n";
+  }
+  return probe + "quit\n";
+}
+
+TEST_F(EngineConsole, QuakespasmRunsEveryScriptByTheExecLineWrittenForNetQuake) {
+  const QString server = findGameServer(QStringLiteral("quakespasm"));
+  if (server.isEmpty())
+    GTEST_SKIP() << "quakespasm is not installed (scripts/setup.sh installs it); the real engine was not run";
+  const std::string game = dir.file("quake");
+  std::filesystem::create_directories(game + "/id1");
+  writeFile(game + "/id1/pak0.pak", quakespasmPak());
+  writeFile(game + "/id1/probe.cfg", execProbe(game + "/id1", Family::NetQuake, "hostname"));
+  const int port = freeUdpPort();
+  ASSERT_NE(port, 0);
+  const auto run = runServer(server,
+                             {QStringLiteral("-dedicated"), QStringLiteral("-basedir"), QString::fromStdString(game),
+                              QStringLiteral("-ip"), QStringLiteral("127.0.0.1"), QStringLiteral("-port"),
+                              QString::number(port), QStringLiteral("+exec"), QStringLiteral("probe.cfg")},
+                             game);
+  EXPECT_TRUE(run.quit) << "the engine did not quit:\n" << run.output;
+  const auto values = valuesAfterMarkers(run.output, "hostname", kScriptNames.size());
+  ASSERT_EQ(values.size(), kScriptNames.size()) << run.output;
+  for (std::size_t n = 0; n < kScriptNames.size(); ++n)
+    EXPECT_EQ(values[n], "ran" + std::to_string(n)) << kScriptNames[n];
+}
+
+TEST_F(EngineConsole, DarkPlacesRunsEveryScriptByTheExecLineWrittenForIt) {
+  const QString server = findGameServer(QStringLiteral("darkplaces-server"));
+  if (server.isEmpty())
+    GTEST_SKIP() << "darkplaces-server is not installed (scripts/setup.sh installs it); the real engine was not run";
+  const std::string game = dir.file("quake");
+  std::filesystem::create_directories(game + "/id1");
+  writeFile(game + "/id1/probe.cfg", execProbe(game + "/id1", Family::DarkPlaces, "_cl_name"));
+  const auto run = runServer(server,
+                             {QStringLiteral("-nohome"), QStringLiteral("-basedir"), QString::fromStdString(game),
+                              QStringLiteral("+exec"), QStringLiteral("probe.cfg")},
+                             game);
+  EXPECT_TRUE(run.quit) << "the engine did not quit:\n" << run.output;
+  const auto values = valuesAfterMarkers(run.output, "_cl_name", kScriptNames.size());
+  ASSERT_EQ(values.size(), kScriptNames.size()) << run.output;
+  for (std::size_t n = 0; n < kScriptNames.size(); ++n)
+    EXPECT_EQ(values[n], "ran" + std::to_string(n)) << kScriptNames[n];
+}
 
 TEST_F(EngineConsole, QuakespasmEndsWithWhatOpenReadsForNetQuake) {
   const QString server = findGameServer(QStringLiteral("quakespasm"));
