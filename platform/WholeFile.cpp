@@ -18,7 +18,7 @@ namespace {
 // Our temporary files are named ".glyphnick-<pid>-<random>", so that a later write in the same
 // folder can tell a dead copy's leftover from a file another copy is writing right now.
 constexpr char kTempPrefix[] = ".glyphnick-";
-// Older versions left ".glyphnick-XXXXXX" without a process id: gone once this old.
+// A leftover named ".glyphnick-XXXXXX", without a process id, belongs to no live writer: gone once this old.
 constexpr std::time_t kOldStyleStale = 10 * 60;
 // More digits than this are no process id (and would not fit in one number).
 constexpr std::size_t kLongestPid = 19;
