@@ -74,18 +74,22 @@ protected:
 };
 
 // Script names Save takes that a console would split or rewrite: blanks, `;`, the signs
-// Quakespasm makes words of their own, `$`, and bytes it takes for blanks.
+// Quakespasm makes words of their own, `$`, and bytes it takes for blanks. DarkPlaces' file system
+// opens no name with `:` or `\\` in it (fs.c FS_CheckNastyPath), however the line is written.
 const std::vector<std::string> kScriptNames = {"my nick.cfg", "a;b.cfg", "a'b(c):d{e}.cfg", "$cl_name.cfg",
                                                "n\xC3\xA9 ; x.cfg"};
+const std::vector<std::string> kDarkPlacesScriptNames = {"my nick.cfg", "a;b.cfg", "a'b(c)d{e}.cfg", "$cl_name.cfg",
+                                                         "n\xC3\xA9 ; x.cfg"};
 
 // Each script sets the cvar to its own value; the probe runs them by the exec lines Glyphnick
 // writes for the family, between markers.
-std::string execProbe(const std::string &id1, Family family, const std::string &cvar) {
+std::string execProbe(const std::string &id1, Family family, const std::string &cvar,
+                      const std::vector<std::string> &names) {
   std::string probe;
-  for (std::size_t n = 0; n < kScriptNames.size(); ++n) {
-    writeFile(id1 + "/" + kScriptNames[n], cvar + " ran" + std::to_string(n) + "\n");
-    probe += cvar + " unset\n" + script::withExecLine("", kScriptNames[n], family) + "echo ==" + std::to_string(n) +
-             "==\n" + cvar + "\n";
+  for (std::size_t n = 0; n < names.size(); ++n) {
+    writeFile(id1 + "/" + names[n], cvar + " ran" + std::to_string(n) + "\n");
+    probe += cvar + " unset\n" + script::withExecLine("", names[n], family) + "echo ==" + std::to_string(n) + "==\n" +
+             cvar + "\n";
   }
   return probe + "quit\n";
 }
@@ -97,7 +101,7 @@ TEST_F(EngineConsole, QuakespasmRunsEveryScriptByTheExecLineWrittenForNetQuake) 
   const std::string game = dir.file("quake");
   std::filesystem::create_directories(game + "/id1");
   writeFile(game + "/id1/pak0.pak", quakespasmPak());
-  writeFile(game + "/id1/probe.cfg", execProbe(game + "/id1", Family::NetQuake, "hostname"));
+  writeFile(game + "/id1/probe.cfg", execProbe(game + "/id1", Family::NetQuake, "hostname", kScriptNames));
   const int port = freeUdpPort();
   ASSERT_NE(port, 0);
   const auto run = runServer(server,
@@ -118,16 +122,16 @@ TEST_F(EngineConsole, DarkPlacesRunsEveryScriptByTheExecLineWrittenForIt) {
     GTEST_SKIP() << "darkplaces-server is not installed (scripts/setup.sh installs it); the real engine was not run";
   const std::string game = dir.file("quake");
   std::filesystem::create_directories(game + "/id1");
-  writeFile(game + "/id1/probe.cfg", execProbe(game + "/id1", Family::DarkPlaces, "_cl_name"));
+  writeFile(game + "/id1/probe.cfg", execProbe(game + "/id1", Family::DarkPlaces, "_cl_name", kDarkPlacesScriptNames));
   const auto run = runServer(server,
                              {QStringLiteral("-nohome"), QStringLiteral("-basedir"), QString::fromStdString(game),
                               QStringLiteral("+exec"), QStringLiteral("probe.cfg")},
                              game);
   EXPECT_TRUE(run.quit) << "the engine did not quit:\n" << run.output;
-  const auto values = valuesAfterMarkers(run.output, "_cl_name", kScriptNames.size());
-  ASSERT_EQ(values.size(), kScriptNames.size()) << run.output;
-  for (std::size_t n = 0; n < kScriptNames.size(); ++n)
-    EXPECT_EQ(values[n], "ran" + std::to_string(n)) << kScriptNames[n];
+  const auto values = valuesAfterMarkers(run.output, "_cl_name", kDarkPlacesScriptNames.size());
+  ASSERT_EQ(values.size(), kDarkPlacesScriptNames.size()) << run.output;
+  for (std::size_t n = 0; n < kDarkPlacesScriptNames.size(); ++n)
+    EXPECT_EQ(values[n], "ran" + std::to_string(n)) << kDarkPlacesScriptNames[n];
 }
 
 TEST_F(EngineConsole, QuakespasmEndsWithWhatOpenReadsForNetQuake) {
