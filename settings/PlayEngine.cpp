@@ -17,6 +17,9 @@ std::optional<std::string> storePlayEngine(engine::Family family, const std::str
   // A NUL would make the whole file unreadable as ours.
   if (choice.find_first_of(std::string("\r\n\0", 3)) != std::string::npos)
     throw platform::IoError(platform::kInvalidFilename, choice);
+  // No choice and none stored: the file is left as it is, with no empty line of ours in it.
+  if (choice == preferences.value(keyOf(family), std::string()))
+    return std::nullopt;
   return preferences.setValue(keyOf(family), choice);
 }
 

@@ -72,7 +72,7 @@ TEST_F(CharsetFont, QuakeWorldShowsTheCharsetThePlayersConfigNames) {
   start();
   EXPECT_EQ(ui->status(), "Showing ezQuake charset mine, qw/textures/charsets/mine.png");
   expectCharsetPicture(16);
-  EXPECT_EQ(item("GameFont1")->text(), "&Game font: ezQuake charset mine, qw/textures/charsets/mine.png");
+  EXPECT_EQ(item("gameFontItem")->text(), "&Game font: ezQuake charset mine, qw/textures/charsets/mine.png");
 
   // The strip shows the glyph at its own size; tilk2.bmp keeps its 1142 bytes, the glyph reduced.
   ui->clickCell(1, 2);
@@ -147,7 +147,7 @@ TEST_F(CharsetFont, ABadCharsetIsNamedAndTheFontShownStays) {
     fs::remove(gameDir + "/id1/gfx/conchars.tga");
     fs::remove(gameDir + "/id1/gfx/conchars.png");
     put(bytes == cut ? "id1/gfx/conchars.tga" : "id1/gfx/conchars.png", bytes);
-    ui->chooseMenu("View1", "GameFont1");
+    ui->chooseMenu("viewMenu", "gameFontItem");
     EXPECT_EQ(ui->status().toStdString().substr(0, std::string(message).size()), message);
     EXPECT_EQ(ui->picture()->picture(), before);
   }

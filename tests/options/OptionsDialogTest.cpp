@@ -76,8 +76,8 @@ TEST_F(OptionsDialog, LooksAsDesigned) {
     EXPECT_EQ(window->windowTitle(), "Options");
     EXPECT_EQ(window->pos(), QPoint(194, 25));
     // Taller than designed: the found installations above the list, a list that shows fifteen
-    // folders, and below it the folder line and the engine row.
-    EXPECT_EQ(window->size(), QSize(337, 455));
+    // folders, and below it the folder line, the engine row and the engine Play starts.
+    EXPECT_EQ(window->size(), QSize(337, 499));
     EXPECT_NE(window->minimumSize(), window->maximumSize()) << "resizable";
     EXPECT_EQ(window->font().pixelSize(), 11);
 
@@ -88,6 +88,7 @@ TEST_F(OptionsDialog, LooksAsDesigned) {
         {"Cancel", {200, 170, 121, 33}},
         {"FolderLine", {16, 386, 305, 16}},
         {"EngineBox", {16, 424, 305, 19}},
+        {"PlayBox", {16, 468, 305, 19}},
     };
     for (const auto &[name, geometry] : places)
       EXPECT_EQ(dialog.find<QWidget>(name)->geometry(), geometry) << name;
@@ -120,10 +121,10 @@ TEST_F(OptionsDialog, LooksAsDesigned) {
     EXPECT_EQ(list.visualItemRect(list.item(0)).height(), 16);
 
     // Focus starts on the drive selector, and Tab walks the design's order round, with the
-    // engine choice after the folder and before the buttons.
+    // engine choices after the folder and before the buttons.
     // The window system may activate the dialog a moment after it is shown.
     EXPECT_EQ(settledFocus(window), &dialog.drives());
-    for (const char *next : {"DirectoryListBox1", "EngineBox", "Ok", "Cancel", "DriveComboBox1"}) {
+    for (const char *next : {"DirectoryListBox1", "EngineBox", "PlayBox", "Ok", "Cancel", "DriveComboBox1"}) {
       keyIntoFocus(Qt::Key_Tab);
       EXPECT_EQ(focusName(), next);
     }
