@@ -56,6 +56,7 @@ version="$("$wine" "$program/glyphnick.exe" --version 2>/dev/null | tr -d '\r' |
 [[ "$version" == Glyphnick* ]] || fail "--version printed '$version'"
 
 (cd "$program" && exec "$wine" glyphnick.exe >"$work/glyphnick.log" 2>&1) &
+disown
 
 # Waits up to $1 seconds for a top-level window titled $2 and prints its id.
 window() {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes glyphnick-windows-x64.zip from a Windows build: a folder glyphnick\ with glyphnick.exe
-# (stripped), tilk.bmp, tilk2.bmp, the Qt plugins the program uses (the windows platform and the
+# (stripped, as are the DLLs), tilk.bmp, tilk2.bmp, the Qt plugins the program uses (the windows platform and the
 # windowsvista style; BMP, its only picture format, is built into Qt) and every DLL that these
 # import, in turn, from the folders given (Qt's and MinGW's); the system's own DLLs stay out.
 # Used by scripts/package-windows.sh here and by the workflow on a Windows machine.
@@ -28,6 +28,8 @@ while ((${#pending[@]})); do
     for dir in "$@"; do
       if [ -f "$dir/$dll" ]; then
         cp "$dir/$dll" "$stage/"
+        # Debian's MinGW runtime comes with its debugging symbols: 23 MB of libstdc++ alone.
+        "${tools}strip" --strip-unneeded "$stage/$dll"
         pending+=("$stage/$dll")
         break
       fi
