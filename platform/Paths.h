@@ -9,8 +9,11 @@ namespace platform {
 
 // `name` inside `folder`, with one separator between them whether or not the folder ends in one
 // (the root "/" does, and so does a drive's root such as C:\ on Windows). The separator is the
-// system's: "/" on Linux, "\" on Windows.
+// system's: "/" on Linux, "\" on Windows, where the name's own "/" become "\" too.
 std::string joinPath(const std::string &folder, const std::string &name);
+
+// The system's separator between folders: '/' on Linux, '\\' on Windows.
+char separator();
 
 // The last part of `path`, after its last separator; the whole path when it has none or ends
 // in one.

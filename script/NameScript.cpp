@@ -3,6 +3,7 @@
 
 #include "engine/NameRules.h"
 #include "gamefind/CaseFolder.h"
+#include "platform/Paths.h"
 
 #include <algorithm>
 #include <string_view>
@@ -11,8 +12,6 @@
 namespace script {
 
 namespace {
-// Every system Glyphnick builds for takes a forward slash between folders.
-constexpr char kSeparator = '/';
 constexpr std::string_view kPrefix = "name \"";
 constexpr std::string_view kSuffix = "\"\r\n";
 constexpr std::string_view kLineEnd = "\r\n";
@@ -125,7 +124,9 @@ std::optional<std::string> saveRefusal(const nick::NickString &nick, engine::Fam
 std::string nameScriptPath(const std::string &gameDirectory, const std::string &fileName) {
   // A Steam copy spells it ID1, and only that folder is there to write into.
   const auto id1 = gamefind::entryIgnoringCase(gameDirectory, "id1", true);
-  return gameDirectory + kSeparator + id1.value_or("id1") + kSeparator + fileName;
+  // The separator is the system's, so that the path shown and copied is written one way.
+  const char separator = platform::separator();
+  return gameDirectory + separator + id1.value_or("id1") + separator + fileName;
 }
 
 } // namespace script

@@ -17,7 +17,7 @@ started=$SECONDS
 # The cross compiler, Wine to run what it builds, GoogleTest's sources to build for Windows, and
 # Qt's host tools (moc, uic, rcc) of the same version as the Windows Qt.
 packages=(cmake ninja-build ccache g++-mingw-w64-x86-64-posix wine64 libgtest-dev xz-utils qt6-base-dev
-  qt6-base-dev-tools libz-mingw-w64-dev)
+  qt6-base-dev-tools libz-mingw-w64-dev fonts-dejavu-core)
 "$root/scripts/install-packages.sh" "${packages[@]}"
 installed=$SECONDS
 
@@ -52,6 +52,9 @@ if [ -n "$qt_prefix" ]; then
   # QT_ variable, only WINEQT_ ones (Wine renames them), and logs to the debugger without this.
   export WINEPATH="$(windows_qt_winepath "$qt_prefix")"
   export WINEQT_QPA_PLATFORM=offscreen WINEQT_FORCE_STDERR_LOGGING=1
+  # Qt's offscreen platform on Windows reads fonts from a folder, and Qt ships none: without
+  # them every text is empty and the window tests measure nothing.
+  export WINEQT_QPA_FONTDIR='Z:\usr\share\fonts\truetype\dejavu'
   what="program, core and window suites"
 else
   # The core's programs carry MinGW's runtime in themselves and run with no DLL beside them.

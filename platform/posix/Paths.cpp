@@ -5,6 +5,8 @@
 
 namespace platform {
 
+char separator() { return '/'; }
+
 std::string joinPath(const std::string &folder, const std::string &name) {
   if (!folder.empty() && folder.back() == '/')
     return folder + name;

@@ -71,10 +71,16 @@ std::string folderOf(const std::string &path) {
   return separator + 1 <= root.size() ? root : path.substr(0, separator);
 }
 
+char separator() { return '\\'; }
+
 std::string joinPath(const std::string &folder, const std::string &name) {
+  // A name that runs through folders ("steamapps/common/Quake") takes the system's separator
+  // too, so that the paths shown and stored are written one way.
+  std::string below = name;
+  std::replace(below.begin(), below.end(), '/', '\\');
   if (!folder.empty() && isSeparator(folder.back()))
-    return folder + name;
-  return folder + '\\' + name;
+    return folder + below;
+  return folder + '\\' + below;
 }
 
 std::string fullPath(const std::string &path) {

@@ -191,7 +191,7 @@ TEST_F(Editing, ABrokenScratchPictureKeepsNickCursorAndStripInStep) {
       clickStrip(1);
     }
     // Mended, nothing of the history was lost.
-    std::filesystem::remove("tilk2.bmp");
+    removeFile("tilk2.bmp");
     writeFile("tilk2.bmp", shippedScratch());
     key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     expectStrip("ABX", std::string(c.what) + " mended");

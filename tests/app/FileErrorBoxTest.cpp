@@ -44,7 +44,8 @@ TEST_F(FileErrorBox, TheSettingsFileAndTheNameScriptOnSave) {
 
 TEST_F(FileErrorBox, TheSettingsFileOnOptionsOk) {
   start();
-  writeFile("tilk.set", "/old\r\n");
+  // A folder as Options writes it, so that the file reads as ours on every system.
+  writeFile("tilk.set", dir.file("old") + "\r\n");
   makeReadOnly("tilk.set");
   fs::create_directories(dir.file("quake/id1"));
   whenModalShown([&](QWidget *modal) {

@@ -12,6 +12,8 @@
 #include <QMenuBar>
 #include <QTextBrowser>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 using namespace testing_support;
 namespace fs = std::filesystem;
@@ -24,12 +26,37 @@ protected:
   void SetUp() override {
     home = dir.file("home");
     fs::create_directories(home);
-    oldHome = qgetenv("HOME");
-    qputenv("HOME", QFile::encodeName(QString::fromStdString(home)));
+    // Windows' home and program folders too, so that the machine's own Steam is never found.
+    const std::string none = dir.file("none");
+    for (const auto &[name, value] : std::vector<std::pair<const char *, std::string>>{{"HOME", home},
+                                                                                       {"USERPROFILE", home},
+                                                                                       {"LOCALAPPDATA", none},
+                                                                                       {"ProgramFiles", none},
+                                                                                       {"ProgramFiles(x86)", none}}) {
+      oldEnvironment.emplace_back(name, qgetenv(name));
+      qputenv(name, QFile::encodeName(QString::fromStdString(value)));
+    }
     // The fake pak0.pak holds no font: Glyphnick's own is shown, and the status line is free.
     writeFile("glyphnick.ini", "font=glyphnick\r\n");
   }
-  void TearDown() override { qputenv("HOME", oldHome); }
+  // A folder below the home, in the system's own spelling.
+  std::string inHome(const std::string &below) const { return dir.file("home/" + below); }
+  // How the status line and the boxes show it: below "~" on Linux; whole on Windows, which has
+  // no such short form for the home.
+  QString shownInHome(const std::string &below) const {
+#ifdef _WIN32
+    return QString::fromStdString(inHome(below));
+#else
+    return QString::fromStdString("~/" + below);
+#endif
+  }
+  static QString native(const std::string &path) {
+    return QString::fromStdString(fs::u8path(path).make_preferred().u8string());
+  }
+  void TearDown() override {
+    for (const auto &[name, value] : oldEnvironment)
+      value.isNull() ? qunsetenv(name) : qputenv(name, value);
+  }
 
   // The game as an installer leaves it: id1 with pak0.pak.
   static std::string installGame(const std::string &folder) {
@@ -52,13 +79,13 @@ protected:
   }
 
   std::string home;
-  QByteArray oldHome;
+  std::vector<std::pair<const char *, QByteArray>> oldEnvironment;
 };
 
 TEST_F(FirstRun, UsesTheOneInstallationFoundWithoutStoringIt) {
-  const std::string steam = installGame(home + "/.local/share/Steam/steamapps/common/Quake");
+  const std::string steam = installGame(inHome(".local/share/Steam/steamapps/common/Quake"));
   start();
-  EXPECT_EQ(ui->status(), "Using Quake in ~/.local/share/Steam/steamapps/common/Quake");
+  EXPECT_EQ(ui->status(), "Using Quake in " + shownInHome(".local/share/Steam/steamapps/common/Quake"));
   EXPECT_FALSE(exists("tilk.set"));
 
   typeNick("ab");
@@ -71,8 +98,8 @@ TEST_F(FirstRun, UsesTheOneInstallationFoundWithoutStoringIt) {
 }
 
 TEST_F(FirstRun, LetsOptionsOfferSeveralInstallations) {
-  const std::string first = installGame(home + "/.steam/steam/steamapps/common/Quake");
-  const std::string second = installGame(home + "/quake");
+  const std::string first = installGame(inHome(".steam/steam/steamapps/common/Quake"));
+  const std::string second = installGame(inHome("quake"));
   start();
   EXPECT_EQ(ui->status(), "Found 2 Quake folders: choose yours in Options");
   bool offered = false;
@@ -81,7 +108,7 @@ TEST_F(FirstRun, LetsOptionsOfferSeveralInstallations) {
     auto *found = options.find<QComboBox>("FoundBox");
     EXPECT_TRUE(found->isVisible());
     ASSERT_EQ(found->count(), 2);
-    EXPECT_EQ(found->itemText(1), "~/quake");
+    EXPECT_EQ(found->itemText(1), shownInHome("quake"));
     EXPECT_EQ(found->itemData(1, Qt::ToolTipRole).toString().toStdString(), second);
     EXPECT_EQ(options.list().Directory(), first) << "the list opens at the first found";
     chooseEntry(*found, 1);
@@ -127,7 +154,7 @@ TEST_F(FirstRun, SaveAsksForTheFolderFirstAndGoesOn) {
 }
 
 TEST_F(FirstRun, ARefusalShowsInABoxNamingTheCharacterAndFamily) {
-  installGame(home + "/quake");
+  installGame(inHome("quake"));
   start();
   typeNick("a\"");
   ui->click("Save");
@@ -143,7 +170,7 @@ TEST_F(FirstRun, ARefusalShowsInABoxNamingTheCharacterAndFamily) {
 }
 
 TEST_F(FirstRun, AfterSavingShowsTheLineToTypeAndOffersTheAutoexecOnce) {
-  const std::string game = installGame(home + "/quake");
+  const std::string game = installGame(inHome("quake"));
   writeFile(game + "/id1/autoexec.cfg", "bind q quit\r\ncolor 4\r\n");
   start();
   const auto *before = program->Form1->findChild<QWidget *>("savedPanel");
@@ -156,7 +183,8 @@ TEST_F(FirstRun, AfterSavingShowsTheLineToTypeAndOffersTheAutoexecOnce) {
   ASSERT_NE(panel, nullptr);
   EXPECT_TRUE(panel->isVisible());
   EXPECT_EQ(program->Form1->height(), height + app::SavedPanel::kHeight) << "the window makes room for it";
-  EXPECT_TRUE(panel->findChild<QLabel *>("savedWhere")->toolTip().endsWith("/id1/my nick.cfg"));
+  const QString where = panel->findChild<QLabel *>("savedWhere")->toolTip();
+  EXPECT_TRUE(where.endsWith(native("/id1/my nick.cfg"))) << where.toStdString();
   EXPECT_EQ(panel->findChild<QLineEdit *>("execLine")->text(), "exec \"my nick.cfg\"");
   QTest::mouseClick(panel->findChild<QPushButton *>("copyExec"), Qt::LeftButton);
   EXPECT_EQ(QApplication::clipboard()->text(), "exec \"my nick.cfg\"");
@@ -165,9 +193,9 @@ TEST_F(FirstRun, AfterSavingShowsTheLineToTypeAndOffersTheAutoexecOnce) {
   ASSERT_TRUE(offer->isVisible());
   QTest::mouseClick(offer, Qt::LeftButton);
   EXPECT_EQ(readFile(game + "/id1/autoexec.cfg"), "bind q quit\r\ncolor 4\r\nexec \"my nick.cfg\"\r\n");
-  EXPECT_EQ(ui->status(), "Added to id1/autoexec.cfg");
+  EXPECT_EQ(ui->status(), "Added to " + native("id1/autoexec.cfg"));
   EXPECT_FALSE(offer->isVisible()) << "offered once";
-  EXPECT_EQ(panel->findChild<QLabel *>("autoexecNote")->text(), "id1/autoexec.cfg runs it at every start");
+  EXPECT_EQ(panel->findChild<QLabel *>("autoexecNote")->text(), native("id1/autoexec.cfg") + " runs it at every start");
 
   // Saving the same script again offers nothing more.
   ui->saveAs("my nick.cfg");

@@ -79,7 +79,9 @@ TEST_F(OpenNick, OpensEveryNickThatSaveWroteForEachFamily) {
                                 QString::fromUtf8(engine::rulesFor(family).shortName.data()) + " reads it");
     expectStripShows(bytes);
   }
-  EXPECT_EQ(startedIn, QString::fromStdString(gameDir + "/id1"));
+  // Qt names folders with "/" on every system and its dialog shows them in the system's own way,
+  // so on Windows the game folder's "C:\\...\\id1" is the same folder as "C:/.../id1".
+  EXPECT_EQ(startedIn, QDir::fromNativeSeparators(QString::fromStdString(gameDir + "/id1")));
 }
 
 TEST_F(OpenNick, AScriptSavedForAnotherFamilySaysWhoseRulesReadIt) {

@@ -118,7 +118,7 @@ TEST_F(Picking, ABrokenScratchPictureChangesNothing) {
   const std::string scratchPath = dir.file("tilk2.bmp");
   for (const auto &c : brokenScratchPictures()) {
     SCOPED_TRACE(c.what);
-    std::filesystem::remove("tilk2.bmp");
+    removeFile("tilk2.bmp");
     writeFile("tilk2.bmp", shippedScratch());
     ui->click("Errase");
     ui->clickCell(1, 2);

@@ -4,6 +4,7 @@
 #include "support/GlyphnickRun.h"
 
 #include <QApplication>
+#include <QDir>
 
 using namespace testing_support;
 using engine::Family;
@@ -72,7 +73,8 @@ TEST_F(FamilySave, TheStatusTipSaysWhereTheScriptIsAndWhatToType) {
   EXPECT_FALSE(ui->saveAs("my nick.cfg"));
   EXPECT_EQ(ui->status(), "Nick saved at my nick.cfg");
   EXPECT_EQ(ui->label("error")->toolTip(),
-            QString::fromStdString(gameDir) + "/id1/my nick.cfg\nIn the game's console type: exec \"my nick.cfg\"");
+            QDir::toNativeSeparators(QString::fromStdString(gameDir) + "/id1/my nick.cfg") +
+                "\nIn the game's console type: exec \"my nick.cfg\"");
   // Any later message replaces the tip with the text.
   ui->markStatus();
   EXPECT_EQ(ui->label("error")->toolTip(), "");

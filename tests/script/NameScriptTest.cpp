@@ -4,6 +4,7 @@
 #include "charset/CellCode.h"
 #include "engine/ConsoleText.h"
 #include "engine/NameRules.h"
+#include "platform/Paths.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -113,10 +114,11 @@ TEST(NameScriptLine, DoubleQuoteAnywhereIsRefused) {
   }
 }
 
-TEST(NameScriptPath, JoinsAsTyped) {
-  EXPECT_EQ(nameScriptPath("/games/quake", "x"), "/games/quake/id1/x");
-  EXPECT_EQ(nameScriptPath("/", "nick.cfg"), "//id1/nick.cfg");
-  EXPECT_EQ(nameScriptPath("", ""), "/id1/");
+TEST(NameScriptPath, JoinsAsTypedWithTheSystemsSeparator) {
+  const std::string s(1, platform::separator());
+  EXPECT_EQ(nameScriptPath("/games/quake", "x"), "/games/quake" + s + "id1" + s + "x");
+  EXPECT_EQ(nameScriptPath("/", "nick.cfg"), "/" + s + "id1" + s + "nick.cfg");
+  EXPECT_EQ(nameScriptPath("", ""), s + "id1" + s);
 }
 
 } // namespace

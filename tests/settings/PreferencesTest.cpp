@@ -75,7 +75,7 @@ TEST(OwnSettings, OnlyWhatGlyphnickWritesIsOurs) {
       {"a line without =", "font=game\nhello\n", false, false},
       {"binary bytes without a NUL", "font=game\n\x01\x02\n", false, false},
       {"not UTF-8", "font=g\xff\xfe\n", false, false},
-      {"UTF-8", "look.team=t\xc3\xa9am\n", false, true},
+      {"UTF-8", "look.team=t\xc3\xa9" "am\n", false, true},
   };
   for (const auto &c : cases) {
     EXPECT_EQ(settings::isOwnGameFolderFile(c.bytes), c.gameFolderFile) << c.what;

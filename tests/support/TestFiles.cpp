@@ -58,6 +58,12 @@ void makeReadOnly(const std::string &path) {
   fs::permissions(fs::u8path(path), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 }
 
+void removeFile(const std::string &path) {
+  std::error_code error;
+  fs::permissions(fs::u8path(path), fs::perms::owner_write, fs::perm_options::add, error);
+  fs::remove(fs::u8path(path));
+}
+
 StartupDir::StartupDir() : previous_(platform::currentDirectory()) {
   std::random_device seed;
   std::mt19937_64 random(seed());

@@ -25,6 +25,8 @@ std::vector<std::string> entries(const std::string &folder);
 // A nick of these bytes, as picking them one by one would make it.
 nick::NickString nickOf(const std::string &bytes);
 void makeReadOnly(const std::string &path);
+// Removes a file, a read-only one too: Windows refuses to delete those as they stand.
+void removeFile(const std::string &path);
 
 // A fresh directory made current for one test: the start-up directory of a test's Glyphnick.
 class StartupDir {

@@ -25,6 +25,7 @@ TEST(WindowsPaths, LevelsAndChildrenUseDrivesAndBackslashes) {
   EXPECT_FALSE(platform::isAbsolutePath("/quake"));
   EXPECT_EQ(platform::joinPath("C:\\", "Quake"), "C:\\Quake");
   EXPECT_EQ(platform::joinPath("C:\\Quake", "id1"), "C:\\Quake\\id1");
+  EXPECT_EQ(platform::joinPath("C:\\Steam", "steamapps/common/Quake"), "C:\\Steam\\steamapps\\common\\Quake");
   EXPECT_EQ(platform::folderOf("C:\\Quake\\id1"), "C:\\Quake");
   EXPECT_EQ(platform::folderOf("C:\\tilk.set"), "C:\\");
   EXPECT_EQ(platform::folderOf("\\\\server\\share\\x.cfg"), "\\\\server\\share\\");
