@@ -17,8 +17,10 @@ GameLookup lookForGame(const gamefind::Surroundings &places, settings::GameFolde
     lookup.status = QStringLiteral("Quake not found: choose its folder in Options");
   } else if (lookup.found.size() == 1) {
     gameFolder.useFoundGame(lookup.found.front());
-    lookup.status = QStringLiteral("Using Quake in ") +
-                    QString::fromStdString(gamefind::shownPath(lookup.found.front(), places.home));
+    // Where it really is: a link such as ~/.steam/steam tells the player nothing.
+    const std::string real = gamefind::realFolder(lookup.found.front());
+    lookup.status = QStringLiteral("Using Quake in ") + QString::fromStdString(gamefind::shownPath(real, places.home));
+    lookup.toolTip = QString::fromStdString(real);
   } else {
     lookup.status = QStringLiteral("Found %1 Quake folders: choose yours in Options").arg(lookup.found.size());
   }

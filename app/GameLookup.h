@@ -16,6 +16,8 @@ struct GameLookup {
   std::vector<std::string> found;
   // What the status line says about it; empty when a usable folder is stored.
   QString status;
+  // The folder found, whole, when one is used.
+  QString toolTip;
 };
 
 // With no usable game folder stored, looks for Quake where it is usually installed. A single

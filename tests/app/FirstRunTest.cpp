@@ -70,6 +70,20 @@ TEST_F(FirstRun, UsesTheOneInstallationFoundWithoutStoringIt) {
   EXPECT_EQ(readFile("tilk.set"), steam + "\r\n");
 }
 
+// Steam's usual link: the game is found through ~/.steam/steam but shown where it really is, and
+// the line about the game's font follows it instead of replacing it.
+TEST_F(FirstRun, SaysWhereTheGameReallyIsAndThenTheFont) {
+  const std::string real = installGame(home + "/.local/share/Steam/steamapps/common/Quake");
+  fs::create_directories(home + "/.steam");
+  fs::create_directory_symlink("../.local/share/Steam", home + "/.steam/steam");
+  writeFile("glyphnick.ini", "font=game\r\n");
+  start();
+  const QString where = QStringLiteral("Using Quake in ~/.local/share/Steam/steamapps/common/Quake");
+  EXPECT_TRUE(ui->status().startsWith(where + ". ")) << ui->status().toStdString();
+  EXPECT_GT(ui->status().size(), where.size() + 2) << "the font's line follows";
+  EXPECT_EQ(ui->label("error")->toolTip().toStdString(), fs::canonical(real).string());
+}
+
 TEST_F(FirstRun, LetsOptionsOfferSeveralInstallations) {
   const std::string first = installGame(home + "/.steam/steam/steamapps/common/Quake");
   const std::string second = installGame(home + "/quake");
@@ -175,7 +189,7 @@ TEST_F(FirstRun, AfterSavingShowsTheLineToTypeAndOffersTheAutoexecOnce) {
   EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(' ').toStdString();
 }
 
-TEST_F(FirstRun, F1OpensTheGuideAndTheHelpButtonKeepsItsAnswer) {
+TEST_F(FirstRun, F1AndTheHelpButtonOpenTheGuideAndTheButtonKeepsItsAnswer) {
   start();
   QTest::keyClick(program->Form1.get(), Qt::Key_F1);
   auto *guide = program->Form1->findChild<app::GuideWindow *>("guide");
@@ -190,8 +204,13 @@ TEST_F(FirstRun, F1OpensTheGuideAndTheHelpButtonKeepsItsAnswer) {
   EXPECT_TRUE(guide->isVisible()) << "the menu opens the same guide";
   guide->close();
 
+  ui->clickCell(1, 2);
+  ASSERT_EQ(ui->status(), "");
   ui->click("Help");
   EXPECT_EQ(ui->status(), "No help ... wait");
+  EXPECT_TRUE(guide->isVisible()) << "the button opens the same guide as F1";
+  EXPECT_EQ(program->Form1->findChildren<app::GuideWindow *>().size(), 1);
+  guide->close();
 
   QString about;
   whenModalShown([&](QWidget *modal) {
