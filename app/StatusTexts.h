@@ -10,9 +10,4 @@ namespace app {
 // A character refused because the nick holds all it can: a pick, a typed key or a paste.
 inline QString nickFullText() { return QStringLiteral("Nick is full: %1 characters").arg(nick::NickString::kCapacity); }
 
-// Two messages in the one status line, the second after the first: "First. Second".
-inline QString bothTexts(const QString &first, const QString &second) {
-  return second.isEmpty() ? first : first + QStringLiteral(". ") + second;
-}
-
 } // namespace app

@@ -134,9 +134,13 @@ void TForm1::FormCreate() {
     fonts_->startUp();
     strip_->ClearPreview();
   });
-  // The font's line comes after where the game was found, not over it.
-  if (!lookup.status.isEmpty() && ui_->error->text() != lookup.status)
-    setStatus(bothTexts(lookup.status, ui_->error->text()), lookup.toolTip);
+  // The font's line comes after where the game was found, not over it; the tooltip has both whole.
+  if (!lookup.shownFolder.isEmpty() && ui_->error->text() != lookup.status) {
+    const QString fontLine = ui_->error->text();
+    const int width = centralWidget()->width() - 2 * ui_->error->x();
+    setStatus(foundThenFont(lookup, fontLine, ui_->error->fontMetrics(), width),
+              lookup.toolTip + QLatin1Char('\n') + fontLine);
+  }
   // The picture still draws from the program's own copy: a pick must not look like a blank glyph.
   if (!glyphsRead) {
     preview::fillWithPlaceholders(session_.GlyphTable);

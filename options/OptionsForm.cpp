@@ -36,7 +36,7 @@ const QString kNoneFound;
 
 TForm2::TForm2(QWidget *parent) : DeferredDialog(parent) {
   setObjectName(QStringLiteral("Form2"));
-  // The heading says what the dialog is for; the title agrees with it.
+  // The heading says what the dialog is for; the title agrees with it (OptionsForm.ui too).
   setWindowTitle(QStringLiteral("Options: Quake Directory"));
   FormCreate();
 }

@@ -78,10 +78,17 @@ TEST_F(FirstRun, SaysWhereTheGameReallyIsAndThenTheFont) {
   fs::create_directory_symlink("../.local/share/Steam", home + "/.steam/steam");
   writeFile("glyphnick.ini", "font=game\r\n");
   start();
-  const QString where = QStringLiteral("Using Quake in ~/.local/share/Steam/steamapps/common/Quake");
-  EXPECT_TRUE(ui->status().startsWith(where + ". ")) << ui->status().toStdString();
-  EXPECT_GT(ui->status().size(), where.size() + 2) << "the font's line follows";
-  EXPECT_EQ(ui->label("error")->toolTip().toStdString(), fs::canonical(real).string());
+  // Shortened in the middle of the folder where both would not fit; the tooltip has them whole.
+  const QLabel *line = ui->label("error");
+  const QString shown = ui->status();
+  EXPECT_TRUE(shown.startsWith("Using Quake in ~/.local/")) << shown.toStdString();
+  EXPECT_TRUE(shown.contains("Quake. id1/pak0.pak")) << shown.toStdString();
+  EXPECT_LE(line->x() + line->fontMetrics().horizontalAdvance(shown), program->Form1->centralWidget()->width());
+  const QStringList tip = line->toolTip().split('\n');
+  ASSERT_EQ(tip.size(), 2);
+  EXPECT_EQ(tip[0].toStdString(), fs::canonical(real).string());
+  EXPECT_TRUE(shown.endsWith(tip[1]) || shown.endsWith(QChar(0x2026))) << "the font's line follows";
+  EXPECT_TRUE(tip[1].startsWith("id1/pak0.pak")) << tip[1].toStdString();
 }
 
 TEST_F(FirstRun, LetsOptionsOfferSeveralInstallations) {

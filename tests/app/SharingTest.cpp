@@ -181,7 +181,7 @@ TEST_F(Sharing, SavedNicksReachThePreferencesOnceIdleAndWhenQuittingAtOnce) {
   for (const char *text : {"four", "pasted"}) {
     ui->click("Errase");
     setClipboard(QString::fromLatin1(text));
-    key(Qt::Key_V);
+    ui->chooseMenu("Name1", "pasteItem");
     EXPECT_EQ(nick(), text);
   }
   QTest::qWait(400);

@@ -481,7 +481,8 @@ TEST_F(OptionsDialog, TheFolderFieldTakesATypedOrPastedFolder) {
       {"its id1", dir.file("games/quake/id1"), dir.file("games/quake/id1"), true},
       {"with blanks and quotes", "  \"" + dir.file("games/quake") + "\" ", dir.file("games/quake"), true},
       {"a folder without id1", dir.file("games/empty"), dir.file("games/empty"), false},
-      {"no such folder", dir.file("games/nothing"), "", false},
+      // Typed a key at a time, the list follows as far as the text names a folder.
+      {"no such folder", dir.file("games/nothing"), dir.file("games"), false},
       {"a relative folder", "games/quake", "", false},
   };
   for (const Case &c : cases) {
@@ -502,8 +503,9 @@ TEST_F(OptionsDialog, TheFolderFieldTakesATypedOrPastedFolder) {
       else
         dialog.press("Cancel");
     });
-    if (c.ok)
+    if (c.ok) {
       EXPECT_EQ(settings(), dir.file("games/quake") + "\r\n");
+    }
   }
 
   // Pasted with Ctrl+V, as from a file manager.

@@ -40,8 +40,9 @@ TEST(ExecLine, ReplacesOnlyALineThatRunsNothingButAnotherOfOurScripts) {
   for (const Case &c : cases) {
     const auto line = script::lastOtherNameScriptLine(c.before, "new.cfg", Family::NetQuake, ours);
     ASSERT_EQ(line.has_value(), c.after.has_value()) << c.what;
-    if (line)
+    if (line) {
       EXPECT_EQ(script::withExecLineReplaced(c.before, *line, "new.cfg", Family::NetQuake), *c.after) << c.what;
+    }
   }
 }
 
