@@ -71,9 +71,8 @@ void TForm2::buildChoices() {
   const std::string home = platform::gamePlaces().home;
   const std::string fallback = found_.empty() ? (home.empty() ? StartDir : home) : found_.front();
   ui_->DirectoryListBox1->setDirectory(settings::startingFolder(fallback));
-  const std::string shortHome = QDir::homePath().toStdString();
   for (const std::string &folder : found_) {
-    ui_->FoundBox->addItem(QString::fromStdString(gamefind::shownPath(folder, shortHome)));
+    ui_->FoundBox->addItem(QString::fromStdString(gamefind::shownPath(folder, home)));
     ui_->FoundBox->setItemData(ui_->FoundBox->count() - 1, QString::fromStdString(folder), Qt::ToolTipRole);
   }
   ui_->FoundLabel->setVisible(!found_.empty());
