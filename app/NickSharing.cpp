@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/NickSharing.h"
 
+#include "app/RecentItems.h"
 #include "app/Session.h"
 #include "app/StatusTexts.h"
 #include "charset/CodeText.h"
@@ -58,6 +59,9 @@ NickSharing::NickSharing(Parts parts, QObject *parent) : QObject(parent), parts_
   paste->setShortcut(QKeySequence::Paste);
   recent_ = name.addMenu(QStringLiteral("Rece&nt"));
   recent_->setObjectName(QStringLiteral("recentMenu"));
+  auto *pictures = new RecentItemStyle;
+  pictures->setParent(recent_);
+  recent_->setStyle(pictures);
   connect(recent_, &QMenu::aboutToShow, this, &NickSharing::fillRecent);
   fillRecent();
   clipboard_ = new clipboard::ClipboardReader(this);
@@ -112,8 +116,8 @@ void NickSharing::pasteText(const QString &clipboard) {
     // Only what went in is counted: the cut-off rest is not in the nick.
     if (const int unmapped = pasted.unmappedAmongFirst(std::size_t(inserted)); unmapped > 0)
       status += QStringLiteral(", %1 without a glyph (checkered)").arg(unmapped);
+    // Recent keeps what was saved, opened or closed with, not each step on the way there.
     emit statusChanged(status);
-    rememberNick();
   });
 }
 
@@ -192,8 +196,12 @@ nicktext::RecentNicks NickSharing::recentNicks() const {
 void NickSharing::fillRecent() {
   recent_->clear();
   const auto nicks = recentNicks().nicks();
-  for (std::size_t i = 0; i < nicks.size(); ++i)
-    recent_->addAction(menuText(nicks[i]), this, [this, i] { takeRecent(int(i)); });
+  const QImage font = parts_.fontPicture ? parts_.fontPicture() : QImage();
+  for (std::size_t i = 0; i < nicks.size(); ++i) {
+    QAction *item = recent_->addAction(menuText(nicks[i]), this, [this, i] { takeRecent(int(i)); });
+    if (!font.isNull())
+      item->setIcon(QIcon(QPixmap::fromImage(nickPicture(nicks[i], font))));
+  }
   recent_->setEnabled(!nicks.empty());
 }
 

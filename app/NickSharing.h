@@ -30,9 +30,10 @@ namespace app {
 struct Session;
 
 // The nick as text and as others see it: Copy as, Paste and Recent in the Name menu, In the game
-// in the View menu. Recent nicks live in the preferences; closing the window keeps the nick
-// there too, so quitting before Save loses nothing. The preferences are written a moment after
-// the change that Recent takes, once for a burst of them, so that a paste shows without waiting
+// in the View menu. Recent holds the nicks saved and opened, each drawn in the font shown; they
+// live in the preferences, and closing the window keeps the nick there too, so quitting before
+// Save loses nothing. The preferences are written a moment after
+// the change that Recent takes, once for a burst of them, so that a save shows without waiting
 // for the disk; closing the window, or the end of the program, writes what is still held back.
 class NickSharing : public QObject {
   Q_OBJECT

@@ -6,6 +6,7 @@
 #include "platform/AppError.h"
 #include "script/Autoexec.h"
 #include "widgets/ErrorBox.h"
+#include "widgets/QuestionBox.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -80,13 +81,27 @@ void SavedPanel::showSaved(const std::string &path, const std::string &fileName,
   gameDirectory_ = gameDirectory;
   family_ = family;
   autoexecPath_ = script::autoexecPath(gameDirectory, family);
-  const QString whole = decoded(path);
-  where_->setToolTip(whole);
-  const QString shown = decoded(gamefind::shownPath(path, QDir::homePath().toStdString()));
-  where_->setText(QStringLiteral("Saved to ") + where_->fontMetrics().elidedText(shown, Qt::ElideMiddle, width() - 80));
+  where_->setToolTip(decoded(path));
+  savedPath_ = decoded(gamefind::shownPath(path, QDir::homePath().toStdString()));
+  nickChanged_ = false;
+  showWhere();
   line_->setText(decoded(script::execCommand(fileName, family)));
   showAutoexecState();
   show();
+}
+
+void SavedPanel::showNickChanged(bool changed) {
+  if (changed == nickChanged_)
+    return;
+  nickChanged_ = changed;
+  showWhere();
+}
+
+void SavedPanel::showWhere() {
+  const QString note = nickChanged_ ? QStringLiteral(": the nick has changed since, save again to keep it") : QString();
+  const int room = width() - 80 - where_->fontMetrics().horizontalAdvance(note);
+  where_->setText(QStringLiteral("Saved to ") + where_->fontMetrics().elidedText(savedPath_, Qt::ElideMiddle, room) +
+                  note);
 }
 
 void SavedPanel::copyLine() {
@@ -110,10 +125,26 @@ void SavedPanel::showAutoexecState() {
 
 void SavedPanel::runAtEveryStart() {
   widgets::guarded([&] {
-    const auto change = script::addToAutoexec(autoexecPath_, fileName_, family_);
     const QString where = shortPath(autoexecPath_, gameDirectory_);
-    emit statusChanged(change == script::AutoexecChange::Added ? QStringLiteral("Added to ") + where
-                                                               : where + QStringLiteral(" already runs it"));
+    QString replaced;
+    // Two name scripts at every start would fight over the name: the player says which stays.
+    const auto replace = [&](const std::string &script) {
+      replaced = decoded(script);
+      return widgets::askYesNo(this, QStringLiteral("%1 already runs the name script %2 at every start.\n"
+                                                    "Replace that line with %3?")
+                                         .arg(where, replaced, line_->text()));
+    };
+    switch (script::addToAutoexec(autoexecPath_, fileName_, family_, {gameDirectory_, replace})) {
+    case script::AutoexecChange::Added:
+      emit statusChanged(QStringLiteral("Added to ") + where);
+      break;
+    case script::AutoexecChange::Replaced:
+      emit statusChanged(QStringLiteral("Replaced %1 with %2 in %3").arg(replaced, decoded(fileName_), where));
+      break;
+    case script::AutoexecChange::AlreadyThere:
+      emit statusChanged(where + QStringLiteral(" already runs it"));
+      break;
+    }
     showAutoexecState();
   });
 }

@@ -25,6 +25,8 @@ public:
   // `path` is the script written, `fileName` the name typed, `gameDirectory` the folder it went to.
   void showSaved(const std::string &path, const std::string &fileName, const std::string &gameDirectory,
                  engine::Family family);
+  // Whether the nick on show is no longer the one saved: the first line says so.
+  void showNickChanged(bool changed);
 
 signals:
   // What the status line should say about a Copy or an autoexec change.
@@ -36,6 +38,7 @@ private:
   void copyLine();
   void runAtEveryStart();
   void showAutoexecState();
+  void showWhere();
 
   QLabel *where_;
   QLineEdit *line_;
@@ -43,6 +46,8 @@ private:
   QPushButton *play_;
   QPushButton *runAtStart_;
   QLabel *autoexecNote_;
+  QString savedPath_;
+  bool nickChanged_ = false;
   std::string fileName_;
   std::string autoexecPath_;
   std::string gameDirectory_;

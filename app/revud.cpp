@@ -85,10 +85,10 @@ TForm1::TForm1(Session &session, QWidget *parent)
     connect(command.button, &QPushButton::clicked, this, command.handler);
     connect(command.item, &QAction::triggered, this, command.handler);
   }
-  // The Help button gives the design's answer; F1 and the Help menu lead to the guide.
+  // The Help button clicks the guide's item, F1's: both give the design's answer and the guide.
   connect(ui_->playItem, &QAction::triggered, this, &TForm1::playClick);
-  connect(ui_->Help, &QPushButton::clicked, this, &TForm1::HelpClick);
-  connect(ui_->guideItem, &QAction::triggered, this, &TForm1::guideClick);
+  connect(ui_->Help, &QPushButton::clicked, ui_->guideItem, &QAction::trigger);
+  connect(ui_->guideItem, &QAction::triggered, this, &TForm1::HelpClick);
   connect(ui_->aboutItem, &QAction::triggered, this, &TForm1::aboutClick);
   connect(ui_->openItem, &QAction::triggered, this, &TForm1::openClick);
   connect(ui_->fromConfigItem, &QAction::triggered, this, &TForm1::fromConfigClick);
@@ -115,13 +115,14 @@ TForm1::TForm1(Session &session, QWidget *parent)
 TForm1::~TForm1() = default;
 
 void TForm1::FormCreate() {
-  setWindowTitle(QStringLiteral("Glyphnick"));
+  // The mark shows while the nick differs from the one last saved or opened.
+  setWindowTitle(QStringLiteral("Glyphnick[*]"));
   ui_->Varoz->setFamily(settings::chosenFamily());
   widgets::setLabelText(ui_->Pres, QStringLiteral("Glyphnick"));
   // Looked for before the font, which comes from the game folder found.
   const GameLookup lookup = lookForGame(gamefind::currentSurroundings(), session_.gameFolder);
   found_ = lookup.found;
-  setStatus(lookup.status);
+  setStatus(lookup.status, lookup.toolTip);
   // The box about the missing folder has said it all: nothing that would open the files it
   // should hold is offered, so no more boxes follow about files the user never had.
   if (!session_.startup.ownFilesAvailable)
@@ -133,6 +134,13 @@ void TForm1::FormCreate() {
     fonts_->startUp();
     strip_->ClearPreview();
   });
+  // The font's line comes after where the game was found, not over it; the tooltip has both whole.
+  if (!lookup.shownFolder.isEmpty() && ui_->error->text() != lookup.status) {
+    const QString fontLine = ui_->error->text();
+    const int width = centralWidget()->width() - 2 * ui_->error->x();
+    setStatus(foundThenFont(lookup, fontLine, ui_->error->fontMetrics(), width),
+              lookup.toolTip + QLatin1Char('\n') + fontLine);
+  }
   // The picture still draws from the program's own copy: a pick must not look like a blank glyph.
   if (!glyphsRead) {
     preview::fillWithPlaceholders(session_.GlyphTable);
@@ -224,7 +232,7 @@ bool TForm1::lastSaveIsCurrent() const {
 
 void TForm1::openClick() {
   const QString path = chooseNickFile(this, session_.gameFolder);
-  const auto opened = [this] { sharing_->rememberNick(); };
+  const auto opened = [this] { nickOpened(); };
   if (path.isEmpty())
     return;
   widgets::guarded([&] { setStatus(openNick(path.toStdString(), settings::chosenFamily(), *strip_, opened)); });
@@ -232,9 +240,14 @@ void TForm1::openClick() {
 
 void TForm1::fromConfigClick() {
   widgets::guarded([&] {
-    setStatus(
-        openGameConfig(settings::chosenFamily(), session_.gameFolder, *strip_, [this] { sharing_->rememberNick(); }));
+    setStatus(openGameConfig(settings::chosenFamily(), session_.gameFolder, *strip_, [this] { nickOpened(); }));
   });
+}
+
+void TForm1::nickOpened() {
+  keptNick_ = session_.Nick.bytes();
+  sharing_->rememberNick();
+  showEditing();
 }
 
 void TForm1::OptionsClick() {
@@ -242,11 +255,16 @@ void TForm1::OptionsClick() {
     optionsDialog_->exec();
   // The tooltips warn of what the family, perhaps newly chosen, refuses.
   ui_->Varoz->setFamily(settings::chosenFamily());
+  // The game view shows that family's scoreboard.
+  sharing_->refresh();
 }
 
 void TForm1::QuitClick() { close(); }
 
-void TForm1::HelpClick() { setStatus(QStringLiteral("No help ... wait")); }
+void TForm1::HelpClick() {
+  setStatus(QStringLiteral("No help ... wait"));
+  guideClick();
+}
 
 void TForm1::guideClick() {
   if (!guide_)
@@ -270,6 +288,8 @@ void TForm1::showSaved(const QString &path, const QString &fileName) {
     lastSave_ = LastSave{session_.Nick.bytes(), settings::chosenFamily(), fileName.toStdString(),
                          session_.gameFolder.gameDirectory()};
   });
+  keptNick_ = session_.Nick.bytes();
+  setWindowModified(false);
   makeRoomForPanel();
   widgets::guarded([&] {
     savedPanel().showSaved(path.toStdString(), fileName.toStdString(), session_.gameFolder.gameDirectory(),
@@ -357,6 +377,9 @@ void TForm1::keyPressEvent(QKeyEvent *event) {
 }
 
 void TForm1::showEditing() {
+  setWindowModified(session_.Nick.bytes() != keptNick_);
+  if (savedPanel_ && lastSave_)
+    savedPanel_->showNickChanged(lastSave_->nick != session_.Nick.bytes());
   ui_->counter->setCount(session_.Nick.length());
   ui_->undoItem->setEnabled(strip_->editor().canUndo());
   ui_->redoItem->setEnabled(strip_->editor().canRedo());

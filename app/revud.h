@@ -78,6 +78,9 @@ protected:
 private:
   void FormCreate();
   void offerNothingThatWrites();
+  // A nick read from a file: the title's mark and Recent start from it.
+  void nickOpened();
+  // The counter, Undo and Redo, the title's mark, the saved panel's note and the game view.
   void showEditing();
   // The window grows by the panel's height once the panel shows.
   void makeRoomForPanel();
@@ -104,6 +107,8 @@ private:
     std::string gameDirectory;
   };
   std::optional<LastSave> lastSave_;
+  // The nick as last saved or opened: the title is marked while the nick differs from it.
+  std::string keptNick_;
 };
 
 } // namespace app

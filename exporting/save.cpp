@@ -16,7 +16,9 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QHBoxLayout>
 #include <QSignalBlocker>
+#include <QVBoxLayout>
 
 namespace exporting {
 
@@ -30,7 +32,7 @@ void TForm3::buildControls() {
   ui_ = std::make_unique<Ui::TForm3>();
   ui_->setupUi(this);
   setFont(widgets::designFont(11));
-  widgets::fitLabelsToText(this);
+  layOutControls();
   widgets::placeAsDesigned(*this, QPoint(277, 125), widgets::Frame::Resizable);
   connect(ui_->Ok, &QPushButton::clicked, this, &TForm3::OkClick);
   connect(ui_->Cancel, &QPushButton::clicked, this, &TForm3::CancelClick);
@@ -40,6 +42,27 @@ void TForm3::buildControls() {
         emit statusChanged(QString::fromStdString(*note));
     });
   });
+}
+
+// In the design's order, each control as large as its text needs: nothing is cut at any font.
+void TForm3::layOutControls() {
+  ui_->Edit1->setPlaceholderText(QStringLiteral("mynick.cfg"));
+  ui_->Edit1->setMinimumWidth(ui_->Edit1->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 24);
+  auto *buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(ui_->Ok);
+  buttons->addWidget(ui_->Cancel);
+  auto *layout = new QVBoxLayout(this);
+  layout->addWidget(ui_->SaveName);
+  layout->addWidget(ui_->FileLabel);
+  layout->addWidget(ui_->Edit1);
+  layout->addLayout(buttons);
+  layout->addWidget(ui_->AddLook);
+  layout->addStretch();
+  for (QWidget *control :
+       std::initializer_list<QWidget *>{ui_->SaveName, ui_->FileLabel, ui_->Edit1, ui_->Ok, ui_->Cancel, ui_->AddLook})
+    control->setMinimumSize(control->sizeHint());
+  resize(layout->sizeHint());
 }
 
 TForm3::~TForm3() = default;

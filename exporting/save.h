@@ -42,6 +42,8 @@ protected:
   void showEvent(QShowEvent *event) override;
 
 private:
+  void layOutControls();
+
   std::unique_ptr<Ui::TForm3> ui_;
   const nick::NickString &nick_;
   settings::GameFolder &gameFolder_;

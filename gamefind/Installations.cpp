@@ -59,14 +59,13 @@ void addFlatpaks(const std::string &home, std::vector<std::string> &folders) {
   }
 }
 
-// The same folder reached twice (~/.steam/steam is a link to ~/.local/share/Steam) is one.
-std::string identity(const std::string &folder) {
+} // namespace
+
+std::string realFolder(const std::string &folder) {
   std::error_code error;
   const auto canonical = std::filesystem::canonical(std::filesystem::u8path(folder), error);
   return error ? folder : canonical.u8string();
 }
-
-} // namespace
 
 std::vector<std::string> candidateFolders(const Surroundings &places) {
   std::vector<std::string> folders;
@@ -100,7 +99,7 @@ std::vector<std::string> findInstallations(const Surroundings &places) {
   for (const std::string &folder : candidateFolders(places)) {
     if (!holdsGame(folder))
       continue;
-    const std::string id = identity(folder);
+    const std::string id = realFolder(folder);
     if (std::find(seen.begin(), seen.end(), id) != seen.end())
       continue;
     seen.push_back(id);

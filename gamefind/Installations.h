@@ -22,4 +22,9 @@ std::vector<std::string> steamQuakeFolders(const Surroundings &places);
 // library lists, within bounds; never throws for what it finds on disk.
 std::vector<std::string> findInstallations(const Surroundings &places);
 
+// The folder with every link on the way resolved (~/.steam/steam leads to ~/.local/share/Steam):
+// the same folder reached two ways is one, and the player sees where it really is. The folder as
+// given when it cannot be resolved.
+std::string realFolder(const std::string &folder);
+
 } // namespace gamefind

@@ -57,12 +57,7 @@ void rule(Layout &canvas, int y) {
   }
 }
 
-} // namespace
-
-std::uint8_t colourIndex(int colour) { return std::uint8_t(std::clamp(colour, 0, 13) * 16 + 8); }
-
-std::vector<SceneItem> sceneItems(const nick::NickString &nick, const settings::PlayerLook &look) {
-  Layout canvas;
+void quakeWorldBoard(Layout &canvas, const nick::NickString &nick, const settings::PlayerLook &look) {
   canvas.text(kBoardLeft, kHeadingTop, "ping pl time frags team name");
   rule(canvas, kHeadingTop + kGlyph);
 
@@ -76,20 +71,43 @@ std::vector<SceneItem> sceneItems(const nick::NickString &nick, const settings::
   canvas.glyph(kBoxLeft + 32, kRowTop, kOwnRight);
   canvas.text(kTeamLeft, kRowTop, look.team.substr(0, kTeamShown));
   canvas.nick(kNameLeft, kRowTop, nick);
+}
 
+// The game's own heading here is a picture ("gfx/ranking.lmp"), not text; the player's row is
+// marked with code 12, which id's font leaves blank.
+void netQuakeBoard(Layout &canvas, const nick::NickString &nick, const settings::PlayerLook &look) {
+  canvas.fill(kNetQuakeBoxLeft, kRowTop, kBoxWidth, 4, colourIndex(look.top));
+  canvas.fill(kNetQuakeBoxLeft, kRowTop + 4, kBoxWidth, 4, colourIndex(look.bottom));
+  canvas.text(kNetQuakeBoxLeft + 8, kRowTop, padded(kFrags, 3));
+  canvas.nick(kNetQuakeNameLeft, kRowTop, nick);
+}
+
+} // namespace
+
+std::uint8_t colourIndex(int colour) { return std::uint8_t(std::clamp(colour, 0, 13) * 16 + 8); }
+
+bool showsTeam(engine::Family family) { return family == engine::Family::QuakeWorld; }
+
+std::vector<SceneItem> sceneItems(const nick::NickString &nick, const settings::PlayerLook &look,
+                                  engine::Family family) {
+  Layout canvas;
+  if (showsTeam(family))
+    quakeWorldBoard(canvas, nick, look);
+  else
+    netQuakeBoard(canvas, nick, look);
   canvas.text(canvas.nick(kLineLeft, kChatTop, nick), kChatTop, ": gg");
   canvas.text(canvas.nick(kLineLeft, kJoinTop, nick), kJoinTop, " entered the game");
   return canvas.items;
 }
 
-void drawScene(const nick::NickString &nick, const settings::PlayerLook &look, const charset::GlyphPixels &table,
-               ScenePixels &pixels) {
+void drawScene(const nick::NickString &nick, const settings::PlayerLook &look, engine::Family family,
+               const charset::GlyphPixels &table, ScenePixels &pixels) {
   pixels.assign(std::size_t(kSceneWidth) * kSceneHeight, 0);
   const auto put = [&](int x, int y, std::uint8_t index) {
     if (x >= 0 && x < kSceneWidth && y >= 0 && y < kSceneHeight)
       pixels[std::size_t(y * kSceneWidth + x)] = index;
   };
-  for (const SceneItem &item : sceneItems(nick, look)) {
+  for (const SceneItem &item : sceneItems(nick, look, family)) {
     if (item.isBox()) {
       for (int row = item.y; row < item.y + item.height; ++row)
         for (int column = item.x; column < item.x + item.width; ++column)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "charset/GlyphTable.h"
+#include "engine/Family.h"
 #include "nick/NickString.h"
 #include "settings/PlayerLook.h"
 
@@ -26,6 +27,10 @@ constexpr int kBoxWidth = 40;
 constexpr int kTeamLeft = kBoardLeft + 152;
 constexpr int kTeamShown = 4;
 constexpr int kNameLeft = kBoardLeft + 192;
+// NetQuake's scoreboard (Sbar_DeathmatchOverlay) has no team and no ping: the colour boxes at 80
+// with the frags in them, the name 64 pixels on.
+constexpr int kNetQuakeBoxLeft = 80;
+constexpr int kNetQuakeNameLeft = kNetQuakeBoxLeft + 64;
 constexpr int kChatTop = 40;
 constexpr int kJoinTop = 56;
 constexpr int kLineLeft = 8;
@@ -46,14 +51,17 @@ struct SceneItem {
   bool isBox() const { return width > 0; }
 };
 
-// The scoreboard heading and the player's row, the chat line `nick: gg` and the join line
-// `nick entered the game`, in the order they are drawn.
-std::vector<SceneItem> sceneItems(const nick::NickString &nick, const settings::PlayerLook &look);
+// Whether the family's scoreboard shows a team: QuakeWorld's does, NetQuake's has none.
+bool showsTeam(engine::Family family);
 
-// Draws the scoreboard heading and the player's row, the chat line `nick: gg` and the join line
-// `nick entered the game`, each glyph from `table` (the placeholder where a code has no cell).
-void drawScene(const nick::NickString &nick, const settings::PlayerLook &look, const charset::GlyphPixels &table,
-               ScenePixels &pixels);
+// The family's scoreboard (QuakeWorld's heading and row; NetQuake's row of frags and name), the
+// chat line `nick: gg` and the join line `nick entered the game`, in the order they are drawn.
+std::vector<SceneItem> sceneItems(const nick::NickString &nick, const settings::PlayerLook &look,
+                                  engine::Family family);
+
+// Draws sceneItems, each glyph from `table` (the placeholder where a code has no cell).
+void drawScene(const nick::NickString &nick, const settings::PlayerLook &look, engine::Family family,
+               const charset::GlyphPixels &table, ScenePixels &pixels);
 
 // The largest whole-number scale, 1 to 4, at which the scene fits `width` x `height`.
 int sceneScale(int width, int height);

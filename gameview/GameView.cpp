@@ -2,6 +2,7 @@
 #include "gameview/GameView.h"
 
 #include "preview/PreviewStrip.h"
+#include "settings/EngineChoice.h"
 #include "widgets/ErrorBox.h"
 
 #include <QFormLayout>
@@ -10,8 +11,10 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QRegularExpressionValidator>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace gameview {
 
@@ -42,11 +45,22 @@ private:
   const GameView &view_;
 };
 
-QSpinBox *colourBox(int value) {
+QSpinBox *colourBox(int value, const char *name) {
   auto *box = new QSpinBox;
+  box->setObjectName(QString::fromLatin1(name));
   box->setRange(0, settings::PlayerLook::kLastColour);
   box->setValue(value);
   return box;
+}
+
+// A square of a player colour as the scoreboard fills its box, beside the number that picks it.
+QLabel *swatch(const char *name) {
+  auto *square = new QLabel;
+  square->setObjectName(QString::fromLatin1(name));
+  square->setFixedSize(16, 16);
+  square->setFrameShape(QFrame::Box);
+  square->setAutoFillBackground(true);
+  return square;
 }
 
 } // namespace
@@ -58,25 +72,29 @@ GameView::GameView(const nick::NickString &nick, const charset::GlyphPixels &tab
   setObjectName(QStringLiteral("GameView"));
   setWindowTitle(QStringLiteral("In the game"));
 
-  top_ = colourBox(look_.top);
-  top_->setObjectName(QStringLiteral("TopColour"));
-  bottom_ = colourBox(look_.bottom);
-  bottom_->setObjectName(QStringLiteral("BottomColour"));
+  top_ = colourBox(look_.top, "TopColour");
+  bottom_ = colourBox(look_.bottom, "BottomColour");
+  topSwatch_ = swatch("TopSwatch");
+  bottomSwatch_ = swatch("BottomSwatch");
   team_ = new QLineEdit(QString::fromLatin1(look_.team));
   team_->setObjectName(QStringLiteral("Team"));
   team_->setMaxLength(int(settings::PlayerLook::kTeamLength));
   // The team is typed: printable ASCII, as the console takes it.
   team_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[ -~]*")), team_));
   team_->setToolTip(QStringLiteral("QuakeWorld scoreboards show its first 4 characters"));
+  teamNote_ = new QLabel;
+  teamNote_->setObjectName(QStringLiteral("TeamNote"));
 
   auto *choices = new QHBoxLayout;
-  const std::pair<const char *, QWidget *> fields[] = {
-      {"Top colour", top_}, {"Bottom colour", bottom_}, {"Team", team_}};
-  for (const auto &[label, field] : fields) {
+  const std::tuple<const char *, QWidget *, QWidget *> fields[] = {
+      {"&Top colour", top_, topSwatch_}, {"&Bottom colour", bottom_, bottomSwatch_}, {"T&eam", team_, teamNote_}};
+  for (const auto &[label, field, beside] : fields) {
     auto *text = new QLabel(QString::fromLatin1(label));
     text->setBuddy(field);
     choices->addWidget(text);
     choices->addWidget(field);
+    choices->addWidget(beside);
+    choices->addSpacing(6);
   }
   choices->addStretch();
   area_ = new SceneArea(*this);
@@ -87,6 +105,8 @@ GameView::GameView(const nick::NickString &nick, const charset::GlyphPixels &tab
   connect(top_, &QSpinBox::valueChanged, this, &GameView::lookChanged);
   connect(bottom_, &QSpinBox::valueChanged, this, &GameView::lookChanged);
   connect(team_, &QLineEdit::textChanged, this, &GameView::lookChanged);
+  auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, &QWidget::close);
   resize(kSceneWidth * 2 + 24, kSceneHeight * 2 + 64);
   refresh();
 }
@@ -98,14 +118,16 @@ int GameView::scale() const {
 }
 
 void GameView::refresh() {
+  family_ = settings::chosenFamily();
   const QImage picture = fontPicture_ ? fontPicture_() : QImage();
   QList<QRgb> colours = picture.colorTable();
   while (colours.size() < 256)
     colours << qRgb(0, 0, 0);
+  showChoices(colours);
   const bool palettedFont =
       picture.isNull() || (picture.format() == QImage::Format_Indexed8 && picture.width() == 16 * 8);
   if (palettedFont) {
-    drawScene(nick_, look_, table_, pixels_);
+    drawScene(nick_, look_, family_, table_, pixels_);
     QImage image(pixels_.data(), kSceneWidth, kSceneHeight, kSceneWidth, QImage::Format_Indexed8);
     image.setColorTable(colours);
     scene_ = image.copy();
@@ -126,7 +148,7 @@ QImage GameView::drawInOwnGlyphs(const QImage &picture, const QList<QRgb> &colou
       scene.setPixel(x, y, colour);
   };
   const preview::GlyphBytes checkered = preview::placeholderGlyph();
-  for (const SceneItem &item : sceneItems(nick_, look_)) {
+  for (const SceneItem &item : sceneItems(nick_, look_, family_)) {
     const QPoint origin = at(item.x, item.y);
     if (item.isBox()) {
       const QPoint end = at(item.x + item.width, item.y + item.height);
@@ -150,6 +172,22 @@ QImage GameView::drawInOwnGlyphs(const QImage &picture, const QList<QRgb> &colou
           put(origin.x() + x, origin.y() + y, ink);
   }
   return scene;
+}
+
+void GameView::showChoices(const QList<QRgb> &colours) {
+  for (const auto &[square, box] : {std::pair{topSwatch_, top_}, {bottomSwatch_, bottom_}}) {
+    QPalette palette = square->palette();
+    palette.setColor(QPalette::Window, QColor::fromRgb(colours[colourIndex(box->value())]));
+    square->setPalette(palette);
+    square->setToolTip(QStringLiteral("Colour %1 as the scoreboard shows it").arg(box->value()));
+  }
+  // The team is kept for QuakeWorld all the same: only the field rests.
+  const bool team = showsTeam(family_);
+  team_->setEnabled(team);
+  const std::string_view family = engine::displayName(family_);
+  const QString name = QString::fromUtf8(family.data(), int(family.size())).section(QLatin1Char(' '), 0, 0);
+  teamNote_->setText(team ? QStringLiteral("the scoreboard shows %1 characters").arg(kTeamShown)
+                          : QStringLiteral("%1 has no team").arg(name));
 }
 
 void GameView::lookChanged() {

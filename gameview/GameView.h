@@ -10,13 +10,14 @@
 #include <QWidget>
 #include <functional>
 
+class QLabel;
 class QLineEdit;
 class QSpinBox;
 
 namespace gameview {
 
-// View > In the game: the nick on a scoreboard, in chat and joining, in the font the main window
-// shows, at the largest whole-number scale (1 to 4) that the window leaves room for. The colours
+// View > In the game: the nick on the chosen family's scoreboard, in chat and joining, in the font
+// the main window shows, at the largest whole-number scale (1 to 4) that the window leaves room for. The colours
 // and team picked here are remembered in the preferences.
 class GameView : public QWidget {
   Q_OBJECT
@@ -40,6 +41,8 @@ signals:
 
 private:
   void lookChanged();
+  // The swatches beside the colours, and the team field for the family chosen.
+  void showChoices(const QList<QRgb> &colours);
   // The scene in a font whose glyphs are not the palette's 8 x 8: each at its own size.
   QImage drawInOwnGlyphs(const QImage &picture, const QList<QRgb> &colours) const;
 
@@ -47,11 +50,16 @@ private:
   const charset::GlyphPixels &table_;
   std::function<QImage()> fontPicture_;
   settings::PlayerLook look_;
+  engine::Family family_ = engine::Family::QuakeWorld;
   ScenePixels pixels_;
   QImage scene_;
   QSpinBox *top_;
   QSpinBox *bottom_;
   QLineEdit *team_;
+  QLabel *topSwatch_;
+  QLabel *bottomSwatch_;
+  // What the scoreboard makes of the team, or why the family has none.
+  QLabel *teamNote_;
   QWidget *area_;
 };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "options/FolderLine.h"
 
+#include "platform/Paths.h"
 #include "settings/GameFolder.h"
 #include "widgets/WarningColour.h"
 
@@ -19,7 +20,8 @@ FolderLine::FolderLine(QWidget *parent) : QLabel(parent) { setTextFormat(Qt::Pla
 
 void FolderLine::showFolder(const std::string &folder) {
   folder_ = QString::fromStdString(folder);
-  warns_ = !settings::holdsId1(folder);
+  // A relative folder would name one under wherever Glyphnick happens to start.
+  warns_ = !platform::isAbsolutePath(folder) || !settings::holdsId1(folder);
   // An empty palette inherits the dialog's again, so the line follows the theme.
   QPalette palette;
   if (warns_) {

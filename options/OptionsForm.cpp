@@ -4,7 +4,11 @@
 #include "gamefind/Surroundings.h"
 #include "launch/EngineSearch.h"
 #include "launch/PlayCommand.h"
+#include "options/FolderDialog.h"
 #include "platform/CurrentDirectory.h"
+#include "platform/FileKind.h"
+#include "platform/GamePlaces.h"
+#include "platform/Paths.h"
 #include "settings/EngineChoice.h"
 #include "settings/GameFolder.h"
 #include "settings/PlayEngine.h"
@@ -18,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QScopedValueRollback>
 #include <algorithm>
 
 namespace options {
@@ -31,7 +36,8 @@ const QString kNoneFound;
 
 TForm2::TForm2(QWidget *parent) : DeferredDialog(parent) {
   setObjectName(QStringLiteral("Form2"));
-  setWindowTitle(QStringLiteral("Options"));
+  // The heading says what the dialog is for; the title agrees with it (OptionsForm.ui too).
+  setWindowTitle(QStringLiteral("Options: Quake Directory"));
   FormCreate();
 }
 
@@ -59,8 +65,12 @@ void TForm2::buildControls() {
 
 void TForm2::buildChoices() {
   connect(ui_->DirectoryListBox1, &widgets::DirectoryListBox::directoryChanged, this, &TForm2::showOpenFolder);
-  ui_->DirectoryListBox1->setDirectory(settings::startingFolder(found_.empty() ? StartDir : found_.front()));
-  const std::string home = QDir::homePath().toStdString();
+  connect(ui_->FolderPath, &QLineEdit::textEdited, this, &TForm2::folderTyped);
+  connect(ui_->Browse, &QPushButton::clicked, this, &TForm2::browseClick);
+  // With no game found, the player's own folders are the likeliest place; Glyphnick's is not.
+  const std::string home = platform::gamePlaces().home;
+  const std::string fallback = found_.empty() ? (home.empty() ? StartDir : home) : found_.front();
+  ui_->DirectoryListBox1->setDirectory(settings::startingFolder(fallback));
   for (const std::string &folder : found_) {
     ui_->FoundBox->addItem(QString::fromStdString(gamefind::shownPath(folder, home)));
     ui_->FoundBox->setItemData(ui_->FoundBox->count() - 1, QString::fromStdString(folder), Qt::ToolTipRole);
@@ -78,8 +88,7 @@ void TForm2::buildChoices() {
 
 void TForm2::showPlayEngines() {
   const engine::Family family = chosenEngine();
-  const std::string folder = settings::folderToStore(ui_->DirectoryListBox1->Directory());
-  const auto found = launch::findEngines(launch::currentSearchPlaces(folder), family);
+  const auto found = launch::findEngines(launch::currentSearchPlaces(chosen_), family);
   const auto chosen = launch::engineToPlay(settings::chosenPlayEngine(family), found);
   QComboBox &box = *ui_->PlayBox;
   box.clear();
@@ -142,10 +151,35 @@ bool TForm2::chooseFolderFirst() {
 }
 
 void TForm2::showOpenFolder() {
-  const std::string folder = settings::folderToStore(ui_->DirectoryListBox1->Directory());
+  if (!typing_)
+    ui_->FolderPath->setText(QString::fromStdString(ui_->DirectoryListBox1->Directory()));
+  showChosen(settings::folderToStore(ui_->DirectoryListBox1->Directory()));
+}
+
+void TForm2::showChosen(const std::string &folder) {
+  chosen_ = folder;
   ui_->FolderLine->showFolder(folder);
   // A folder without id1 would make every later save fail.
   ui_->Ok->setEnabled(!ui_->FolderLine->warns());
+}
+
+// A folder typed or pasted: the list opens it when it is one, and Ok follows the same check.
+void TForm2::folderTyped(const QString &text) {
+  const std::string typed = settings::typedFolder(text.toStdString(), platform::gamePlaces().home);
+  const QScopedValueRollback<bool> typing(typing_, true);
+  if (platform::isAbsolutePath(typed) && platform::fileKind(typed) == platform::FileKind::Folder)
+    ui_->DirectoryListBox1->setDirectory(typed);
+  else
+    showChosen(typed);
+}
+
+void TForm2::browseClick() {
+  const QString start = QString::fromStdString(ui_->DirectoryListBox1->Directory());
+  const QString folder = askForFolder(this, ui_->Label1->text(), start);
+  if (folder.isEmpty())
+    return;
+  ui_->FolderPath->setText(QDir::toNativeSeparators(folder));
+  folderTyped(ui_->FolderPath->text());
 }
 
 void TForm2::openFound(int index) {
@@ -171,8 +205,8 @@ void TForm2::FormCreate() { StartDir = platform::currentDirectory(); }
 
 void TForm2::OkClick() {
   widgets::guarded([&] {
-    const std::string directory = settings::folderToStore(ui_->DirectoryListBox1->Directory());
-    if (!settings::holdsId1(directory))
+    const std::string directory = chosen_;
+    if (ui_->FolderLine->warns())
       return;
     // Browsing never leaves another directory current, but the program's files must be found
     // in the start-up directory whatever happened; a failure here goes unreported.

@@ -56,8 +56,13 @@ private:
   void choosePlayProgram(int index);
   // What Ok stores as the engine Play starts: "" while it is the first one found.
   std::string playChoice() const;
-  // The folder line and Ok follow the folder open in the list.
+  // The path field, the folder line and Ok follow the folder open in the list.
   void showOpenFolder();
+  // The folder line and Ok follow the folder Ok would store.
+  void showChosen(const std::string &folder);
+  void folderTyped(const QString &text);
+  // The system's folder dialog, then its folder as if typed.
+  void browseClick();
   void openFound(int index);
 
   std::unique_ptr<Ui::TForm2> ui_;
@@ -65,6 +70,10 @@ private:
   std::string StartDir;
   std::vector<std::string> found_;
   bool promptFirst_ = false;
+  // The folder Ok stores: the list's, or one typed that is no folder to open.
+  std::string chosen_;
+  // While a typed folder opens in the list, the field keeps the text as typed.
+  bool typing_ = false;
   // The Play box's choice before "Other program...", to go back to when none is picked.
   int playIndex_ = 0;
   // The first engine found, which Play starts when no choice is stored.

@@ -6,7 +6,7 @@
 
 namespace platform {
 
-// The subdirectories of `directory`, hidden ones included, sorted by name without regard to
+// The subdirectories of `directory`, hidden ones included (isHiddenEntry tells them), sorted by name without regard to
 // ASCII case. Whatever cannot be read is left out; this never throws.
 std::vector<std::string> subdirectoryNames(const std::string &directory);
 

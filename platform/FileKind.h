@@ -24,4 +24,8 @@ FileKind entryKind(const std::string &path);
 // Whether `path` names a regular file, following links; false when it cannot be looked at.
 bool isRegularFile(const std::string &path);
 
+// Whether the entry at `path` is one that the system's file browsers hide: a name starting with
+// a dot, and on Windows also one marked hidden.
+bool isHiddenEntry(const std::string &path);
+
 } // namespace platform

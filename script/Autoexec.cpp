@@ -9,6 +9,9 @@
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 #include "platform/WholeFile.h"
+#include "script/ExecLine.h"
+#include "script/NameScript.h"
+#include "script/ScriptWriter.h"
 
 #include <algorithm>
 #include <optional>
@@ -89,7 +92,8 @@ std::string withExecLine(const std::string &autoexec, const std::string &fileNam
   return text + execCommand(fileName, family) + lineEnd;
 }
 
-AutoexecChange addToAutoexec(const std::string &path, const std::string &fileName, engine::Family family) {
+AutoexecChange addToAutoexec(const std::string &path, const std::string &fileName, engine::Family family,
+                             const OtherNameScript &other) {
   // The line goes into this file only, never into another that a link leads to.
   if (platform::entryKind(path) == platform::FileKind::Link)
     throw platform::AppError("Cannot change autoexec.cfg: it is a link", path);
@@ -98,12 +102,18 @@ AutoexecChange addToAutoexec(const std::string &path, const std::string &fileNam
     throw platform::AppError("Cannot change autoexec.cfg: " + *reason, path);
   if (runsScript(old, fileName, family))
     return AutoexecChange::AlreadyThere;
-  const std::string text = withExecLine(old, fileName, family);
+  const auto isOurs = [&](const std::string &script) {
+    return platform::isPlainFileName(script) && holdsNameScript(nameScriptPath(other.gameDirectory, script));
+  };
+  const auto line = other.replace ? lastOtherNameScriptLine(old, fileName, family, isOurs) : std::nullopt;
+  const bool replacing = line && other.replace(line->script);
+  const std::string text =
+      replacing ? withExecLineReplaced(old, *line, fileName, family) : withExecLine(old, fileName, family);
   // A file past the limit is one that Glyphnick itself would refuse to read at the next click.
   if (text.size() > engine::kMaxConfigBytes)
     throw platform::AppError("Cannot change autoexec.cfg: it would grow past 1 MB", path);
   platform::replaceWholeFile(path, text);
-  return AutoexecChange::Added;
+  return replacing ? AutoexecChange::Replaced : AutoexecChange::Added;
 }
 
 } // namespace script

@@ -3,6 +3,7 @@
 
 #include "engine/Family.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -30,12 +31,23 @@ bool runsScript(std::string_view autoexec, const std::string &fileName, engine::
 // in the file's own line ends (CR LF for a new or one-line file).
 std::string withExecLine(const std::string &autoexec, const std::string &fileName, engine::Family family);
 
-enum class AutoexecChange { Added, AlreadyThere };
+enum class AutoexecChange { Added, AlreadyThere, Replaced };
+
+// Another of Glyphnick's name scripts that the autoexec runs already: a file of that name in the
+// id1 folder of `gameDirectory` that reads as one of ours. `replace` is asked, with its name,
+// whether the new line takes the old one's place (true) or comes after the rest.
+struct OtherNameScript {
+  std::string gameDirectory;
+  std::function<bool(const std::string &script)> replace;
+};
 
 // Makes the autoexec at `path` run the script at every start, once: a file that runs it already
-// is left alone. Written whole, as a script is; a file that cannot be read (a folder, a pipe,
-// over 1 MB), that the engines cannot read (a NUL byte, UTF-16) or that the line would take past
-// 1 MB throws platform::AppError naming the file, and is left as it was.
-AutoexecChange addToAutoexec(const std::string &path, const std::string &fileName, engine::Family family);
+// is left alone. A line that runs another name script of ours (the last such) is replaced when
+// `other.replace` says so, once; every other byte stays. Written whole, as a script is; a file
+// that cannot be read (a folder, a pipe, over 1 MB), that the engines cannot read (a NUL byte,
+// UTF-16) or that the line would take past 1 MB throws platform::AppError naming the file, and
+// is left as it was.
+AutoexecChange addToAutoexec(const std::string &path, const std::string &fileName, engine::Family family,
+                             const OtherNameScript &other = {});
 
 } // namespace script

@@ -17,16 +17,7 @@ namespace {
 // Whether an existing file may be replaced without asking. Anything that cannot be read as a
 // regular file is left to the creation step to report.
 bool replaceableWithoutAsking(const std::string &path) {
-  if (!platform::isRegularFile(path))
-    return true;
-  try {
-    auto file = platform::BinaryFile::openExisting(path, platform::BinaryFile::Access::Read);
-    std::string content(nameScriptProbeSize(), '\0');
-    content.resize(file.readSome(content.data(), content.size()));
-    return isNameScript(content);
-  } catch (const platform::AppError &) {
-    return false;
-  }
+  return !platform::isRegularFile(path) || holdsNameScript(path);
 }
 
 bool isLink(const std::string &path) { return platform::entryKind(path) == platform::FileKind::Link; }
@@ -52,6 +43,19 @@ void checkExecName(const std::string &fileName, const std::string &path) {
 }
 
 } // namespace
+
+bool holdsNameScript(const std::string &path) {
+  if (!platform::isRegularFile(path))
+    return false;
+  try {
+    auto file = platform::BinaryFile::openExisting(path, platform::BinaryFile::Access::Read);
+    std::string content(nameScriptProbeSize(), '\0');
+    content.resize(file.readSome(content.data(), content.size()));
+    return isNameScript(content);
+  } catch (const platform::AppError &) {
+    return false;
+  }
+}
 
 std::optional<std::string> fileNameRefusal(const std::string &fileName) {
   // An empty name is left to the system, which finds no file to write there.

@@ -20,6 +20,10 @@ struct ReplaceQuestion {
 // true means replace it.
 using ConfirmReplace = std::function<bool(const ReplaceQuestion &question)>;
 
+// Whether `path` is a regular file that reads as one of Glyphnick's name scripts (isNameScript),
+// read no further than a name script can be long.
+bool holdsNameScript(const std::string &path);
+
 // What the status line says of a save name with a folder in it.
 inline constexpr char kFileNameOnly[] = "File name only: no folders";
 

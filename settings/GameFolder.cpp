@@ -38,6 +38,21 @@ std::string folderToStore(const std::string &openFolder) {
   return platform::folderOf(openFolder);
 }
 
+std::string typedFolder(const std::string &text, const std::string &home) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  std::size_t begin = 0, end = text.size();
+  while (begin < end && blank(text[begin]))
+    ++begin;
+  while (end > begin && blank(text[end - 1]))
+    --end;
+  if (end - begin >= 2 && (text[begin] == '"' || text[begin] == '\'') && text[end - 1] == text[begin])
+    ++begin, --end;
+  std::string folder = text.substr(begin, end - begin);
+  const bool tilde = !home.empty() && !folder.empty() && folder[0] == '~' &&
+                     (folder.size() == 1 || folder[1] == '/' || folder[1] == '\\');
+  return tilde ? home + folder.substr(1) : folder;
+}
+
 std::string startingFolder(const std::string &fallback) {
   const auto stored = storedDirectory();
   // A relative line would name a folder under wherever the program happens to start.

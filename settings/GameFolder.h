@@ -13,6 +13,10 @@ bool holdsId1(const std::string &folder);
 // itself, since the game folder is the one that holds id1.
 std::string folderToStore(const std::string &openFolder);
 
+// A folder as typed or pasted into Options: blanks and line ends around it, and the quotes a
+// file manager's copy may put round it, taken off; a leading ~ is `home`. Otherwise as it is.
+std::string typedFolder(const std::string &text, const std::string &home);
+
 // Where the folder list starts: the game folder stored in the settings file while it is an
 // existing absolute folder, otherwise `fallback`. Never throws.
 std::string startingFolder(const std::string &fallback);

@@ -3,6 +3,7 @@
 
 #include "platform/CurrentDirectory.h"
 #include "platform/DirectoryTree.h"
+#include "platform/FileKind.h"
 #include "platform/Paths.h"
 
 #include <QFile>
@@ -59,8 +60,10 @@ void DirectoryListBox::setDirectory(const std::string &directory) {
   for (const auto &step : levels)
     addEntry(step.path, step.name, level++, open);
   setCurrentRow(level - 1);
+  // As the system's own file browsers do; a hidden folder is still reached by typing its path.
   for (const auto &name : platform::subdirectoryNames(directory_))
-    addEntry(platform::joinPath(directory_, name), name, level, closed);
+    if (const std::string path = platform::joinPath(directory_, name); !platform::isHiddenEntry(path))
+      addEntry(path, name, level, closed);
   scrollToItem(currentItem());
   emit directoryChanged();
 }

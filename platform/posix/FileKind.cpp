@@ -32,4 +32,10 @@ FileKind entryKind(const std::string &path) {
   return kindOf(result, st);
 }
 
+bool isHiddenEntry(const std::string &path) {
+  const std::size_t slash = path.find_last_of('/');
+  const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
+  return start < path.size() && path[start] == '.';
+}
+
 } // namespace platform

@@ -36,4 +36,16 @@ FileKind fileKind(const std::string &path) { return kindOf(path, false); }
 
 FileKind entryKind(const std::string &path) { return kindOf(path, true); }
 
+bool isHiddenEntry(const std::string &path) {
+  const std::size_t slash = path.find_last_of("\\/");
+  const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
+  if (start < path.size() && path[start] == '.')
+    return true;
+  const auto wide = win32::wideOrNone(path);
+  if (!wide)
+    return false;
+  const DWORD attributes = ::GetFileAttributesW(wide->c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_HIDDEN);
+}
+
 } // namespace platform

@@ -97,6 +97,27 @@ TEST_F(FirstRun, UsesTheOneInstallationFoundWithoutStoringIt) {
   EXPECT_EQ(readFile("tilk.set"), steam + "\r\n");
 }
 
+// Steam's usual link: the game is found through ~/.steam/steam but shown where it really is, and
+// the line about the game's font follows it instead of replacing it.
+TEST_F(FirstRun, SaysWhereTheGameReallyIsAndThenTheFont) {
+  const std::string real = installGame(home + "/.local/share/Steam/steamapps/common/Quake");
+  fs::create_directories(home + "/.steam");
+  fs::create_directory_symlink("../.local/share/Steam", home + "/.steam/steam");
+  writeFile("glyphnick.ini", "font=game\r\n");
+  start();
+  // Shortened in the middle of the folder where both would not fit; the tooltip has them whole.
+  const QLabel *line = ui->label("error");
+  const QString shown = ui->status();
+  EXPECT_TRUE(shown.startsWith("Using Quake in ~/.local/")) << shown.toStdString();
+  EXPECT_TRUE(shown.contains("Quake. id1/pak0.pak")) << shown.toStdString();
+  EXPECT_LE(line->x() + line->fontMetrics().horizontalAdvance(shown), program->Form1->centralWidget()->width());
+  const QStringList tip = line->toolTip().split('\n');
+  ASSERT_EQ(tip.size(), 2);
+  EXPECT_EQ(tip[0].toStdString(), fs::canonical(real).string());
+  EXPECT_TRUE(shown.endsWith(tip[1]) || shown.endsWith(QChar(0x2026))) << "the font's line follows";
+  EXPECT_TRUE(tip[1].startsWith("id1/pak0.pak")) << tip[1].toStdString();
+}
+
 TEST_F(FirstRun, LetsOptionsOfferSeveralInstallations) {
   const std::string first = installGame(inHome(".steam/steam/steamapps/common/Quake"));
   const std::string second = installGame(inHome("quake"));
@@ -203,7 +224,7 @@ TEST_F(FirstRun, AfterSavingShowsTheLineToTypeAndOffersTheAutoexecOnce) {
   EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(' ').toStdString();
 }
 
-TEST_F(FirstRun, F1OpensTheGuideAndTheHelpButtonKeepsItsAnswer) {
+TEST_F(FirstRun, F1AndTheHelpButtonOpenTheGuideAndTheButtonKeepsItsAnswer) {
   start();
   QTest::keyClick(program->Form1.get(), Qt::Key_F1);
   auto *guide = program->Form1->findChild<app::GuideWindow *>("guide");
@@ -218,8 +239,13 @@ TEST_F(FirstRun, F1OpensTheGuideAndTheHelpButtonKeepsItsAnswer) {
   EXPECT_TRUE(guide->isVisible()) << "the menu opens the same guide";
   guide->close();
 
+  ui->clickCell(1, 2);
+  ASSERT_EQ(ui->status(), "");
   ui->click("Help");
   EXPECT_EQ(ui->status(), "No help ... wait");
+  EXPECT_TRUE(guide->isVisible()) << "the button opens the same guide as F1";
+  EXPECT_EQ(program->Form1->findChildren<app::GuideWindow *>().size(), 1);
+  guide->close();
 
   QString about;
   whenModalShown([&](QWidget *modal) {

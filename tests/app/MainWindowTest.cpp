@@ -17,7 +17,8 @@ class MainWindow : public GlyphnickRun {};
 TEST_F(MainWindow, StartsWithItsTitlesAndABlankStrip) {
   start();
   EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(' ').toStdString();
-  EXPECT_EQ(program->Form1->windowTitle(), "Glyphnick");
+  EXPECT_EQ(program->Form1->windowTitle(), "Glyphnick[*]") << "marked after an edit (UnsavedMarkTest)";
+  EXPECT_FALSE(program->Form1->isWindowModified());
   EXPECT_EQ(ui->label("Pres")->text(), "Glyphnick");
   EXPECT_EQ(ui->label("message")->text(), "Nick Preview");
   // No game folder stored and none found in the test's empty home: the first step is named.
@@ -114,7 +115,7 @@ TEST_F(MainWindow, TheErrorBoxIsTheStandardOne) {
   EXPECT_EQ(caption, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
 }
 
-// The button gives the design's answer; the menu leads to the guide (FirstRunTest).
+// The button gives the design's answer and opens the guide as F1 does (FirstRunTest).
 TEST_F(MainWindow, HelpButtonAnswers) {
   start();
   ui->click("Help");

@@ -84,6 +84,17 @@ TEST_F(OpenNick, OpensEveryNickThatSaveWroteForEachFamily) {
   EXPECT_EQ(startedIn, QDir::fromNativeSeparators(QString::fromStdString(gameDir + "/id1")));
 }
 
+TEST_F(OpenNick, TheNickOpenedIsNoUnsavedChange) {
+  writeFile(id1("opened.cfg"), "name \"ab\"\r\n");
+  pickNick("x");
+  ASSERT_TRUE(program->Form1->isWindowModified());
+  open(id1("opened.cfg"));
+  ASSERT_EQ(nick(), "ab");
+  EXPECT_FALSE(program->Form1->isWindowModified());
+  pickNick("c");
+  EXPECT_TRUE(program->Form1->isWindowModified());
+}
+
 TEST_F(OpenNick, AScriptSavedForAnotherFamilySaysWhoseRulesReadIt) {
   settings::storeFamily(Family::DarkPlaces);
   pickNick("a\\b$");

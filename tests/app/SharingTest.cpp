@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -127,37 +128,42 @@ TEST_F(Sharing, APasteLongerThanTheRoomLeftIsCutAndSaysSo) {
   EXPECT_EQ(ui->status(), "Nothing to paste");
 }
 
-TEST_F(Sharing, RecentListsSavedPastedAndClosedNicksAndTakesOneBackAsOneChange) {
+TEST_F(Sharing, RecentListsSavedAndClosedNicksNotEachPasteAndTakesOneBackAsOneChange) {
   makeGameFolder();
   EXPECT_TRUE(recentShown().isEmpty());
 
-  pickNick("saved");
+  pickNick("saved&");
   ASSERT_FALSE(ui->saveAs("n.cfg"));
+  QTRY_COMPARE(recentShown(), (QStringList{"saved&&"}));
   ui->click("Errase");
-  setClipboard(QStringLiteral("pasted&"));
+  // A paste is a step on the way to a nick, not one to keep.
+  setClipboard(QStringLiteral("pasted"));
   ui->chooseMenu("Name1", "pasteItem");
-  QTRY_COMPARE(recentShown(), (QStringList{"pasted&&", "saved"}));
+  ASSERT_EQ(nick(), "pasted");
+  QTest::qWait(400);
+  EXPECT_EQ(recentShown(), (QStringList{"saved&&"}));
 
   ui->click("Errase");
   pickNick("unsaved");
   program->Form1->close(); // quitting keeps it
-  EXPECT_EQ(recentShown(), (QStringList{"unsaved", "pasted&&", "saved"}));
+  EXPECT_EQ(recentShown(), (QStringList{"unsaved", "saved&&"}));
 
   // The next run reads them back from the preferences, and choosing one is one change.
   program.reset();
   start();
-  ASSERT_EQ(recentShown().size(), 3);
+  ASSERT_EQ(recentShown().size(), 2);
   pickNick("x");
-  chooseInSubmenu("recentMenu", "saved");
-  EXPECT_EQ(nick(), "saved");
+  chooseInSubmenu("recentMenu", "saved&&");
+  EXPECT_EQ(nick(), "saved&");
   EXPECT_EQ(ui->status(), "Nick taken from Recent");
   ui->chooseMenu("Name1", "undoItem");
   EXPECT_EQ(nick(), "x");
 }
 
-// A paste shows at once and reaches glyphnick.ini a moment later, a quick run of pastes in the
-// order they came; quitting, or the program ending, right after a paste still keeps it.
-TEST_F(Sharing, PastedNicksReachThePreferencesOnceIdleAndWhenQuittingAtOnce) {
+// A save shows in Recent at once and reaches glyphnick.ini a moment later; pastes never do, but
+// quitting right after one keeps the nick it made, and so does the program ending after a save.
+TEST_F(Sharing, SavedNicksReachThePreferencesOnceIdleAndWhenQuittingAtOnce) {
+  makeGameFolder();
   const auto storedRecent = [&] {
     const std::string ini = exists(dir.file("glyphnick.ini")) ? readFile(dir.file("glyphnick.ini")) : "";
     const auto at = ini.find("recent=");
@@ -165,29 +171,84 @@ TEST_F(Sharing, PastedNicksReachThePreferencesOnceIdleAndWhenQuittingAtOnce) {
   };
   for (const char *text : {"one", "two", "three"}) {
     ui->click("Errase");
-    setClipboard(QString::fromLatin1(text));
-    key(Qt::Key_V);
-    EXPECT_EQ(nick(), text);
-    // Shown, and not yet written: no event loop has run since the paste.
-    EXPECT_EQ(storedRecent(), "");
+    pickNick(text);
+    ASSERT_FALSE(ui->saveAs(QStringLiteral("%1.cfg").arg(QLatin1String(text))));
   }
   QTRY_COMPARE(storedRecent(), std::string("7468726565,74776f,6f6e65")); // three, two, one
   EXPECT_EQ(recentShown(), (QStringList{"three", "two", "one"}));
 
-  // Closed at once after the paste: no event loop runs before the window is gone.
-  ui->click("Errase");
-  setClipboard(QStringLiteral("four"));
-  key(Qt::Key_V);
+  // Pasted, then closed at once: no event loop runs before the window is gone.
+  for (const char *text : {"four", "pasted"}) {
+    ui->click("Errase");
+    setClipboard(QString::fromLatin1(text));
+    ui->chooseMenu("Name1", "pasteItem");
+    EXPECT_EQ(nick(), text);
+  }
+  QTest::qWait(400);
+  EXPECT_EQ(storedRecent(), "7468726565,74776f,6f6e65") << "no paste is kept by itself";
   program->Form1->close();
-  EXPECT_EQ(storedRecent(), "666f7572,7468726565,74776f,6f6e65");
+  EXPECT_EQ(storedRecent(), "706173746564,7468726565,74776f,6f6e65");
 
-  // Ended without the window's close, as when the application is told to quit: its end writes it.
+  // Ended without the window's close, as when the application is told to quit: its end writes
+  // the nick saved last.
   program.reset();
   start();
-  setClipboard(QStringLiteral("five"));
-  key(Qt::Key_V);
+  pickNick("five");
+  ASSERT_FALSE(ui->saveAs("five.cfg"));
   program.reset();
-  EXPECT_EQ(storedRecent(), "66697665,666f7572,7468726565,74776f,6f6e65");
+  EXPECT_EQ(storedRecent(), "66697665,706173746564,7468726565,74776f,6f6e65");
+}
+
+// Recent draws each nick in the glyphs of the font shown: a white nick and its brown-red twin
+// read alike as text, not as pictures.
+TEST_F(Sharing, RecentShowsEachNickInItsGlyphs) {
+  makeGameFolder();
+  pickNick("ab");
+  ASSERT_FALSE(ui->saveAs("white.cfg"));
+  ui->click("Errase");
+  pickNick("\xE1\xE2");
+  ASSERT_FALSE(ui->saveAs("brown.cfg"));
+  auto *recent = program->Form1->findChild<QMenu *>(QStringLiteral("recentMenu"));
+  QTRY_COMPARE(recent->actions().size(), 2);
+  emit recent->aboutToShow();
+  const auto pictureOf = [&](int row) {
+    const QIcon icon = recent->actions().at(row)->icon();
+    EXPECT_FALSE(icon.isNull());
+    return icon.pixmap(icon.availableSizes().value(0)).toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  const QImage brown = pictureOf(0), white = pictureOf(1);
+  EXPECT_EQ(recent->actions().at(0)->text(), recent->actions().at(1)->text()) << "alike as text";
+  EXPECT_NE(brown, white);
+  // Two glyphs at a whole scale, each as the picture shows it.
+  ASSERT_EQ(white.height() % 8, 0);
+  const int scale = white.height() / 8;
+  EXPECT_EQ(white.size(), QSize(16 * scale, 8 * scale));
+  const QImage font = ui->picture()->picture().convertToFormat(QImage::Format_RGB32);
+  const auto cell = charset::cellOfCode('b');
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x)
+      ASSERT_EQ(white.pixel((8 + x) * scale, y * scale), font.pixel(cell->column * 8 + x, cell->row * 8 + y))
+          << x << "," << y;
+
+  // Drawn in the menu at its own size, where the text would be.
+  ui->chooseMenu("Name1");
+  auto *name = program->Form1->findChild<QMenu *>(QStringLiteral("Name1"));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(name));
+  name->setActiveAction(recent->menuAction());
+  QTest::keyClick(name, Qt::Key_Right);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(recent));
+  const QRect item = recent->actionGeometry(recent->actions().at(1));
+  EXPECT_GE(item.width(), white.width());
+  EXPECT_GE(item.height(), white.height());
+  const QImage shown = recent->grab(item).toImage().convertToFormat(QImage::Format_RGB32);
+  int found = 0;
+  for (int y = 0; y + white.height() <= shown.height() && !found; ++y)
+    for (int x = 0; x + white.width() <= shown.width() && !found; ++x)
+      if (shown.copy(x, y, white.width(), white.height()) == white)
+        found = 1;
+  EXPECT_TRUE(found) << "the picture is in the item, unscaled";
+  recent->close();
+  name->close();
 }
 
 TEST_F(Sharing, SavesTheColourAndTeamLinesForTheFamilyWhenAsked) {
@@ -238,6 +299,8 @@ protected:
   void SetUp() override {
     writeFile(dir.file("tilk.bmp"), readFile(GLYPHNICK_SHIPPED_CHARSET));
     start(false);
+    // QuakeWorld's scoreboard, which has them all: ping, colours, frags, team and name.
+    settings::storeFamily(engine::Family::QuakeWorld);
   }
 
   gameview::GameView *openView() {
@@ -297,7 +360,7 @@ TEST_F(InTheGame, SceneHasTheNickGlyphsInEveryPlaceAndTheBoxesInTheirPaletteRows
   nick::NickString nick;
   nick.append('Q');
   gameview::ScenePixels pixels;
-  gameview::drawScene(nick, {2, 11, "team"}, table, pixels);
+  gameview::drawScene(nick, {2, 11, "team"}, engine::Family::QuakeWorld, table, pixels);
   const auto pixel = [&](int x, int y) { return pixels[std::size_t(y * gameview::kSceneWidth + x)]; };
 
   for (const auto &[left, top] : {std::pair{gameview::kNameLeft, gameview::kRowTop},
@@ -313,6 +376,63 @@ TEST_F(InTheGame, SceneHasTheNickGlyphsInEveryPlaceAndTheBoxesInTheirPaletteRows
   EXPECT_EQ(gameview::colourIndex(0), 8);
   EXPECT_EQ(gameview::colourIndex(13), 216);
   EXPECT_EQ(gameview::colourIndex(15), 216);
+}
+
+TEST_F(InTheGame, SwatchesShowTheColoursAndTheTeamFieldSaysWhatTheScoreboardShows) {
+  pickNick("Ab");
+  gameview::GameView *view = openView();
+  ASSERT_NE(view, nullptr);
+  auto *top = view->findChild<QSpinBox *>("TopColour");
+  auto *swatch = view->findChild<QLabel *>("TopSwatch");
+  for (int colour : {0, 4, 13}) {
+    top->setFocus();
+    top->selectAll();
+    QTest::keyClicks(top, QString::number(colour));
+    ASSERT_EQ(top->value(), colour);
+    const QImage seen = swatch->grab().toImage();
+    EXPECT_EQ(seen.pixel(seen.rect().center()) & 0xFFFFFF, quakeColour(colour * 16 + 8) & 0xFFFFFF) << colour;
+  }
+  EXPECT_TRUE(view->findChild<QLineEdit *>("Team")->isEnabled());
+  EXPECT_EQ(view->findChild<QLabel *>("TeamNote")->text(), "the scoreboard shows 4 characters");
+
+  // Escape closes the window, wherever the focus is in it.
+  QTest::keyClick(top, Qt::Key_Escape);
+  EXPECT_FALSE(view->isVisible());
+}
+
+// NetQuake has no team: its own scoreboard, the colours with the frags in them and the name 64
+// pixels on, and the team field rests with a word why.
+TEST_F(InTheGame, NetQuakeShowsItsOwnScoreboardWithoutATeam) {
+  settings::storeFamily(engine::Family::NetQuake);
+  settings::storePlayerLook({4, 13, "blue"});
+  pickNick("Ab");
+  gameview::GameView *view = openView();
+  ASSERT_NE(view, nullptr);
+  EXPECT_FALSE(view->findChild<QLineEdit *>("Team")->isEnabled());
+  EXPECT_EQ(view->findChild<QLabel *>("TeamNote")->text(), "NetQuake has no team");
+  const QImage &scene = view->scene();
+  const auto at = [&](int x, int y) { return scene.color(scene.pixelIndex(x, y)) & 0xFFFFFF; };
+  EXPECT_EQ(at(gameview::kNetQuakeBoxLeft + 1, gameview::kRowTop + 1), quakeColour(4 * 16 + 8) & 0xFFFFFF);
+  EXPECT_EQ(at(gameview::kNetQuakeBoxLeft + 1, gameview::kRowTop + 6), quakeColour(13 * 16 + 8) & 0xFFFFFF);
+  // No heading, no ping: nothing drawn above the row, nor left of the boxes.
+  for (int y = 0; y < gameview::kRowTop; ++y)
+    for (int x = 0; x < gameview::kSceneWidth; ++x)
+      ASSERT_EQ(scene.pixelIndex(x, y), 0) << x << "," << y;
+  for (int x = 0; x < gameview::kNetQuakeBoxLeft; ++x)
+    ASSERT_EQ(scene.pixelIndex(x, gameview::kRowTop + 2), 0) << x;
+
+  // The name sits 64 pixels on from the boxes.
+  nick::NickString nick;
+  nick.append('Q');
+  charset::GlyphPixels table;
+  const auto cell = charset::cellOfCode('Q');
+  for (int y = 0; y < 8; ++y)
+    table.set(8 * cell->column + y, 8 * cell->row + y, 200);
+  gameview::ScenePixels pixels;
+  gameview::drawScene(nick, {2, 11, ""}, engine::Family::NetQuake, table, pixels);
+  for (int y = 0; y < 8; ++y)
+    EXPECT_EQ(pixels[std::size_t((gameview::kRowTop + y) * gameview::kSceneWidth + gameview::kNetQuakeNameLeft + y)],
+              200);
 }
 
 } // namespace

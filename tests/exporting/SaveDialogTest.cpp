@@ -168,19 +168,27 @@ TEST_F(SaveDialog, CancelAndTheCloseBoxWriteNothing) {
   EXPECT_TRUE(std::filesystem::is_empty(gameDir + "/id1"));
 }
 
-TEST_F(SaveDialog, KeepsTheTypedNameAndItsLayout) {
+TEST_F(SaveDialog, KeepsTheTypedNameAndLaysOutItsLabelledField) {
   pick(kABC);
   EXPECT_FALSE(saveAs("nick.cfg"));
   QString shownName;
   whenModalShown([&](QWidget *dialog) {
     shownName = dialog->findChild<QLineEdit *>("Edit1")->text();
     EXPECT_EQ(dialog->windowTitle(), "Save");
-    const std::vector<std::pair<const char *, QRect>> places = {
-        {"Edit1", {4, 40, 121, 21}}, {"Ok", {4, 72, 53, 25}}, {"Cancel", {64, 72, 57, 25}}};
-    for (const auto &[name, rect] : places)
-      EXPECT_EQ(dialog->findChild<QWidget *>(name)->geometry(), rect) << name;
     EXPECT_EQ(dialog->findChild<QLabel *>("SaveName")->text(), "Save nick");
-    EXPECT_EQ(dialog->findChild<QLabel *>("SaveName")->pos(), QPoint(40, 16));
+    // Sized to what it holds, in the design's order from the top: no text is cut.
+    int lastTop = -1;
+    for (const char *name : {"SaveName", "FileLabel", "Edit1", "Ok", "AddLook"}) {
+      const auto *control = dialog->findChild<QWidget *>(name);
+      EXPECT_TRUE(dialog->rect().contains(control->geometry())) << name;
+      EXPECT_GE(control->width(), control->sizeHint().width()) << name;
+      EXPECT_GT(control->y(), lastTop) << name;
+      lastTop = control->y();
+    }
+    EXPECT_EQ(dialog->findChild<QWidget *>("Cancel")->y(), dialog->findChild<QWidget *>("Ok")->y());
+    const auto *field = dialog->findChild<QLineEdit *>("Edit1");
+    EXPECT_EQ(dialog->findChild<QLabel *>("FileLabel")->buddy(), field);
+    EXPECT_TRUE(field->placeholderText().endsWith(".cfg"));
     // The dialog is shown before the window system activates it and gives it the focus.
     EXPECT_NE(settledFocus(dialog), nullptr) << "the dialog became active with a focus widget";
     EXPECT_EQ(focusName(), "Edit1");

@@ -43,7 +43,9 @@ void poll() {
   }
   if (QWidget *picture = clicked ? nullptr : shownPicture()) {
     clicked = true;
-    report(QStringLiteral("window: ") + picture->window()->windowTitle());
+    // The title as the window system shows it, Qt's [*] mark already resolved.
+    const QWindow *shown = picture->window()->windowHandle();
+    report(QStringLiteral("window: ") + (shown ? shown->title() : picture->window()->windowTitle()));
     report(QStringLiteral("desktop: ") + QGuiApplication::desktopFileName());
     // Clicked from a timer of its own: this one keeps polling for boxes the click may bring up.
     QTimer::singleShot(0, picture, [picture] {

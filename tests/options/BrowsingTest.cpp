@@ -81,7 +81,7 @@ protected:
   widgets::DirectoryListBox list;
 };
 
-TEST_F(Browsing, ShowsTheLevelsThenTheSubdirectoriesHiddenOnesIncluded) {
+TEST_F(Browsing, ShowsTheLevelsThenTheSubdirectoriesButNotHiddenOnes) {
   EXPECT_EQ(list.Directory(), dir.path());
   for (const char *folder : {"beta", ".quakespasm", "Alpha", "_maps", "Beta", "id1", "\xE9t\xE9"})
     fs::create_directory(dir.file(folder));
@@ -93,14 +93,14 @@ TEST_F(Browsing, ShowsTheLevelsThenTheSubdirectoriesHiddenOnesIncluded) {
   list.setDirectory(dir.path() + "/");
   EXPECT_EQ(list.Directory(), dir.path());
   auto expected = levelsOf(dir.path());
-  for (const char *folder : {".quakespasm", "_maps", "Alpha", "Beta", "beta", "id1", "linked", "\xE9t\xE9"})
+  for (const char *folder : {"_maps", "Alpha", "Beta", "beta", "id1", "linked", "\xE9t\xE9"})
     expected.push_back(dir.file(folder));
   EXPECT_EQ(shown(), expected);
   const int open = int(levelsOf(dir.path()).size()) - 1;
   EXPECT_EQ(list.currentRow(), open);
   EXPECT_EQ(list.item(0)->text(), "/");
   EXPECT_EQ(list.item(open)->text(), QString::fromStdString(fs::path(dir.path()).filename().native()));
-  EXPECT_EQ(list.item(open + 3)->text(), "Alpha");
+  EXPECT_EQ(list.item(open + 2)->text(), "Alpha");
   // Each level sits deeper than the one above; the subdirectories one deeper than the open one.
   list.clearSelection();
   const QImage drawn = list.viewport()->grab().toImage();

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "options/FolderDialog.h"
 #include "options/OptionsDriver.h"
 #include "options/OptionsForm.h"
 #include "platform/CurrentDirectory.h"
@@ -8,7 +9,9 @@
 #include "widgets/WarningColour.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
 #include <filesystem>
 
 using namespace testing_support;
@@ -19,8 +22,13 @@ namespace {
 class OptionsDialog : public GlyphnickRun {
 protected:
   void SetUp() override {
-    start();
+    // With no game found the list opens in the home folder: here the start-up folder, as before.
     startDir = platform::currentDirectory();
+    for (const char *name : {"HOME", "USERPROFILE"}) {
+      oldHome.emplace_back(name, qgetenv(name));
+      qputenv(name, QByteArray::fromStdString(startDir));
+    }
+    start();
     // The start-up folder stands for a game folder, so that Ok may store it.
     fs::create_directory(dir.file("id1"));
     fs::create_directory(dir.file("elsewhere"));
@@ -64,7 +72,14 @@ protected:
     EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(' ').toStdString();
   }
 
+  void TearDown() override {
+    for (const auto &[name, value] : oldHome)
+      value.isNull() ? qunsetenv(name) : qputenv(name, value);
+    options::setFolderDialog(nullptr);
+  }
+
   std::string startDir;
+  std::vector<std::pair<const char *, QByteArray>> oldHome;
 };
 
 TEST_F(OptionsDialog, LooksAsDesigned) {
@@ -73,11 +88,13 @@ TEST_F(OptionsDialog, LooksAsDesigned) {
   withOptions([&](OptionsDriver &dialog) {
     QDialog *window = dialog.window();
     // The design's "Form2" was the framework's default name showing through.
-    EXPECT_EQ(window->windowTitle(), "Options");
+    // and the title agrees with the heading.
+    EXPECT_EQ(window->windowTitle(), "Options: Quake Directory");
     EXPECT_EQ(window->pos(), QPoint(194, 25));
     // Taller than designed: the found installations above the list, a list that shows fifteen
-    // folders, and below it the folder line, the engine row and the engine Play starts.
-    EXPECT_EQ(window->size(), QSize(337, 499));
+    // folders, and below it the path field, the folder line, the engine row and the engine Play
+    // starts.
+    EXPECT_EQ(window->size(), QSize(337, 525));
     EXPECT_NE(window->minimumSize(), window->maximumSize()) << "resizable";
     EXPECT_EQ(window->font().pixelSize(), 11);
 
@@ -86,15 +103,18 @@ TEST_F(OptionsDialog, LooksAsDesigned) {
         {"DriveComboBox1", {16, 360, 169, 19}},
         {"Ok", {200, 114, 121, 33}},
         {"Cancel", {200, 170, 121, 33}},
-        {"FolderLine", {16, 386, 305, 16}},
-        {"EngineBox", {16, 424, 305, 19}},
-        {"PlayBox", {16, 468, 305, 19}},
+        {"Browse", {200, 322, 121, 33}},
+        {"FolderPath", {64, 386, 257, 21}},
+        {"FolderLine", {16, 412, 305, 16}},
+        {"EngineBox", {16, 450, 305, 19}},
+        {"PlayBox", {16, 494, 305, 19}},
     };
     for (const auto &[name, geometry] : places)
       EXPECT_EQ(dialog.find<QWidget>(name)->geometry(), geometry) << name;
     EXPECT_EQ(dialog.find<QPushButton>("Ok")->text(), "Ok");
     EXPECT_EQ(dialog.find<QPushButton>("Cancel")->text(), "Cancel");
-    EXPECT_EQ(dialog.find<QLabel>("EngineLabel")->pos(), QPoint(16, 408));
+    EXPECT_EQ(dialog.find<QLabel>("EngineLabel")->pos(), QPoint(16, 434));
+    EXPECT_EQ(dialog.find<QLabel>("FolderPathLabel")->buddy(), dialog.find<QWidget>("FolderPath"));
     EXPECT_TRUE(dialog.find<QPushButton>("Ok")->isDefault()) << "Return presses Ok";
     EXPECT_EQ(dialog.find<QLabel>("EngineLabel")->text(), "&Engine:");
     QStringList engines;
@@ -124,7 +144,8 @@ TEST_F(OptionsDialog, LooksAsDesigned) {
     // engine choices after the folder and before the buttons.
     // The window system may activate the dialog a moment after it is shown.
     EXPECT_EQ(settledFocus(window), &dialog.drives());
-    for (const char *next : {"DirectoryListBox1", "EngineBox", "PlayBox", "Ok", "Cancel", "DriveComboBox1"}) {
+    for (const char *next :
+         {"DirectoryListBox1", "FolderPath", "Browse", "EngineBox", "PlayBox", "Ok", "Cancel", "DriveComboBox1"}) {
       keyIntoFocus(Qt::Key_Tab);
       EXPECT_EQ(focusName(), next);
     }
@@ -443,6 +464,121 @@ TEST_F(OptionsDialog, ReturnPressesOk) {
     QTest::keyClick(&dialog.engines(), Qt::Key_Return);
   });
   EXPECT_EQ(settings(), dir.file("quake") + "\r\n");
+}
+
+// A folder typed or pasted is checked as one opened in the list: id1 in it, or Ok stays off.
+TEST_F(OptionsDialog, TheFolderFieldTakesATypedOrPastedFolder) {
+  fs::create_directories(dir.file("games/quake/id1"));
+  fs::create_directories(dir.file("games/empty"));
+  struct Case {
+    const char *what;
+    std::string typed;
+    std::string opened; // the list's folder afterwards; "" when it stays where it was
+    bool ok;
+  };
+  const std::vector<Case> cases = {
+      {"a game folder", dir.file("games/quake"), dir.file("games/quake"), true},
+      {"its id1", dir.file("games/quake/id1"), dir.file("games/quake/id1"), true},
+      {"with blanks and quotes", "  \"" + dir.file("games/quake") + "\" ", dir.file("games/quake"), true},
+      {"a folder without id1", dir.file("games/empty"), dir.file("games/empty"), false},
+      // Typed a key at a time, the list follows as far as the text names a folder.
+      {"no such folder", dir.file("games/nothing"), dir.file("games"), false},
+      {"a relative folder", "games/quake", "", false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    withOptions([&](OptionsDriver &dialog) {
+      dialog.list().setDirectory(startDir);
+      auto *field = dialog.find<QLineEdit>("FolderPath");
+      EXPECT_EQ(field->text().toStdString(), startDir) << "the field shows the list's folder";
+      field->setFocus();
+      field->selectAll();
+      QTest::keyClicks(field, QString::fromStdString(c.typed));
+      EXPECT_EQ(field->text().toStdString(), c.typed) << "the field keeps what was typed";
+      EXPECT_EQ(dialog.list().Directory(), c.opened.empty() ? startDir : c.opened);
+      EXPECT_EQ(dialog.find<QPushButton>("Ok")->isEnabled(), c.ok);
+      EXPECT_EQ(lineOf(dialog).warning, !c.ok);
+      if (c.ok)
+        dialog.press("Ok");
+      else
+        dialog.press("Cancel");
+    });
+    if (c.ok) {
+      EXPECT_EQ(settings(), dir.file("games/quake") + "\r\n");
+    }
+  }
+
+  // Pasted with Ctrl+V, as from a file manager.
+  fs::remove(dir.file("tilk.set"));
+  QApplication::clipboard()->setText(QString::fromStdString("'" + dir.file("games/quake") + "'\n"));
+  withOptions([&](OptionsDriver &dialog) {
+    auto *field = dialog.find<QLineEdit>("FolderPath");
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(dialog.list().Directory(), dir.file("games/quake"));
+    dialog.press("Ok");
+  });
+  EXPECT_EQ(settings(), dir.file("games/quake") + "\r\n");
+}
+
+TEST_F(OptionsDialog, BrowseAsksTheSystemsFolderDialog) {
+  fs::create_directories(dir.file("games/quake/id1"));
+  QString caption, startedAt;
+  QString answer = QString::fromStdString(dir.file("games/quake"));
+  options::setFolderDialog([&](QWidget *, const QString &title, const QString &start) {
+    caption = title;
+    startedAt = start;
+    return answer;
+  });
+  withOptions([&](OptionsDriver &dialog) {
+    dialog.list().setDirectory(startDir);
+    dialog.press("Browse");
+    EXPECT_EQ(caption, "Select your Quake Directory");
+    EXPECT_EQ(startedAt.toStdString(), startDir) << "it starts where the list is";
+    EXPECT_EQ(dialog.list().Directory(), dir.file("games/quake"));
+    EXPECT_EQ(dialog.find<QLineEdit>("FolderPath")->text().toStdString(), dir.file("games/quake"));
+    // Cancelled: nothing moves.
+    answer.clear();
+    dialog.press("Browse");
+    EXPECT_EQ(dialog.list().Directory(), dir.file("games/quake"));
+    EXPECT_TRUE(dialog.find<QPushButton>("Ok")->isEnabled());
+    dialog.press("Ok");
+  });
+  EXPECT_EQ(settings(), dir.file("games/quake") + "\r\n");
+}
+
+// Hidden folders stay out of the list as in the system's file browsers; typed, one still opens.
+TEST_F(OptionsDialog, HiddenFoldersAreNotListedButOpenWhenTyped) {
+  fs::create_directories(dir.file(".steam/quake/id1"));
+  withOptions([&](OptionsDriver &dialog) {
+    dialog.list().setDirectory(startDir);
+    EXPECT_EQ(itemFor(dialog.list(), dir.file(".steam")), nullptr);
+    EXPECT_NE(itemFor(dialog.list(), dir.file("elsewhere")), nullptr);
+    auto *field = dialog.find<QLineEdit>("FolderPath");
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, QString::fromStdString(dir.file(".steam/quake")));
+    EXPECT_EQ(dialog.list().Directory(), dir.file(".steam/quake"));
+    EXPECT_NE(itemFor(dialog.list(), dir.file(".steam")), nullptr) << "a level of the open path";
+    dialog.press("Ok");
+  });
+  EXPECT_EQ(settings(), dir.file(".steam/quake") + "\r\n");
+}
+
+// With no game found and none stored, the list opens in the player's home, not in the folder of
+// Glyphnick's own files.
+TEST_F(OptionsDialog, WithNoGameTheListOpensInTheHomeFolder) {
+  fs::create_directories(dir.file("home/quake"));
+  for (const char *name : {"HOME", "USERPROFILE"})
+    qputenv(name, QByteArray::fromStdString(dir.file("home")));
+  withOptions([&](OptionsDriver &dialog) {
+    EXPECT_EQ(dialog.list().Directory(), dir.file("home"));
+    EXPECT_NE(itemFor(dialog.list(), dir.file("home/quake")), nullptr);
+    EXPECT_FALSE(dialog.find<QPushButton>("Ok")->isEnabled()) << "no id1 in the home folder";
+    dialog.press("Cancel");
+  });
+  expectProgramFilesFound();
 }
 
 } // namespace

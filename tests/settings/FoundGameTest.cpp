@@ -76,4 +76,23 @@ TEST_F(FoundGame, ASaveStoresTheFoundGameOnlyWhereNoUsableOneIsStored) {
   EXPECT_FALSE(game.hasUsableGame());
 }
 
+TEST(TypedFolder, TakesOffWhatAPasteBringsAndNothingElse) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"/games/quake", "/games/quake"},
+      {"  /games/quake\r\n", "/games/quake"},
+      {"\"/games/my quake\"", "/games/my quake"},
+      {"'/games/quake'", "/games/quake"},
+      {"\"/games/quake'", "\"/games/quake'"},
+      {"~/quake", "/home/me/quake"},
+      {"~", "/home/me"},
+      {"~other/quake", "~other/quake"},
+      {"quake", "quake"},
+      {"/games/quake/", "/games/quake/"},
+      {"", ""},
+  };
+  for (const auto &[typed, folder] : cases)
+    EXPECT_EQ(settings::typedFolder(typed, "/home/me"), folder) << typed;
+  EXPECT_EQ(settings::typedFolder("~/quake", ""), "~/quake") << "no home known";
+}
+
 } // namespace

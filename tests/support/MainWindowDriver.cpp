@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/MainWindowDriver.h"
 
+#include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -25,6 +26,13 @@ widgets::ImageControl *MainWindowDriver::previewCell(int k) const {
 }
 
 void MainWindowDriver::click(const char *buttonName) { QTest::mouseClick(button(buttonName), Qt::LeftButton); }
+
+void MainWindowDriver::markStatus() {
+  click("Help");
+  if (auto *guide = window_.findChild<QDialog *>(QStringLiteral("guide")))
+    guide->close();
+  window_.activateWindow();
+}
 
 void MainWindowDriver::chooseMenu(const char *menu, const char *item) {
   auto *bar = window_.menuBar();

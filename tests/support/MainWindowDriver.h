@@ -30,9 +30,9 @@ public:
   void chooseMenu(const char *menu, const char *item = nullptr);
   void clickPicture(QPoint position);
   void clickCell(int column, int row);
-  // Puts kStatusMark in the status line by the Help button, which does nothing else, so that a
-  // test sees whether what follows leaves the line alone, empties it or replaces it.
-  void markStatus() { click("Help"); }
+  // Puts kStatusMark in the status line by the Help button, then closes the guide it opens, so
+  // that a test sees whether what follows leaves the line alone, empties it or replaces it.
+  void markStatus();
   static inline const QString kStatusMark = QStringLiteral("No help ... wait");
 
   // Presses Save, types `name` over what the save dialog's field holds and presses its Save
