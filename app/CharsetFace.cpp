@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CharsetFace.h"
 
-#include "charset/CellCode.h"
+#include "charset/CharsetLayout.h"
 #include "gamefont/FontError.h"
+#include "gamefont/GlyphSheet.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -51,17 +52,13 @@ QImage charsetPicture(const gamefont::RgbaImage &image, const charset::RgbPalett
   const int glyphWidth = image.width / 16, glyphHeight = image.height / 16;
   QImage picture(charset::kColumns * glyphWidth, charset::kRows * glyphHeight, QImage::Format_RGB32);
   picture.fill(Qt::black);
-  for (int row = 0; row < charset::kRows; ++row)
-    for (int column = 0; column < charset::kColumns; ++column) {
-      const auto code = charset::CellCode(column, row);
-      if (!code)
-        continue;
-      for (int y = 0; y < glyphHeight; ++y) {
-        auto *line = reinterpret_cast<QRgb *>(picture.scanLine(row * glyphHeight + y)) + column * glyphWidth;
-        for (int x = 0; x < glyphWidth; ++x) {
-          const auto [r, g, b] = overBlack(image.pixel((*code & 15) * glyphWidth + x, (*code >> 4) * glyphHeight + y));
-          line[x] = qRgb(r, g, b);
-        }
+  for (const gamefont::GlyphCell &cell : gamefont::glyphCells())
+    for (int y = 0; y < glyphHeight; ++y) {
+      auto *line = reinterpret_cast<QRgb *>(picture.scanLine(cell.row * glyphHeight + y)) + cell.column * glyphWidth;
+      for (int x = 0; x < glyphWidth; ++x) {
+        const auto [r, g, b] =
+            overBlack(image.pixel(cell.glyphColumn * glyphWidth + x, cell.glyphRow * glyphHeight + y));
+        line[x] = qRgb(r, g, b);
       }
     }
   QList<QRgb> colours;
@@ -76,29 +73,25 @@ charset::GlyphPixels reducedGlyphTable(const gamefont::RgbaImage &image, const c
   const int glyphWidth = image.width / 16, glyphHeight = image.height / 16;
   NearestColour nearest(palette);
   charset::GlyphPixels table;
-  for (int row = 0; row < charset::kRows; ++row)
-    for (int column = 0; column < charset::kColumns; ++column) {
-      const auto code = charset::CellCode(column, row);
-      if (!code)
-        continue;
-      const int left = (*code & 15) * glyphWidth, top = (*code >> 4) * glyphHeight;
-      for (int oy = 0; oy < kCellSize; ++oy)
-        for (int ox = 0; ox < kCellSize; ++ox) {
-          // The block of glyph pixels this one of 8 x 8 covers; at least one.
-          const int x0 = ox * glyphWidth / kCellSize, y0 = oy * glyphHeight / kCellSize;
-          const int x1 = std::max(x0 + 1, (ox + 1) * glyphWidth / kCellSize);
-          const int y1 = std::max(y0 + 1, (oy + 1) * glyphHeight / kCellSize);
-          int sum[3] = {0, 0, 0};
-          for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) {
-              const auto colour = overBlack(image.pixel(left + x, top + y));
-              for (int c = 0; c < 3; ++c)
-                sum[c] += colour[std::size_t(c)];
-            }
-          const int n = (x1 - x0) * (y1 - y0);
-          table.set(kCellSize * column + ox, kCellSize * row + oy, nearest(sum[0] / n, sum[1] / n, sum[2] / n));
-        }
-    }
+  for (const gamefont::GlyphCell &cell : gamefont::glyphCells()) {
+    const int left = cell.glyphColumn * glyphWidth, top = cell.glyphRow * glyphHeight;
+    for (int oy = 0; oy < kCellSize; ++oy)
+      for (int ox = 0; ox < kCellSize; ++ox) {
+        // The block of glyph pixels this one of 8 x 8 covers; at least one.
+        const int x0 = ox * glyphWidth / kCellSize, y0 = oy * glyphHeight / kCellSize;
+        const int x1 = std::max(x0 + 1, (ox + 1) * glyphWidth / kCellSize);
+        const int y1 = std::max(y0 + 1, (oy + 1) * glyphHeight / kCellSize);
+        int sum[3] = {0, 0, 0};
+        for (int y = y0; y < y1; ++y)
+          for (int x = x0; x < x1; ++x) {
+            const auto colour = overBlack(image.pixel(left + x, top + y));
+            for (int c = 0; c < 3; ++c)
+              sum[c] += colour[std::size_t(c)];
+          }
+        const int n = (x1 - x0) * (y1 - y0);
+        table.set(kCellSize * cell.column + ox, kCellSize * cell.row + oy, nearest(sum[0] / n, sum[1] / n, sum[2] / n));
+      }
+  }
   return table;
 }
 
