@@ -11,6 +11,7 @@
 #include "platform/BinaryFile.h"
 
 #include <QImage>
+#include <algorithm>
 #include <filesystem>
 
 namespace bench {
@@ -23,17 +24,33 @@ void BM_CharsetInPk3(benchmark::State &state) {
   const std::string pk3 = game.path() + "/id1/pak0.pk3";
   const charset::RgbPalette palette{};
   Beside beside;
-  std::size_t entries = 0;
+  // Where the time goes, step by step, summed over the iterations.
+  double finding = 0, reading = 0, decoding = 0, drawing = 0, reducing = 0;
+  std::size_t entries = 0, entryBytes = 0;
   for (auto _ : state) {
     const auto start = Clock::now();
     const auto catalogue = fontfind::findFonts(engine::Family::DarkPlaces, game.path(), std::string());
     if (!catalogue.engineDefault)
       return state.SkipWithError("no charset found");
-    const auto image =
-        fontfind::loadChoice(catalogue.choices[*catalogue.engineDefault], catalogue, app::decodeCharsetImage, palette);
+    const auto found = Clock::now();
+    // loadChoice as the window calls it, with the time spent reading the entry set apart.
+    const auto decoder = [&](const std::string &bytes, const std::string &name) {
+      reading += secondsSince(found);
+      entryBytes = bytes.size();
+      const auto decodeStart = Clock::now();
+      auto decoded = app::decodeCharsetImage(bytes, name);
+      decoding += secondsSince(decodeStart);
+      return decoded;
+    };
+    const auto image = fontfind::loadChoice(catalogue.choices[*catalogue.engineDefault], catalogue, decoder, palette);
+    const auto loaded = Clock::now();
     const QImage picture = app::charsetPicture(image, palette);
-    const auto table = app::reducedGlyphTable(image, palette);
+    const auto drawn = Clock::now();
+    const auto table = app::reducedGlyphTable(picture, palette);
     beside.measured(secondsSince(start));
+    finding += std::chrono::duration<double>(found - start).count();
+    drawing += std::chrono::duration<double>(drawn - loaded).count();
+    reducing += secondsSince(drawn);
     benchmark::DoNotOptimize(picture);
     benchmark::DoNotOptimize(table);
 
@@ -44,6 +61,15 @@ void BM_CharsetInPk3(benchmark::State &state) {
     beside.baseline(secondsSince(directoryStart));
     state.ResumeTiming();
   }
+  const auto perIteration = [&](double seconds) {
+    return seconds * 1e3 / double(std::max<int64_t>(1, state.iterations()));
+  };
+  state.counters["find_ms"] = perIteration(finding);
+  state.counters["read_ms"] = perIteration(reading);
+  state.counters["decode_ms"] = perIteration(decoding);
+  state.counters["picture_ms"] = perIteration(drawing);
+  state.counters["reduce_ms"] = perIteration(reducing);
+  state.counters["png_kb"] = double(entryBytes) / 1024;
   state.counters["entries"] = double(entries);
   state.counters["pk3_mb"] = double(std::filesystem::file_size(pk3)) / (1 << 20);
   beside.report(state);
