@@ -64,8 +64,9 @@ TEST(PlayCommand, ScriptNamesTheCommandLineCarriesWhole) {
   };
   for (const Case &c : cases) {
     EXPECT_EQ(launch::commandLineScriptName(c.name, c.family), c.carried) << c.name;
-    if (c.carried)
+    if (c.carried) {
       EXPECT_EQ("exec " + *c.carried, script::execCommand(c.name, c.family)) << c.name;
+    }
   }
 }
 
