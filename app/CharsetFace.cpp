@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CharsetFace.h"
 
-#include "charset/CellCode.h"
+#include "charset/CharsetLayout.h"
 #include "gamefont/FontError.h"
+#include "gamefont/GlyphSheet.h"
 
 #include <QBuffer>
 #include <QImageReader>
+#include <array>
 #include <cstring>
+#include <limits>
 #include <unordered_map>
 
 namespace app {
@@ -20,7 +23,10 @@ std::array<int, 3> overBlack(const std::uint8_t *rgba) {
 
 class NearestColour {
 public:
-  explicit NearestColour(const charset::RgbPalette &palette) : palette_(palette) {}
+  explicit NearestColour(const charset::RgbPalette &palette) {
+    for (std::size_t i = 0; i < palette.size(); ++i)
+      palette_[i] = palette[i];
+  }
 
   std::uint8_t operator()(int r, int g, int b) {
     // Nearly black is the background, as index 0 is.
@@ -29,19 +35,20 @@ public:
     const std::uint32_t key = std::uint32_t(r) << 16 | std::uint32_t(g) << 8 | std::uint32_t(b);
     if (const auto known = found_.find(key); known != found_.end())
       return known->second;
-    std::uint8_t best = 1;
-    long bestDistance = -1;
-    for (int i = 1; i < 256; ++i) {
-      const long dr = r - palette_[3 * i], dg = g - palette_[3 * i + 1], db = b - palette_[3 * i + 2];
-      const long distance = dr * dr + dg * dg + db * db;
-      if (bestDistance < 0 || distance < bestDistance)
-        bestDistance = distance, best = std::uint8_t(i);
+    // The first of the nearest; an exact match ends the search.
+    int best = 1;
+    int bestDistance = std::numeric_limits<int>::max();
+    for (int i = 1; i < 256 && bestDistance > 0; ++i) {
+      const int dr = r - palette_[3 * i], dg = g - palette_[3 * i + 1], db = b - palette_[3 * i + 2];
+      const int distance = dr * dr + dg * dg + db * db;
+      if (distance < bestDistance)
+        bestDistance = distance, best = i;
     }
-    return found_[key] = best;
+    return found_[key] = std::uint8_t(best);
   }
 
 private:
-  const charset::RgbPalette &palette_;
+  std::array<int, 768> palette_{};
   std::unordered_map<std::uint32_t, std::uint8_t> found_;
 };
 
@@ -51,17 +58,13 @@ QImage charsetPicture(const gamefont::RgbaImage &image, const charset::RgbPalett
   const int glyphWidth = image.width / 16, glyphHeight = image.height / 16;
   QImage picture(charset::kColumns * glyphWidth, charset::kRows * glyphHeight, QImage::Format_RGB32);
   picture.fill(Qt::black);
-  for (int row = 0; row < charset::kRows; ++row)
-    for (int column = 0; column < charset::kColumns; ++column) {
-      const auto code = charset::CellCode(column, row);
-      if (!code)
-        continue;
-      for (int y = 0; y < glyphHeight; ++y) {
-        auto *line = reinterpret_cast<QRgb *>(picture.scanLine(row * glyphHeight + y)) + column * glyphWidth;
-        for (int x = 0; x < glyphWidth; ++x) {
-          const auto [r, g, b] = overBlack(image.pixel((*code & 15) * glyphWidth + x, (*code >> 4) * glyphHeight + y));
-          line[x] = qRgb(r, g, b);
-        }
+  for (const gamefont::GlyphCell &cell : gamefont::glyphCells())
+    for (int y = 0; y < glyphHeight; ++y) {
+      const std::uint8_t *from = image.pixel(cell.glyphColumn * glyphWidth, cell.glyphRow * glyphHeight + y);
+      auto *line = reinterpret_cast<QRgb *>(picture.scanLine(cell.row * glyphHeight + y)) + cell.column * glyphWidth;
+      for (int x = 0; x < glyphWidth; ++x, from += 4) {
+        const auto [r, g, b] = overBlack(from);
+        line[x] = qRgb(r, g, b);
       }
     }
   QList<QRgb> colours;
@@ -71,34 +74,35 @@ QImage charsetPicture(const gamefont::RgbaImage &image, const charset::RgbPalett
   return picture;
 }
 
-charset::GlyphPixels reducedGlyphTable(const gamefont::RgbaImage &image, const charset::RgbPalette &palette) {
+charset::GlyphPixels reducedGlyphTable(const QImage &picture, const charset::RgbPalette &palette) {
   using charset::kCellSize;
-  const int glyphWidth = image.width / 16, glyphHeight = image.height / 16;
+  const int glyphWidth = picture.width() / charset::kColumns, glyphHeight = picture.height() / charset::kRows;
   NearestColour nearest(palette);
   charset::GlyphPixels table;
-  for (int row = 0; row < charset::kRows; ++row)
-    for (int column = 0; column < charset::kColumns; ++column) {
-      const auto code = charset::CellCode(column, row);
-      if (!code)
-        continue;
-      const int left = (*code & 15) * glyphWidth, top = (*code >> 4) * glyphHeight;
-      for (int oy = 0; oy < kCellSize; ++oy)
-        for (int ox = 0; ox < kCellSize; ++ox) {
-          // The block of glyph pixels this one of 8 x 8 covers; at least one.
-          const int x0 = ox * glyphWidth / kCellSize, y0 = oy * glyphHeight / kCellSize;
-          const int x1 = std::max(x0 + 1, (ox + 1) * glyphWidth / kCellSize);
-          const int y1 = std::max(y0 + 1, (oy + 1) * glyphHeight / kCellSize);
-          int sum[3] = {0, 0, 0};
-          for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) {
-              const auto colour = overBlack(image.pixel(left + x, top + y));
-              for (int c = 0; c < 3; ++c)
-                sum[c] += colour[std::size_t(c)];
-            }
-          const int n = (x1 - x0) * (y1 - y0);
-          table.set(kCellSize * column + ox, kCellSize * row + oy, nearest(sum[0] / n, sum[1] / n, sum[2] / n));
+  // Each cell's glyph is already laid over black in the picture; a cell without a code is black
+  // and stays index 0.
+  for (int row = 0; row < charset::kRows * kCellSize; ++row) {
+    // The rows of glyph pixels this row of 8 x 8 covers; at least one.
+    const int oy = row % kCellSize, top = row / kCellSize * glyphHeight;
+    const int y0 = top + oy * glyphHeight / kCellSize;
+    const int y1 = std::max(y0 + 1, top + (oy + 1) * glyphHeight / kCellSize);
+    for (int column = 0; column < charset::kColumns * kCellSize; ++column) {
+      const int ox = column % kCellSize, left = column / kCellSize * glyphWidth;
+      const int x0 = left + ox * glyphWidth / kCellSize;
+      const int x1 = std::max(x0 + 1, left + (ox + 1) * glyphWidth / kCellSize);
+      int sum[3] = {0, 0, 0};
+      for (int y = y0; y < y1; ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+        for (int x = x0; x < x1; ++x) {
+          sum[0] += qRed(line[x]);
+          sum[1] += qGreen(line[x]);
+          sum[2] += qBlue(line[x]);
         }
+      }
+      const int n = (x1 - x0) * (y1 - y0);
+      table.set(column, row, nearest(sum[0] / n, sum[1] / n, sum[2] / n));
     }
+  }
   return table;
 }
 
@@ -116,7 +120,8 @@ gamefont::RgbaImage decodeCharsetImage(const std::string &bytes, const std::stri
   QImage decoded;
   if (!reader.read(&decoded))
     throw gamefont::FontError(name, "damaged picture (" + reader.errorString().toStdString() + ")");
-  decoded = decoded.convertToFormat(QImage::Format_RGBA8888);
+  // In place: no second picture of the same size.
+  decoded.convertTo(QImage::Format_RGBA8888);
   gamefont::checkCharsetSides(name, decoded.width(), decoded.height());
   gamefont::RgbaImage image = gamefont::blankImage(decoded.width(), decoded.height());
   for (int y = 0; y < decoded.height(); ++y)

@@ -17,9 +17,10 @@ namespace app {
 // game view fills the player's boxes with.
 QImage charsetPicture(const gamefont::RgbaImage &image, const charset::RgbPalette &palette);
 
-// The glyph table that tilk2.bmp is written from: each glyph reduced to 8 x 8 (each pixel the
-// mean of the pixels it covers) and given the nearest colour of `palette`; black stays index 0.
-charset::GlyphPixels reducedGlyphTable(const gamefont::RgbaImage &image, const charset::RgbPalette &palette);
+// The glyph table that tilk2.bmp is written from, out of the picture charsetPicture made: each
+// glyph reduced to 8 x 8 (each pixel the mean of the pixels it covers) and given the nearest
+// colour of `palette`; black stays index 0.
+charset::GlyphPixels reducedGlyphTable(const QImage &picture, const charset::RgbPalette &palette);
 
 // A PNG or JPEG charset decoded by Qt, its size checked before it is decoded. Throws
 // gamefont::FontError naming the file.

@@ -139,8 +139,8 @@ void FontSwitch::showChoice(std::size_t choice) {
 FontSwitch::Face FontSwitch::charsetFace(const fontfind::FontChoice &choice, const charset::RgbPalette &palette) const {
   const gamefont::RgbaImage image = fontfind::loadChoice(choice, catalogue_, decodeCharsetImage, palette);
   Face face;
-  face.table = reducedGlyphTable(image, palette);
   face.picture = charsetPicture(image, palette);
+  face.table = reducedGlyphTable(face.picture, palette);
   face.palette = palette;
   face.ownGlyphs = true;
   return face;

@@ -8,35 +8,14 @@
 #include "gamefont/Pak.h"
 #include "platform/BinaryFile.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 namespace bench {
 namespace {
 
-// The game folder, written once for every run of the benchmark and removed at exit.
-class GameFolder {
-public:
-  GameFolder() {
-    path_ = (std::filesystem::temp_directory_path() / "glyphnick-bench-XXXXXX").string();
-    if (!::mkdtemp(path_.data()))
-      path_.clear();
-    else
-      writeGamePak(path_);
-  }
-  ~GameFolder() {
-    std::error_code ignored;
-    if (!path_.empty())
-      std::filesystem::remove_all(path_, ignored);
-  }
-  const std::string &path() const { return path_; }
-
-private:
-  std::string path_;
-};
-
 void BM_GameFont(benchmark::State &state) {
-  static const GameFolder game;
+  // Written once for every run of the benchmark, removed at exit.
+  static const TemporaryGame game(writeGamePak);
   if (game.path().empty())
     return state.SkipWithError("no temporary folder");
   const std::string pak = game.path() + "/id1/pak0.pak";

@@ -31,6 +31,8 @@ std::string gameConfigPath(Family family, const std::string &gameFolder, const s
   const auto homeTime = writtenAt(inHome);
   if (!homeTime)
     return inGame;
+  if (rules.homeConfigFirst)
+    return inHome;
   const auto gameTime = writtenAt(inGame);
   return gameTime && *gameTime > *homeTime ? inGame : inHome;
 }

@@ -40,6 +40,7 @@ const NameRules kNetQuake{
     false,                                          // colourCodes
     "id1/config.cfg",                               // configFile
     ".quakespasm/id1/config.cfg",                   // homeConfigFile: Debian builds with userdirs
+    false,                                          // homeConfigFirst
 };
 
 // ezQuake drops bytes 1 to 13 and refuses a backslash; FTE keeps them but will not send them.
@@ -64,8 +65,9 @@ const NameRules kQuakeWorld{
      {"$7", 25},  {"$8", 26},  {"$9", 27},  {"$$", '$'}, {"$^", '^'}}, // funChars
     true,                                                              // caretHighBit (ezQuake)
     false,                                                             // colourCodes
-    "ezquake/configs/config.cfg", // configFile: ezQuake's cfg_save, not in the home folder
-    "",                           // homeConfigFile
+    "ezquake/configs/config.cfg", // configFile: cfg_save (config_manager.c Cfg_GetConfigPath)
+    ".ezquake/config.cfg",        // homeConfigFile: cfg_save with cfg_use_home 1
+    true,                         // homeConfigFirst: LoadConfig_f at start-up tries the home first
 };
 
 // Quotes may carry \" but the client's name command refuses the quote anyway.
@@ -88,6 +90,7 @@ const NameRules kDarkPlaces{
     true,                                       // colourCodes
     "id1/config.cfg",                           // configFile
     ".darkplaces/id1/config.cfg",               // homeConfigFile: fs_userdir unless -nohome
+    false,                                      // homeConfigFirst
 };
 
 bool isHex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }

@@ -53,6 +53,9 @@ struct NameRules {
   // the home folder instead when it keeps the user's files there (empty: it never does).
   std::string_view configFile;
   std::string_view homeConfigFile;
+  // Whether the engine starts from the home folder's config whenever there is one, however old;
+  // otherwise the one written last is the one in use.
+  bool homeConfigFirst;
 };
 
 const NameRules &rulesFor(Family family);

@@ -3,25 +3,14 @@
 
 #include "engine/ConfigFile.h"
 #include "engine/ConsoleText.h"
+#include "engine/GameConfig.h"
 #include "gamefind/CaseFolder.h"
 #include "platform/AppError.h"
 #include "platform/Paths.h"
 
-#include <filesystem>
-#include <optional>
-#include <system_error>
-
 namespace fontfind {
 
 namespace {
-
-std::optional<std::filesystem::file_time_type> writtenAt(const std::string &path) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(std::filesystem::u8path(path), error))
-    return std::nullopt;
-  const auto time = std::filesystem::last_write_time(std::filesystem::u8path(path), error);
-  return error ? std::nullopt : std::optional(time);
-}
 
 std::string textOf(const std::string &path) {
   try {
@@ -49,13 +38,9 @@ std::string charsetNameIn(const std::string &text, const std::string &current) {
 }
 
 std::string ezQuakeCharsetName(const std::string &gameFolder, const std::string &home) {
-  const std::string inGame = platform::joinPath(gameFolder, "ezquake/configs/config.cfg");
-  const std::string inHome =
-      home.empty() ? std::string() : platform::joinPath(home, ".ezquake/ezquake/configs/config.cfg");
-  const auto gameTime = writtenAt(inGame), homeTime = inHome.empty() ? std::nullopt : writtenAt(inHome);
-  std::string name = kEzQuakeDefaultCharset;
-  if (gameTime || homeTime)
-    name = charsetNameIn(textOf(homeTime && (!gameTime || *homeTime > *gameTime) ? inHome : inGame), name);
+  // A config that is missing or cannot be read leaves the default.
+  std::string name = charsetNameIn(textOf(engine::gameConfigPath(engine::Family::QuakeWorld, gameFolder, home)),
+                                   kEzQuakeDefaultCharset);
   // autoexec.cfg from the first of ezQuake's folders holding one.
   for (const char *folder : {"qw", "ezquake", "id1"}) {
     const auto spelt = gamefind::entryIgnoringCase(gameFolder, folder, true);

@@ -9,8 +9,9 @@ namespace fontfind {
 inline constexpr char kEzQuakeDefaultCharset[] = "povo5";
 
 // The charset ezQuake loads for the player: the last `gl_consolefont <name>` (also through set,
-// seta or loadcharset) in the config ezQuake saved, ezquake/configs/config.cfg below the game
-// folder or in ~/.ezquake, whichever was written last, then in autoexec.cfg, which runs after it.
+// seta or loadcharset) in the config ezQuake starts from (engine::gameConfigPath: ~/.ezquake's
+// config.cfg when there is one, else ezquake/configs/config.cfg below the game folder), then in
+// autoexec.cfg, which runs after it.
 // The default when neither sets it; a config that cannot be read is passed over.
 std::string ezQuakeCharsetName(const std::string &gameFolder, const std::string &home);
 

@@ -5,6 +5,7 @@
 #include "gamefont/FontError.h"
 #include "platform/AppError.h"
 #include "platform/BinaryFile.h"
+#include "platform/DirectoryTree.h"
 #include "platform/FileKind.h"
 #include "platform/Paths.h"
 
@@ -18,7 +19,7 @@ namespace fontfind {
 namespace {
 
 // A game folder holds a few dozen entries; a folder far bigger is not listed to its end.
-constexpr int kMostEntries = 4096;
+constexpr std::size_t kMostEntries = 4096;
 
 std::string lowered(std::string text) {
   for (char &c : text)
@@ -28,17 +29,6 @@ std::string lowered(std::string text) {
 
 bool endsWith(const std::string &name, const std::string &suffix) {
   return name.size() > suffix.size() && lowered(name.substr(name.size() - suffix.size())) == suffix;
-}
-
-std::vector<std::string> listFolder(const std::string &folder) {
-  std::vector<std::string> names;
-  std::error_code error;
-  std::filesystem::directory_iterator entries(std::filesystem::u8path(folder), error);
-  for (int seen = 0; !error && entries != std::filesystem::directory_iterator() && seen < kMostEntries;
-       entries.increment(error), ++seen)
-    names.push_back(entries->path().filename().u8string());
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 // pak0.<ext>, pak1.<ext>, ... as spelt on disk, up to the first missing number.
@@ -67,7 +57,7 @@ std::vector<std::string> otherArchives(const std::vector<std::string> &names, co
 
 // The archives of one folder, the first searched first; the loose files come before them all.
 std::vector<std::string> archivesOf(Engine engine, const std::string &folder) {
-  const std::vector<std::string> names = listFolder(folder);
+  const std::vector<std::string> names = platform::entryNames(folder, kMostEntries);
   const auto pakN = numberedArchives(names, "pak"), pk3N = numberedArchives(names, "pk3");
   std::vector<std::string> order;
   const auto add = [&](const std::vector<std::string> &more, bool reversed) {

@@ -3,6 +3,7 @@
 
 #include "gamefind/CaseFolder.h"
 #include "gamefind/SteamLibraries.h"
+#include "platform/DirectoryTree.h"
 #include "platform/Paths.h"
 
 #include <algorithm>
@@ -16,7 +17,7 @@ namespace {
 // Far more apps than anyone installs: the first of them by name are looked in.
 constexpr std::size_t kMostFlatpakApps = 4096;
 // A folder with more entries than this is not read to its end.
-constexpr int kMostFlatpakEntries = 65536;
+constexpr std::size_t kMostFlatpakEntries = 65536;
 
 // Below a home: where Steam keeps itself, and where players and engines keep the game.
 constexpr const char *kHomeSteamRoots[] = {".steam/steam", ".steam/root", ".local/share/Steam"};
@@ -41,15 +42,12 @@ void addHome(const std::string &home, std::vector<std::string> &folders) {
 
 // A Flatpak app keeps its home in ~/.var/app/<id> and its data in data/ below that.
 void addFlatpaks(const std::string &home, std::vector<std::string> &folders) {
-  std::error_code error;
-  std::filesystem::directory_iterator apps(std::filesystem::u8path(platform::joinPath(home, ".var/app")), error);
+  const std::string apps = platform::joinPath(home, ".var/app");
   std::vector<std::string> appHomes;
-  for (int seen = 0; !error && apps != std::filesystem::directory_iterator() && seen < kMostFlatpakEntries;
-       apps.increment(error), ++seen)
-    appHomes.push_back(apps->path().u8string());
-  // Sorted before the cut, so that which apps are looked in does not depend on the order the
-  // folder happens to list them in.
-  std::sort(appHomes.begin(), appHomes.end());
+  for (const std::string &id : platform::entryNames(apps, kMostFlatpakEntries))
+    appHomes.push_back(platform::joinPath(apps, id));
+  // Sorted before the cut (entryNames sorts), so that which apps are looked in does not depend on
+  // the order the folder happens to list them in.
   if (appHomes.size() > kMostFlatpakApps)
     appHomes.resize(kMostFlatpakApps);
   for (const std::string &appHome : appHomes) {

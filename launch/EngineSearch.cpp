@@ -3,6 +3,7 @@
 
 #include "gamefind/Installations.h"
 #include "gamefind/Surroundings.h"
+#include "platform/DirectoryTree.h"
 #include "platform/FileKind.h"
 #include "platform/Paths.h"
 #include "platform/Programs.h"
@@ -18,7 +19,7 @@ namespace {
 
 // Far more entries than a folder of games or of Flatpak apps holds; a bigger one is not read to
 // its end.
-constexpr int kMostEntries = 4096;
+constexpr std::size_t kMostEntries = 4096;
 
 // The engines put their builds beside id1; the Steam copy of the re-release has it in rerelease/.
 constexpr const char *kSteamSubfolders[] = {"", "rerelease"};
@@ -30,17 +31,6 @@ std::string lowered(std::string_view text) {
   return lower;
 }
 
-std::vector<std::string> entriesOf(const std::string &folder) {
-  std::vector<std::string> names;
-  std::error_code error;
-  std::filesystem::directory_iterator entries(std::filesystem::u8path(folder), error);
-  for (int seen = 0; !error && entries != std::filesystem::directory_iterator() && seen < kMostEntries;
-       entries.increment(error), ++seen)
-    names.push_back(entries->path().filename().u8string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 void add(std::vector<FoundEngine> &found, FoundEngine engine) {
   const bool known = std::any_of(found.begin(), found.end(),
                                  [&](const FoundEngine &other) { return other.program == engine.program; });
@@ -50,7 +40,7 @@ void add(std::vector<FoundEngine> &found, FoundEngine engine) {
 
 // The family's programs in one folder, their names matched regardless of case.
 void searchFolder(const std::string &folder, Place place, engine::Family family, std::vector<FoundEngine> &found) {
-  const std::vector<std::string> entries = entriesOf(folder);
+  const std::vector<std::string> entries = platform::entryNames(folder, kMostEntries);
   for (std::string_view name : programNames(family)) {
     const std::string wanted = lowered(name) + lowered(platform::programSuffix());
     for (const std::string &entry : entries)
@@ -74,7 +64,7 @@ void searchFlatpaks(const SearchPlaces &places, engine::Family family, std::vect
     return;
   for (const std::string &installation : places.flatpakInstallations) {
     const std::string apps = platform::joinPath(installation, "app");
-    for (const std::string &id : entriesOf(apps)) {
+    for (const std::string &id : platform::entryNames(apps, kMostEntries)) {
       const std::string last = lowered(id.substr(id.rfind('.') + 1));
       const auto &names = programNames(family);
       const bool ours = std::any_of(names.begin(), names.end(), [&](std::string_view name) { return name == last; });

@@ -23,7 +23,7 @@ std::string namesOf(engine::Family family) {
 std::optional<std::string> commandLineRefusal(const PlayRequest &request) {
   if (request.gameFolder.find('+') != std::string::npos)
     return "Quake would take the + in the game folder's path as a command: Play cannot pass it";
-  if (!commandLineScriptName(request.scriptName))
+  if (!commandLineScriptName(request.scriptName, request.family))
     return "Quake's command line cannot carry the script name " + request.scriptName +
            ": save it under a name without + or \" or a blank before -";
   return std::nullopt;
@@ -45,7 +45,7 @@ PlayCommand commandToPlay(const PlayRequest &request, const SearchPlaces &places
     throw platform::AppError("Not a program that can be started: " + platform::lastPart(program) +
                                  ".\nChoose another in Options, under \"Play starts\"",
                              program);
-  return playCommand(*engine, request.gameFolder, request.scriptName, places.flatpakProgram);
+  return playCommand(*engine, request.family, request.gameFolder, request.scriptName, places.flatpakProgram);
 }
 
 void startPlaying(const PlayCommand &command) {

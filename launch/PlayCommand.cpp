@@ -38,17 +38,17 @@ std::optional<FoundEngine> engineToPlay(const std::string &choice, const std::ve
   return found.front();
 }
 
-std::optional<std::string> commandLineScriptName(const std::string &scriptName) {
+std::optional<std::string> commandLineScriptName(const std::string &scriptName, engine::Family family) {
   if (scriptName.empty() || scriptName.find_first_of("+\"") != std::string::npos ||
       scriptName.find(" -") != std::string::npos || scriptName.front() == '-')
     return std::nullopt;
-  return script::execArgument(scriptName);
+  return script::execArgument(scriptName, family);
 }
 
-PlayCommand playCommand(const FoundEngine &engine, const std::string &gameFolder, const std::string &scriptName,
-                        const std::string &flatpakProgram) {
+PlayCommand playCommand(const FoundEngine &engine, engine::Family family, const std::string &gameFolder,
+                        const std::string &scriptName, const std::string &flatpakProgram) {
   const std::vector<std::string> engineArguments = {"-basedir", gameFolder, "+exec",
-                                                    commandLineScriptName(scriptName).value_or(scriptName)};
+                                                    commandLineScriptName(scriptName, family).value_or(scriptName)};
   PlayCommand command{engine.program, {}, gameFolder};
   if (engine.place == Place::Flatpak) {
     command.program = flatpakProgram;

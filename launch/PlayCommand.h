@@ -25,15 +25,16 @@ std::optional<FoundEngine> chosenEngine(const std::string &choice, const std::ve
 // The engine Play starts: the player's choice, else the first one found; none when neither is.
 std::optional<FoundEngine> engineToPlay(const std::string &choice, const std::vector<FoundEngine> &found);
 
-// The script's name as the engine's command line carries it after +exec; none when the engine
-// would cut it up: Quake joins its arguments into one line and starts a new command at every +
-// and ends one at a blank before -, even inside quotes. A blank or ; puts it in quotes.
-std::optional<std::string> commandLineScriptName(const std::string &scriptName);
+// The script's name as the engine's command line carries it after +exec: the family's console
+// word (script::execArgument), since Quake joins its arguments into one console line. None when
+// the engine would cut it up: it starts a new command at every + and ends one at a blank
+// before -, even inside quotes.
+std::optional<std::string> commandLineScriptName(const std::string &scriptName, engine::Family family);
 
 // The engine started on the game folder running the script: `-basedir <game> +exec <script>` in
 // the game folder, a Flatpak app through `flatpak run` with the game folder opened to it. The
 // script's name must be one commandLineScriptName takes.
-PlayCommand playCommand(const FoundEngine &engine, const std::string &gameFolder, const std::string &scriptName,
-                        const std::string &flatpakProgram);
+PlayCommand playCommand(const FoundEngine &engine, engine::Family family, const std::string &gameFolder,
+                        const std::string &scriptName, const std::string &flatpakProgram);
 
 } // namespace launch

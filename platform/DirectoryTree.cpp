@@ -43,4 +43,14 @@ std::vector<std::string> subdirectoryNames(const std::string &directory) {
   return names;
 }
 
+std::vector<std::string> entryNames(const std::string &folder, std::size_t mostEntries) {
+  std::vector<std::string> names;
+  std::error_code error;
+  fs::directory_iterator it(fs::u8path(folder), error);
+  for (; !error && it != fs::directory_iterator() && names.size() < mostEntries; it.increment(error))
+    names.push_back(it->path().filename().u8string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 } // namespace platform

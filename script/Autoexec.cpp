@@ -46,7 +46,7 @@ std::optional<std::string> unreadableToEngines(const std::string &text) {
 
 } // namespace
 
-std::string execCommand(const std::string &fileName, engine::Family family) {
+std::string execArgument(const std::string &fileName, engine::Family family) {
   std::string argument;
   for (char c : fileName) {
     // DarkPlaces expands `$` anywhere in the line, and reads `\\` in quotes as one backslash.
@@ -55,12 +55,11 @@ std::string execCommand(const std::string &fileName, engine::Family family) {
     argument += c;
   }
   // Quoted, the name is one argument in every family: the quotes hold blanks and `;`.
-  return "exec " + (isPlainWord(fileName) ? argument : '"' + argument + '"');
+  return isPlainWord(fileName) ? argument : '"' + argument + '"';
 }
 
-std::string execArgument(const std::string &fileName) {
-  const bool split = fileName.find_first_of(" ;") != std::string::npos;
-  return split ? '"' + fileName + '"' : fileName;
+std::string execCommand(const std::string &fileName, engine::Family family) {
+  return "exec " + execArgument(fileName, family);
 }
 
 std::string autoexecPath(const std::string &gameDirectory, engine::Family family) {

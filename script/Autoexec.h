@@ -9,15 +9,15 @@
 
 namespace script {
 
-// The console command that runs a saved script: `exec <file>`, written so that the family's
-// console hands the whole name to exec as one argument: quoted unless it is a plain word, and
-// for DarkPlaces with `$` and `\` doubled. Names with a control character or `"` cannot be
-// written so, and Save refuses them.
-std::string execCommand(const std::string &fileName, engine::Family family);
+// The script's name written so that the family's console hands it to exec whole, as one
+// argument: quoted unless it is a plain word, and for DarkPlaces with `$` and `\` doubled. The
+// same word serves the console line and the engine's command line after +exec, which the engine
+// joins into a console line of its own. Names with a control character or `"` cannot be written
+// so, and Save refuses them.
+std::string execArgument(const std::string &fileName, engine::Family family);
 
-// The script's name as an engine's command line hands it to exec whole: in quotes when a blank or
-// a semicolon would split it.
-std::string execArgument(const std::string &fileName);
+// The console command that runs a saved script: `exec <file>` with execArgument's word.
+std::string execCommand(const std::string &fileName, engine::Family family);
 
 // The autoexec.cfg the family's engine runs at start from the game folder: id1's for NetQuake and
 // DarkPlaces. ezQuake looks in qw, then ezquake, then id1, so for QuakeWorld the first of those

@@ -1,21 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/EngineChoice.h"
 
+#include "settings/PreferenceKeys.h"
+
 #include <string>
 
 namespace settings {
 
-namespace {
-constexpr char kKey[] = "engine";
-} // namespace
-
 engine::Family chosenFamily(const Preferences &preferences) {
-  const std::string key = preferences.value(kKey, std::string(engine::storageKey(engine::Family::NetQuake)));
+  const std::string key = preferences.value(kEngineKey, std::string(engine::storageKey(engine::Family::NetQuake)));
   return engine::familyFromKey(key).value_or(engine::Family::NetQuake);
 }
 
 std::optional<std::string> storeFamily(engine::Family family, Preferences preferences) {
-  return preferences.setValue(kKey, std::string(engine::storageKey(family)));
+  return preferences.setValue(kEngineKey, std::string(engine::storageKey(family)));
 }
 
 } // namespace settings

@@ -2,6 +2,7 @@
 #include "settings/OwnSettings.h"
 
 #include "platform/Paths.h"
+#include "settings/PreferenceKeys.h"
 #include "settings/SettingsText.h"
 
 #include <algorithm>
@@ -76,13 +77,6 @@ bool isOwnGameFolderFile(std::string_view bytes) {
   const bool control = std::any_of(line.begin(), line.end(),
                                    [](char c) { return isControl(static_cast<unsigned char>(c)) && c != '\t'; });
   return !control && platform::isAbsolutePath(std::string(line));
-}
-
-const std::vector<std::string_view> &ownPreferenceKeys() {
-  static const std::vector<std::string_view> keys = {"engine",          "font",           "recent",    "look.top",
-                                                     "look.bottom",     "look.team",      "save.look", "play-netquake",
-                                                     "play-quakeworld", "play-darkplaces"};
-  return keys;
 }
 
 bool isCommentLine(std::string_view line) {

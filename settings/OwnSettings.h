@@ -21,9 +21,6 @@ bool isOwnGameFolderFile(std::string_view bytes);
 // or nothing at all.
 bool isOwnPreferencesFile(std::string_view bytes);
 
-// The keys Glyphnick stores in glyphnick.ini.
-const std::vector<std::string_view> &ownPreferenceKeys();
-
 // Whether a preferences line is a comment, which is kept as it is and holds no key.
 bool isCommentLine(std::string_view line);
 

@@ -2,15 +2,12 @@
 #include "settings/PlayEngine.h"
 
 #include "platform/AppError.h"
+#include "settings/PreferenceKeys.h"
 
 namespace settings {
 
-namespace {
-std::string keyOf(engine::Family family) { return "play-" + std::string(engine::storageKey(family)); }
-} // namespace
-
 std::string chosenPlayEngine(engine::Family family, const Preferences &preferences) {
-  return preferences.value(keyOf(family), std::string());
+  return preferences.value(playEngineKey(family), std::string());
 }
 
 std::optional<std::string> storePlayEngine(engine::Family family, const std::string &choice, Preferences preferences) {
@@ -18,9 +15,9 @@ std::optional<std::string> storePlayEngine(engine::Family family, const std::str
   if (choice.find_first_of(std::string("\r\n\0", 3)) != std::string::npos)
     throw platform::IoError(platform::kInvalidFilename, choice);
   // No choice and none stored: the file is left as it is, with no empty line of ours in it.
-  if (choice == preferences.value(keyOf(family), std::string()))
+  if (choice == preferences.value(playEngineKey(family), std::string()))
     return std::nullopt;
-  return preferences.setValue(keyOf(family), choice);
+  return preferences.setValue(playEngineKey(family), choice);
 }
 
 } // namespace settings

@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/PlayerLook.h"
 
+#include "settings/PreferenceKeys.h"
+
 #include <algorithm>
 
 namespace settings {
 
 namespace {
-
-constexpr char kTop[] = "look.top";
-constexpr char kBottom[] = "look.bottom";
-constexpr char kTeam[] = "look.team";
-constexpr char kSaves[] = "save.look";
 
 int colourOf(const std::string &text) {
   if (text.empty() || text.size() > 2 ||
@@ -27,23 +24,23 @@ std::string teamOf(std::string text) {
 } // namespace
 
 PlayerLook playerLook(const Preferences &preferences) {
-  return {colourOf(preferences.value(kTop, "")), colourOf(preferences.value(kBottom, "")),
-          teamOf(preferences.value(kTeam, ""))};
+  return {colourOf(preferences.value(kLookTopKey, "")), colourOf(preferences.value(kLookBottomKey, "")),
+          teamOf(preferences.value(kLookTeamKey, ""))};
 }
 
 std::optional<std::string> storePlayerLook(const PlayerLook &look, Preferences preferences) {
   const auto colour = [](int c) { return std::to_string(std::clamp(c, 0, PlayerLook::kLastColour)); };
   // A file that is not ours stays so: the first note says it all.
-  if (auto note = preferences.setValue(kTop, colour(look.top)))
+  if (auto note = preferences.setValue(kLookTopKey, colour(look.top)))
     return note;
-  preferences.setValue(kBottom, colour(look.bottom));
-  return preferences.setValue(kTeam, teamOf(look.team));
+  preferences.setValue(kLookBottomKey, colour(look.bottom));
+  return preferences.setValue(kLookTeamKey, teamOf(look.team));
 }
 
-bool savesPlayerLook(const Preferences &preferences) { return preferences.value(kSaves, "0") == "1"; }
+bool savesPlayerLook(const Preferences &preferences) { return preferences.value(kSavesLookKey, "0") == "1"; }
 
 std::optional<std::string> storeSavesPlayerLook(bool saves, Preferences preferences) {
-  return preferences.setValue(kSaves, saves ? "1" : "0");
+  return preferences.setValue(kSavesLookKey, saves ? "1" : "0");
 }
 
 } // namespace settings

@@ -6,6 +6,7 @@
 #include "platform/SettingsLock.h"
 #include "platform/WholeFile.h"
 #include "settings/OwnSettings.h"
+#include "settings/PreferenceKeys.h"
 #include "settings/SettingsText.h"
 
 #include <utility>
@@ -13,8 +14,6 @@
 namespace settings {
 
 namespace {
-
-constexpr char kRecentKey[] = "recent";
 
 std::optional<std::string> keyOf(const std::string &line) {
   const auto equals = line.find('=');

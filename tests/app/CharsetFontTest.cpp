@@ -8,29 +8,12 @@
 #include "support/GlyphnickRun.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <filesystem>
 
 using namespace testing_support;
 namespace fs = std::filesystem;
 
 namespace {
-
-// The fixture charset of `glyph`-pixel glyphs as a PNG, made by Qt's writer.
-std::string pngCharset(int glyph) {
-  const auto pixels = fixtureCharsetPixels(glyph);
-  QImage image(16 * glyph, 16 * glyph, QImage::Format_RGBA8888);
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) {
-      const Rgba p = pixels[std::size_t(y * image.width() + x)];
-      image.setPixelColor(x, y, QColor(p.r, p.g, p.b, p.a));
-    }
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return bytes.toStdString();
-}
 
 // What the console shows of a fixture pixel: laid over black.
 QRgb shown(int x, int y, int glyph) {
@@ -67,7 +50,7 @@ protected:
 TEST_F(CharsetFont, QuakeWorldShowsTheCharsetThePlayersConfigNames) {
   settings::storeFamily(engine::Family::QuakeWorld);
   put("ezquake/configs/config.cfg", "seta gl_consolefont \"mine\"\n");
-  put("qw/textures/charsets/mine.png", pngCharset(16));
+  put("qw/textures/charsets/mine.png", pngFile(16));
   put("id1/textures/charsets/povo5.tga", tgaFile(8, 10));
   start();
   EXPECT_EQ(ui->status(), "Showing ezQuake charset mine, qw/textures/charsets/mine.png");
@@ -125,7 +108,7 @@ TEST_F(CharsetFont, DarkPlacesShowsARunLengthTgaFromAPk3AndTheGameViewDrawsIt) {
 
 TEST_F(CharsetFont, NetQuakeKeepsTheWadFontBesideCharsets) {
   put("id1/fonts.pk3", zipFile({{"gfx/conchars.tga", tgaFile(16, 10)}}));
-  put("id1/gfx/conchars.png", pngCharset(8));
+  put("id1/gfx/conchars.png", pngFile(8));
   start();
   EXPECT_EQ(ui->status(), "Showing the game's font from id1/pak0.pak");
   EXPECT_EQ(ui->picture()->picture().size(), QSize(128, 120));
@@ -142,7 +125,7 @@ TEST_F(CharsetFont, ABadCharsetIsNamedAndTheFontShownStays) {
   const std::string cut = tgaFile(16, 10).substr(0, 5000);
   for (const auto &[bytes, message] :
        {std::pair{cut, "id1/gfx/conchars.tga: ends inside its pixels"},
-        {pngCharset(8).substr(0, 300), "id1/gfx/conchars.png: damaged picture"},
+        {pngFile(8).substr(0, 300), "id1/gfx/conchars.png: damaged picture"},
         {std::string("not a picture"), "id1/gfx/conchars.png: not a PNG or JPEG picture"}}) {
     fs::remove(gameDir + "/id1/gfx/conchars.tga");
     fs::remove(gameDir + "/id1/gfx/conchars.png");

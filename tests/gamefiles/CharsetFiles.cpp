@@ -34,6 +34,20 @@ std::string deflated(const std::string &data) {
   return out;
 }
 
+// A big-endian 32-bit number, as PNG writes its lengths and sizes.
+void addBig32(std::string &bytes, std::uint32_t value) {
+  for (int shift = 24; shift >= 0; shift -= 8)
+    bytes += char(value >> shift & 0xFF);
+}
+
+// A PNG chunk: length, type, data, and the CRC of type and data.
+void addChunk(std::string &bytes, const std::string &type, const std::string &data) {
+  addBig32(bytes, std::uint32_t(data.size()));
+  const std::string typed = type + data;
+  bytes += typed;
+  addBig32(bytes, std::uint32_t(crc32(0L, reinterpret_cast<const Bytef *>(typed.data()), uInt(typed.size()))));
+}
+
 } // namespace
 
 Rgba charsetPixel(int x, int y, int glyph, int seed) {
@@ -92,6 +106,35 @@ std::string tgaFile(int glyph, int type, bool topFirst, int seed) {
       bytes += pixels[i + k];
     i += raw;
   }
+  return bytes;
+}
+
+std::string pngFile(int glyph, int seed) {
+  const int side = 16 * glyph;
+  std::string header;
+  addBig32(header, std::uint32_t(side));
+  addBig32(header, std::uint32_t(side));
+  header += std::string{8, 6, 0, 0, 0}; // 8 bits a channel, RGBA, deflate, no filter choice, not interlaced
+  // Each row: filter type 0 (none), then its pixels.
+  std::string rows;
+  rows.reserve(std::size_t(side) * (std::size_t(side) * 4 + 1));
+  for (int y = 0; y < side; ++y) {
+    rows += '\0';
+    for (int x = 0; x < side; ++x) {
+      const Rgba p = charsetPixel(x, y, glyph, seed);
+      rows += {char(p.r), char(p.g), char(p.b), char(p.a)};
+    }
+  }
+  uLongf packedSize = compressBound(uLong(rows.size()));
+  std::string packed(packedSize, '\0');
+  if (compress2(reinterpret_cast<Bytef *>(packed.data()), &packedSize, reinterpret_cast<const Bytef *>(rows.data()),
+                uLong(rows.size()), Z_DEFAULT_COMPRESSION) != Z_OK)
+    throw std::runtime_error("compress2");
+  packed.resize(packedSize);
+  std::string bytes = "\x89PNG\r\n\x1A\n";
+  addChunk(bytes, "IHDR", header);
+  addChunk(bytes, "IDAT", packed);
+  addChunk(bytes, "IEND", "");
   return bytes;
 }
 

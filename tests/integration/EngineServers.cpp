@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cstring>
 #include <netinet/in.h>
@@ -14,6 +15,8 @@
 #include <unistd.h>
 
 namespace testing_support {
+
+using namespace std::chrono_literals;
 
 QString findGameServer(const QString &name) {
   QString found = QStandardPaths::findExecutable(name);
@@ -157,12 +160,16 @@ struct UdpSocket {
   UdpSocket(const UdpSocket &) = delete;
   UdpSocket &operator=(const UdpSocket &) = delete;
 
-  std::optional<std::string> ask(int port, const std::string &packet) {
+  void send(int port, const std::string &packet) {
     sockaddr_in server{};
     server.sin_family = AF_INET;
     server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     server.sin_port = htons(static_cast<std::uint16_t>(port));
     ::sendto(fd, packet.data(), packet.size(), 0, reinterpret_cast<sockaddr *>(&server), sizeof(server));
+  }
+
+  // The next packet, or none once the socket's wait has passed.
+  std::optional<std::string> receive() {
     std::string answer(8192, '\0');
     const ssize_t got = ::recv(fd, answer.data(), answer.size(), 0);
     if (got <= 0)
@@ -172,8 +179,32 @@ struct UdpSocket {
   }
 };
 
-// Out-of-band packets start with four bytes of 255.
+// Out-of-band packets start with four bytes of 255, then a byte that says what they are.
 const std::string kOutOfBand(4, '\xFF');
+constexpr char kChallenge = 'c';
+constexpr char kAccepted = 'j';
+constexpr char kPrint = 'n';
+
+using Clock = std::chrono::steady_clock;
+
+// Sends `request` and waits until `deadline` for an out-of-band answer of one of `kinds`, asking
+// again each time the socket's wait passes in silence: a busy machine may keep the server from
+// answering for a while, and an answer to an earlier request may still be on its way.
+std::optional<std::string> askUntil(UdpSocket &socket, int port, const std::string &request, const std::string &kinds,
+                                    Clock::time_point deadline, bool askAgain = true) {
+  socket.send(port, kOutOfBand + request);
+  while (Clock::now() < deadline) {
+    const auto answer = socket.receive();
+    if (!answer) {
+      if (askAgain)
+        socket.send(port, kOutOfBand + request);
+      continue;
+    }
+    if (answer->size() > 4 && answer->compare(0, 4, kOutOfBand) == 0 && kinds.find((*answer)[4]) != std::string::npos)
+      return answer;
+  }
+  return std::nullopt;
+}
 
 } // namespace
 
@@ -248,33 +279,44 @@ BackgroundServer::~BackgroundServer() {
 
 std::string BackgroundServer::output() { return process_->readAll().toStdString(); }
 
+bool BackgroundServer::waitUntilAnswering(int port, std::chrono::milliseconds limit) {
+  const auto deadline = Clock::now() + limit;
+  UdpSocket socket(std::chrono::milliseconds(250));
+  while (Clock::now() < deadline) {
+    if (askUntil(socket, port, "getchallenge\n", std::string(1, kChallenge), std::min(deadline, Clock::now() + 1s)))
+      return true;
+    // A server that ended will never answer.
+    if (process_->state() == QProcess::NotRunning || process_->waitForFinished(0))
+      return false;
+  }
+  return false;
+}
+
 ConnectAnswer connectPlayer(int port, const std::string &name, int qport, std::chrono::milliseconds limit) {
-  using Clock = std::chrono::steady_clock;
   const auto deadline = Clock::now() + limit;
   UdpSocket socket(std::chrono::milliseconds(300));
-  std::optional<std::string> challenge;
-  while (!challenge && Clock::now() < deadline) {
-    const auto answer = socket.ask(port, kOutOfBand + "getchallenge\n");
-    if (answer && answer->size() > 5 && answer->compare(0, 5, kOutOfBand + "c") == 0)
-      challenge = answer->substr(5, answer->find_first_of(std::string(" \n\0", 3), 5) - 5);
-  }
+  const auto challengeAnswer = askUntil(socket, port, "getchallenge\n", std::string(1, kChallenge), deadline);
   ConnectAnswer result;
-  if (!challenge)
+  if (!challengeAnswer)
     return result;
+  const std::string challenge =
+      challengeAnswer->substr(5, challengeAnswer->find_first_of(std::string(" \n\0", 3), 5) - 5);
   const std::string userinfo = "\"\\name\\" + name + "\\topcolor\\0\\bottomcolor\\0\"";
+  // Asked once: a second connect would be a second player. Stray challenges are passed over.
   const auto answer =
-      socket.ask(port, kOutOfBand + "connect 28 " + std::to_string(qport) + " " + *challenge + " " + userinfo + "\n");
-  if (!answer || answer->size() < 5)
+      askUntil(socket, port, "connect 28 " + std::to_string(qport) + " " + challenge + " " + userinfo + "\n",
+               std::string{kAccepted, kPrint}, deadline, false);
+  if (!answer)
     return result;
   result.answered = true;
-  result.accepted = (*answer)[4] == 'j';
+  result.accepted = (*answer)[4] == kAccepted;
   result.message = answer->substr(5);
   return result;
 }
 
-std::optional<std::vector<std::string>> playerNames(int port) {
-  UdpSocket socket(std::chrono::milliseconds(2000));
-  const auto answer = socket.ask(port, kOutOfBand + "status 23\n");
+std::optional<std::vector<std::string>> playerNames(int port, std::chrono::milliseconds limit) {
+  UdpSocket socket(std::chrono::milliseconds(1000));
+  const auto answer = askUntil(socket, port, "status 23\n", std::string(1, kPrint), Clock::now() + limit);
   if (!answer)
     return std::nullopt;
   // The server info on the first line, then one line a player: id frags time ping "name" ...

@@ -60,6 +60,9 @@ public:
   BackgroundServer &operator=(const BackgroundServer &) = delete;
   // What it printed so far.
   std::string output();
+  // Waits until the server answers on the loopback `port`: false when it ended first or `limit`
+  // passed. Loading its map takes a while, longer on a busy machine.
+  bool waitUntilAnswering(int port, std::chrono::milliseconds limit = std::chrono::seconds(60));
 
 private:
   std::unique_ptr<QProcess> process_;
@@ -74,12 +77,13 @@ struct ConnectAnswer {
 };
 
 // Connects to the server on the loopback port as a client does (getchallenge, then connect with
-// the userinfo), asking again until `limit` for a server still starting up.
+// the userinfo), waiting for each answer until `limit`.
 ConnectAnswer connectPlayer(int port, const std::string &name, int qport,
-                            std::chrono::milliseconds limit = std::chrono::seconds(10));
+                            std::chrono::milliseconds limit = std::chrono::seconds(20));
 
 // The names of the players the server lists in its status answer, in its order; none when it
-// does not answer.
-std::optional<std::vector<std::string>> playerNames(int port);
+// does not answer within `limit`.
+std::optional<std::vector<std::string>> playerNames(int port,
+                                                    std::chrono::milliseconds limit = std::chrono::seconds(20));
 
 } // namespace testing_support

@@ -79,6 +79,7 @@ TEST_F(QuakeWorldServer, WarnsExactlyWhenMvdsvChangesOrRefusesTheSavedName) {
                           QStringLiteral("sv_progtype"), QStringLiteral("1"), QStringLiteral("+map"),
                           QStringLiteral("start")},
                          base);
+  ASSERT_TRUE(mvdsv.waitUntilAnswering(port)) << "the server did not start:\n" << mvdsv.output();
 
   std::vector<std::string> expectedOnServer;
   for (std::size_t i = 0; i < kCases.size(); ++i) {

@@ -3,6 +3,7 @@
 #include "launch/Play.h"
 #include "platform/Paths.h"
 #include "platform/Programs.h"
+#include "script/Autoexec.h"
 #include "support/TestFiles.h"
 
 #include <filesystem>
@@ -21,31 +22,52 @@ using Arguments = std::vector<std::string>;
 
 TEST(PlayCommand, TheEngineRunsTheScriptOnTheGameFolder) {
   const FoundEngine quakespasm{"quakespasm", Place::Path, "/usr/games/quakespasm"};
-  const auto command = launch::playCommand(quakespasm, "/home/me/My Quake", "p.cfg", "");
+  const auto command = launch::playCommand(quakespasm, Family::NetQuake, "/home/me/My Quake", "p.cfg", "");
   EXPECT_EQ(command.program, "/usr/games/quakespasm");
   EXPECT_EQ(command.arguments, (Arguments{"-basedir", "/home/me/My Quake", "+exec", "p.cfg"}));
   EXPECT_EQ(command.workingFolder, "/home/me/My Quake");
 
   const FoundEngine flatpak{"io.github.Novum.vkQuake", Place::Flatpak, "io.github.Novum.vkQuake"};
-  const auto throughFlatpak = launch::playCommand(flatpak, "/games/quake", "my nick.cfg", "/usr/bin/flatpak");
+  const auto throughFlatpak =
+      launch::playCommand(flatpak, Family::NetQuake, "/games/quake", "my nick.cfg", "/usr/bin/flatpak");
   EXPECT_EQ(throughFlatpak.program, "/usr/bin/flatpak");
   EXPECT_EQ(throughFlatpak.arguments, (Arguments{"run", "--filesystem=/games/quake", "io.github.Novum.vkQuake",
                                                  "-basedir", "/games/quake", "+exec", "\"my nick.cfg\""}));
   // flatpak would read what follows a colon as the kind of access.
-  EXPECT_EQ(launch::playCommand(flatpak, "/games/a:b", "p.cfg", "/usr/bin/flatpak").arguments[1],
+  EXPECT_EQ(launch::playCommand(flatpak, Family::NetQuake, "/games/a:b", "p.cfg", "/usr/bin/flatpak").arguments[1],
             "io.github.Novum.vkQuake");
 }
 
 TEST(PlayCommand, ScriptNamesTheCommandLineCarriesWhole) {
   // Quake joins its arguments and cuts them at every + and at a blank before -, quotes or not.
-  const std::vector<std::pair<std::string, std::optional<std::string>>> cases = {
-      {"p.cfg", "p.cfg"},         {"my-nick.cfg", "my-nick.cfg"}, {"my nick.cfg", "\"my nick.cfg\""},
-      {"a;quit", "\"a;quit\""},   {"a+b.cfg", std::nullopt},      {"a +quit", std::nullopt},
-      {"a -b.cfg", std::nullopt}, {"-game", std::nullopt},        {"a\"b", std::nullopt},
-      {"", std::nullopt},
+  // What it joins is a console line, so the name is the console's word for the family, as in
+  // the exec line: quoted where the console would split it or read a comment.
+  struct Case {
+    std::string name;
+    Family family;
+    std::optional<std::string> carried;
   };
-  for (const auto &[name, carried] : cases)
-    EXPECT_EQ(launch::commandLineScriptName(name), carried) << name;
+  const std::vector<Case> cases = {
+      {"p.cfg", Family::NetQuake, "p.cfg"},
+      {"my-nick.cfg", Family::NetQuake, "my-nick.cfg"},
+      {"my nick.cfg", Family::NetQuake, "\"my nick.cfg\""},
+      {"a;quit", Family::NetQuake, "\"a;quit\""},
+      {"a(b).cfg", Family::NetQuake, "\"a(b).cfg\""},
+      {"//x.cfg", Family::QuakeWorld, "\"//x.cfg\""},
+      {"$n.cfg", Family::DarkPlaces, "\"$$n.cfg\""},
+      {"a+b.cfg", Family::NetQuake, std::nullopt},
+      {"a +quit", Family::NetQuake, std::nullopt},
+      {"a -b.cfg", Family::NetQuake, std::nullopt},
+      {"-game", Family::NetQuake, std::nullopt},
+      {"a\"b", Family::NetQuake, std::nullopt},
+      {"", Family::NetQuake, std::nullopt},
+  };
+  for (const Case &c : cases) {
+    EXPECT_EQ(launch::commandLineScriptName(c.name, c.family), c.carried) << c.name;
+    if (c.carried) {
+      EXPECT_EQ("exec " + *c.carried, script::execCommand(c.name, c.family)) << c.name;
+    }
+  }
 }
 
 TEST(PlayCommand, TheChoiceWinsOverTheFirstFound) {

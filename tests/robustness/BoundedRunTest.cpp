@@ -38,16 +38,21 @@ TEST(BoundedRun, CatchesAHugeReadAPipeThatNeverOpensAndALongComputation) {
   StartupDir dir;
   makeHoles(dir.file("huge"), off_t{2} << 30);
   ASSERT_EQ(::mkfifo(dir.file("pipe").c_str(), 0600), 0);
-  Bounds quick;
-  quick.time = 1500ms;
-  quick.processorTime = 300ms;
+  // The huge read and the computation are ended by their work, which a busy machine does not
+  // stretch; their clock only catches a hang, with room for a copy given a fiftieth of a core.
+  Bounds byWork;
+  byWork.processorTime = 300ms;
+  byWork.time = 50 * byWork.processorTime;
+  // Blocked on the pipe, the copy uses no processor time and reads nothing: the clock alone ends
+  // it, and ends it the same way however busy the machine is.
+  Bounds byClock;
+  byClock.time = 1500ms;
 
-  const auto huge = runBounded([&](const StartClock &) { return readWhole(dir.file("huge")); }, quick);
+  const auto huge = runBounded([&](const StartClock &) { return readWhole(dir.file("huge")); }, byWork);
   EXPECT_EQ(huge.end, BoundedOutcome::End::TooMuchReading) << huge.describe();
   EXPECT_LT(huge.readBytes, 1L << 30) << "stopped long before the end of the file";
 
-  // Blocked, it uses no processor time and reads nothing: the clock alone ends it.
-  const auto pipe = runBounded([&](const StartClock &) { return readWhole(dir.file("pipe")); }, quick);
+  const auto pipe = runBounded([&](const StartClock &) { return readWhole(dir.file("pipe")); }, byClock);
   EXPECT_EQ(pipe.end, BoundedOutcome::End::TimedOut) << pipe.describe();
 
   const auto spin = runBounded(
@@ -56,7 +61,7 @@ TEST(BoundedRun, CatchesAHugeReadAPipeThatNeverOpensAndALongComputation) {
         }
         return std::string();
       },
-      quick);
+      byWork);
   EXPECT_EQ(spin.end, BoundedOutcome::End::TooMuchProcessorTime) << spin.describe();
 }
 

@@ -29,7 +29,12 @@ TEST(GameConfig, TheConfigWrittenLast) {
       {"the game's written last", engine::Family::DarkPlaces, true, Home::Older, "game/id1/config.cfg"},
       {"a folder in the home is no config", engine::Family::DarkPlaces, true, Home::Folder, "game/id1/config.cfg"},
       {"Quakespasm's own written last", engine::Family::NetQuake, true, Home::Newer, "home/.quakespasm/id1/config.cfg"},
-      {"ezQuake keeps its config in the game folder", engine::Family::QuakeWorld, false, Home::Newer,
+      {"ezQuake without a config in the home folder", engine::Family::QuakeWorld, true, Home::None,
+       "game/ezquake/configs/config.cfg"},
+      // cfg_use_home 1 saved it there; ezQuake starts from it even after a later save elsewhere.
+      {"ezQuake's own in the home folder, though older", engine::Family::QuakeWorld, true, Home::Older,
+       "home/.ezquake/config.cfg"},
+      {"ezQuake: a folder in the home is no config", engine::Family::QuakeWorld, true, Home::Folder,
        "game/ezquake/configs/config.cfg"},
   };
   const auto now = fs::file_time_type::clock::now();
@@ -37,13 +42,15 @@ TEST(GameConfig, TheConfigWrittenLast) {
     SCOPED_TRACE(c.what);
     StartupDir dir;
     const std::string game = dir.file("game"), home = dir.file("home");
-    const std::string own = c.family == engine::Family::NetQuake ? ".quakespasm" : ".darkplaces";
-    const std::string homeConfig = home + "/" + own + "/id1/config.cfg";
-    fs::create_directories(game + "/id1");
-    fs::create_directories(home + "/" + own + "/id1");
+    const bool ezQuake = c.family == engine::Family::QuakeWorld;
+    const std::string own = c.family == engine::Family::NetQuake ? ".quakespasm/id1" : ".darkplaces/id1";
+    const std::string homeConfig = home + "/" + (ezQuake ? ".ezquake" : own) + "/config.cfg";
+    const std::string gameConfig = game + (ezQuake ? "/ezquake/configs" : "/id1") + "/config.cfg";
+    fs::create_directories(fs::path(gameConfig).parent_path());
+    fs::create_directories(fs::path(homeConfig).parent_path());
     if (c.inGame) {
-      writeFile(game + "/id1/config.cfg", "name a\n");
-      fs::last_write_time(game + "/id1/config.cfg", now - std::chrono::hours(1));
+      writeFile(gameConfig, "name a\n");
+      fs::last_write_time(gameConfig, now - std::chrono::hours(1));
     }
     if (c.inHome == Home::Folder)
       fs::create_directories(homeConfig);
