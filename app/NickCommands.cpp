@@ -45,10 +45,10 @@ QString plainText(const char *menuText) { return QString::fromLatin1(menuText).r
 NickCommands::NickCommands(Parts parts, QObject *parent) : QObject(parent), parts_(parts) {
   QMenu &name = parts_.nameMenu;
   name.addSeparator();
-  QAction *all = name.addAction(QStringLiteral("Select &all"), this, &NickCommands::selectAll);
+  QAction *all = name.addAction(QStringLiteral("&Select all"), this, &NickCommands::selectAll);
   all->setObjectName(QStringLiteral("selectAllItem"));
   all->setShortcut(QKeySequence::SelectAll);
-  QMenu *colour = name.addMenu(QStringLiteral("Colo&ur"));
+  QMenu *colour = name.addMenu(QStringLiteral("C&olour"));
   colour->setObjectName(QStringLiteral("colourMenu"));
   for (const ColourItem &item : kColourItems) {
     QAction *action = colour->addAction(QString::fromLatin1(item.text), this, [this, how = item.how] { recolour(how); });

@@ -103,7 +103,9 @@ void GlyphFinder::keyPressEvent(QKeyEvent *event) {
     emit left();
     return;
   default:
+    // What the field does not take goes no further: the main window would type it into the nick.
     QLineEdit::keyPressEvent(event);
+    event->accept();
   }
 }
 

@@ -163,6 +163,13 @@ TEST_F(Compose, KeysKeptForCommandsDoTheirCommandAndTheStripWinsCtrl0) {
   type("c");
   ctrl(Qt::Key_B);
   EXPECT_EQ(nick(), "\xE1\xE2\xE3") << "Ctrl+B is brown-red typing";
+  // The menus' underlined letters open them.
+  key(Qt::Key_N, Qt::AltModifier);
+  auto *nameMenu = program->Form1->findChild<QMenu *>("Name1");
+  EXPECT_TRUE(QTest::qWaitFor([nameMenu] { return nameMenu->isVisible(); }, 2000));
+  nameMenu->close();
+  EXPECT_EQ(nick(), "\xE1\xE2\xE3");
+  strip()->setFocus(Qt::OtherFocusReason);
 
   // Whatever else wants Ctrl+0 in the window (View's Actual Size), the strip types a gold 0.
   QAction *zoom = nullptr;
@@ -428,6 +435,8 @@ TEST_F(Compose, FindOutlinesTheGlyphsFoundAndReturnPutsTheChosenOneIn) {
   key(Qt::Key_Return);
   EXPECT_EQ(nick(), "x\x86\x89\xD1");
   EXPECT_EQ(ui->status(), "No glyph matches \"xyzzy\"");
+  ctrl(Qt::Key_5);
+  EXPECT_EQ(nick(), "x\x86\x89\xD1") << "the field keeps the keys it gets";
   key(Qt::Key_Escape);
   EXPECT_FALSE(field->isVisible());
   EXPECT_TRUE(picture()->found().cells.empty());
