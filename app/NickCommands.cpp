@@ -51,7 +51,8 @@ NickCommands::NickCommands(Parts parts, QObject *parent) : QObject(parent), part
   QMenu *colour = name.addMenu(QStringLiteral("C&olour"));
   colour->setObjectName(QStringLiteral("colourMenu"));
   for (const ColourItem &item : kColourItems) {
-    QAction *action = colour->addAction(QString::fromLatin1(item.text), this, [this, how = item.how] { recolour(how); });
+    QAction *action =
+        colour->addAction(QString::fromLatin1(item.text), this, [this, how = item.how] { recolour(how); });
     action->setObjectName(QString::fromLatin1(item.objectName));
     action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
   }
@@ -63,8 +64,7 @@ NickCommands::NickCommands(Parts parts, QObject *parent) : QObject(parent), part
 
   finder_ = new picker::GlyphFinder(&parts_.picture);
   connect(finder_, &picker::GlyphFinder::statusChanged, this, &NickCommands::statusChanged);
-  connect(finder_, &picker::GlyphFinder::left, this,
-          [this] { parts_.stripView.setFocus(Qt::OtherFocusReason); });
+  connect(finder_, &picker::GlyphFinder::left, this, [this] { parts_.stripView.setFocus(Qt::OtherFocusReason); });
 }
 
 void NickCommands::selectAll() {

@@ -94,8 +94,9 @@ void NickSharing::copy(nicktext::Form form) {
   if (editor.nick().empty())
     return emit statusChanged(QStringLiteral("No nick to copy"));
   QGuiApplication::clipboard()->setText(QString::fromStdU32String(nicktext::textOf(scopeNick(editor), form)));
-  emit statusChanged((editor.hasSelection() ? QStringLiteral("Selection copied as ") : QStringLiteral("Nick copied as ")) +
-                     text(nicktext::formName(form)));
+  emit statusChanged(
+      (editor.hasSelection() ? QStringLiteral("Selection copied as ") : QStringLiteral("Nick copied as ")) +
+      text(nicktext::formName(form)));
 }
 
 void NickSharing::cut() {
@@ -103,7 +104,8 @@ void NickSharing::cut() {
   if (editor.nick().empty())
     return emit statusChanged(QStringLiteral("No nick to cut"));
   if (!editor.hasSelection())
-    return emit statusChanged(QStringLiteral("Nothing selected to cut: Shift and the arrow keys, a drag or Ctrl+A select"));
+    return emit statusChanged(
+        QStringLiteral("Nothing selected to cut: Shift and the arrow keys, a drag or Ctrl+A select"));
   const nick::NickString selected = scopeNick(editor);
   widgets::guarded([&] {
     if (!parts_.strip.apply(editor.deletion()))

@@ -121,7 +121,9 @@ std::optional<NickChange> NickEditor::wrapping(std::uint8_t before, std::uint8_t
   return edit(next);
 }
 
-NickChange NickEditor::replacement(const NickString &nick) const { return *edit(NickText{nick, nick.length(), std::nullopt}); }
+NickChange NickEditor::replacement(const NickString &nick) const {
+  return *edit(NickText{nick, nick.length(), std::nullopt});
+}
 
 std::optional<NickChange> NickEditor::erasure() const {
   if (nick_.empty())

@@ -7,8 +7,8 @@
 #include "picker/GlyphToolTip.h"
 
 #include <QHelpEvent>
-#include <QPaintEvent>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
 #include <utility>

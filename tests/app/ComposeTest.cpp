@@ -380,13 +380,16 @@ TEST_F(Compose, WrapPutsGoldBracketsAroundTheSelectionWhileTheNickHasRoom) {
   key(Qt::Key_Left);
   key(Qt::Key_Left, Qt::ShiftModifier);
   ui->chooseMenu("Name1", "wrapItem");
-  EXPECT_EQ(nick(), "a\x90" "b\x91" "c");
+  EXPECT_EQ(nick(), "a\x90"
+                    "b\x91"
+                    "c");
   EXPECT_EQ(ui->status(), "Wrapped in gold brackets");
   ctrl(Qt::Key_Z);
   EXPECT_EQ(nick(), "abc");
   key(Qt::Key_End);
   ui->chooseMenu("Name1", "wrapItem");
-  EXPECT_EQ(nick(), "\x90" "abc\x91");
+  EXPECT_EQ(nick(), "\x90"
+                    "abc\x91");
   type("defghijkl");
   ASSERT_EQ(nick().size(), 14u);
   key(Qt::Key_Left, Qt::ShiftModifier);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "charset/CellCode.h"
 #include "charset/FunKeys.h"
+#include "charset/CellCode.h"
 #include "charset/GlyphCatalogue.h"
 
 #include <gtest/gtest.h>
@@ -75,10 +75,10 @@ TEST(FunKeys, AltTypesTheBrownRedGlyphAndPlainKeysTheTypingColour) {
     int code; // -1: none
   };
   const Case cases[] = {
-      {U'q', false, false, false, 'q'},       {U'q', false, false, true, 'q' + 128},
-      {U'q', false, true, false, 'q' + 128},  {U'Q', false, true, true, 'Q' + 128},
-      {U'5', false, true, false, '5' + 128},  {U' ', false, true, false, 160},
-      {U'\t', false, true, false, -1},        {U'@', true, true, false, '@'}, // AltGr on Windows
+      {U'q', false, false, false, 'q'},      {U'q', false, false, true, 'q' + 128},
+      {U'q', false, true, false, 'q' + 128}, {U'Q', false, true, true, 'Q' + 128},
+      {U'5', false, true, false, '5' + 128}, {U' ', false, true, false, 160},
+      {U'\t', false, true, false, -1},       {U'@', true, true, false, '@'}, // AltGr on Windows
       {U'[', true, true, true, '[' + 128},
   };
   for (const Case &c : cases) {
@@ -91,9 +91,8 @@ TEST(FunKeys, AltTypesTheBrownRedGlyphAndPlainKeysTheTypingColour) {
 }
 
 TEST(FunKeys, TwinCodesComeToTheHalfThePictureShows) {
-  const std::pair<int, int> cases[] = {{16, 144}, {17, 145}, {18, 146}, {27, 155}, {28, 28}, {29, 157},
-                                       {31, 159}, {156, 28}, {146, 146}, {134, 134}, {65, 65}, {0, 0},
-                                       {138, 138}, {143, 143}};
+  const std::pair<int, int> cases[] = {{16, 144}, {17, 145},  {18, 146},  {27, 155}, {28, 28}, {29, 157},  {31, 159},
+                                       {156, 28}, {146, 146}, {134, 134}, {65, 65},  {0, 0},   {138, 138}, {143, 143}};
   for (const auto &[code, shown] : cases)
     EXPECT_EQ(charset::pictureCode(std::uint8_t(code)), shown) << code;
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "charset/GlyphCatalogue.h"
 #include "charset/GlyphSearch.h"
+#include "charset/GlyphCatalogue.h"
 
 #include <gtest/gtest.h>
 
