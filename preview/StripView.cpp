@@ -82,6 +82,20 @@ void StripView::setCursorPosition(int position) {
     strip_->placeCursor(position);
 }
 
+std::pair<int, int> StripView::selection() const {
+  if (!strip_)
+    return {0, 0};
+  const nick::Range selected = strip_->editor().selection();
+  return {selected.start, selected.end};
+}
+
+void StripView::setSelection(int anchor, int cursor) {
+  if (!strip_)
+    return;
+  strip_->placeCursor(anchor);
+  strip_->selectTo(cursor);
+}
+
 QRect StripView::cellRect(int i) const {
   if (!strip_ || i < 0 || i >= nick::NickString::kCapacity)
     return {};
@@ -123,7 +137,8 @@ void StripView::followStrip() {
     update(caretRect(paintedCursor_) | caretRect(cursor));
   paintedCursor_ = cursor;
   const nick::Range selected = strip_->editor().selection();
-  if (selected.start != paintedSelectionStart_ || selected.end != paintedSelectionEnd_) {
+  const bool selectionMoved = selected.start != paintedSelectionStart_ || selected.end != paintedSelectionEnd_;
+  if (selectionMoved) {
     update(cellsOf(paintedSelectionStart_, paintedSelectionEnd_));
     update(cellsOf(selected.start, selected.end));
   }
@@ -138,6 +153,10 @@ void StripView::followStrip() {
     }
     QAccessibleTextCursorEvent moved(this, cursorPosition());
     QAccessible::updateAccessibility(&moved);
+    if (selectionMoved) {
+      QAccessibleTextSelectionEvent selection(this, selected.start, selected.end);
+      QAccessible::updateAccessibility(&selection);
+    }
   }
   announcedText_ = now;
   emit edited();

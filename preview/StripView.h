@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
+#include <utility>
 
 namespace preview {
 
@@ -30,7 +31,12 @@ public:
   // The nick as text, one character for each glyph.
   QString text() const;
   int cursorPosition() const;
+  // Moves the cursor and ends the selection.
   void setCursorPosition(int position);
+  // The selected characters, from the first up to the one after the last; equal when none.
+  std::pair<int, int> selection() const;
+  // Selects from `anchor` to `cursor`, where the cursor goes.
+  void setSelection(int anchor, int cursor);
   // Cell i (0 to 14) within this control.
   QRect cellRect(int i) const;
   // The cursor position nearest to a point within this control.
