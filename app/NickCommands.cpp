@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/NickCommands.h"
 
-#include "app/StatusTexts.h"
 #include "picker/CharsetPicture.h"
 #include "picker/GlyphFinder.h"
 #include "preview/PreviewStrip.h"
@@ -37,6 +36,13 @@ const ColourItem kColourItems[] = {
      "already alternating, or with no other colour"},
     {charset::Recolour::Toggle, "toggleItem", "&Toggle", "", "no glyph with another colour"},
 };
+
+const ColourItem &itemFor(charset::Recolour how) {
+  for (const ColourItem &item : kColourItems)
+    if (item.how == how)
+      return item;
+  return kColourItems[0];
+}
 
 QString plainText(const char *menuText) { return QString::fromLatin1(menuText).remove(QLatin1Char('&')); }
 
@@ -77,7 +83,7 @@ void NickCommands::selectAll() {
 
 void NickCommands::recolour(charset::Recolour how) {
   const nick::NickEditor &editor = parts_.strip.editor();
-  const ColourItem &item = kColourItems[int(how)];
+  const ColourItem &item = itemFor(how);
   if (editor.nick().empty())
     return emit statusChanged(QStringLiteral("No nick to colour"));
   const std::vector<std::uint8_t> before = editor.codesIn(editor.scope());

@@ -12,7 +12,6 @@
 #include "app/Session.h"
 #include "app/StatusTexts.h"
 #include "charset/CellCode.h"
-#include "charset/CodeText.h"
 #include "engine/Family.h"
 #include "engine/NameRules.h"
 #include "launch/Play.h"
