@@ -42,11 +42,22 @@ QString menuText(const nick::NickString &nick) {
   return QString::fromStdU32String(shown).replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
+// What Copy and Cut take: the selection, or the whole nick when nothing is selected.
+nick::NickString scopeNick(const nick::NickEditor &editor) {
+  nick::NickString taken;
+  for (std::uint8_t code : editor.codesIn(editor.scope()))
+    taken.append(code);
+  return taken;
+}
+
 } // namespace
 
 NickSharing::NickSharing(Parts parts, QObject *parent) : QObject(parent), parts_(std::move(parts)) {
   QMenu &name = parts_.nameMenu;
   name.addSeparator();
+  QAction *cut = name.addAction(QStringLiteral("Cu&t"), this, &NickSharing::cut);
+  cut->setObjectName(QStringLiteral("cutItem"));
+  cut->setShortcut(QKeySequence::Cut);
   QAction *copy = name.addAction(QStringLiteral("&Copy"), this, [this] { this->copy(nicktext::Form::QuakeUnicode); });
   copy->setObjectName(QStringLiteral("copyItem"));
   copy->setShortcut(QKeySequence::Copy);
@@ -83,11 +94,30 @@ NickSharing::~NickSharing() {
 }
 
 void NickSharing::copy(nicktext::Form form) {
-  const nick::NickString &nick = parts_.session.Nick;
-  if (nick.empty())
+  const nick::NickEditor &editor = parts_.strip.editor();
+  if (editor.nick().empty())
     return emit statusChanged(QStringLiteral("No nick to copy"));
-  QGuiApplication::clipboard()->setText(QString::fromStdU32String(nicktext::textOf(nick, form)));
-  emit statusChanged(QStringLiteral("Nick copied as ") + text(nicktext::formName(form)));
+  QGuiApplication::clipboard()->setText(QString::fromStdU32String(nicktext::textOf(scopeNick(editor), form)));
+  emit statusChanged(
+      (editor.hasSelection() ? QStringLiteral("Selection copied as ") : QStringLiteral("Nick copied as ")) +
+      text(nicktext::formName(form)));
+}
+
+void NickSharing::cut() {
+  const nick::NickEditor &editor = parts_.strip.editor();
+  if (editor.nick().empty())
+    return emit statusChanged(QStringLiteral("No nick to cut"));
+  if (!editor.hasSelection())
+    return emit statusChanged(
+        QStringLiteral("Nothing selected to cut: Shift and the arrow keys, a drag or Ctrl+A select"));
+  const nick::NickString selected = scopeNick(editor);
+  widgets::guarded([&] {
+    if (!parts_.strip.apply(editor.deletion()))
+      return;
+    const nicktext::Form form = nicktext::Form::QuakeUnicode;
+    QGuiApplication::clipboard()->setText(QString::fromStdU32String(nicktext::textOf(selected, form)));
+    emit statusChanged(QStringLiteral("Cut %1 as ").arg(selected.length()) + text(nicktext::formName(form)));
+  });
 }
 
 void NickSharing::paste() {
@@ -103,7 +133,7 @@ void NickSharing::pasteText(const QString &clipboard) {
   const nicktext::Pasted pasted = nicktext::readPasted(clipboard.toStdU32String());
   if (pasted.codes.empty())
     return emit statusChanged(QStringLiteral("Nothing to paste"));
-  if (parts_.session.Nick.full())
+  if (parts_.session.Nick.full() && !parts_.strip.editor().hasSelection())
     return emit statusChanged(nickFullText());
   widgets::guarded([&] {
     const int inserted = parts_.strip.insertCodes(pasted.codes);

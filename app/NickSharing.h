@@ -51,7 +51,10 @@ public:
   NickSharing(Parts parts, QObject *parent);
   ~NickSharing() override;
 
+  // Copies the selection, or the whole nick when nothing is selected.
   void copy(nicktext::Form form);
+  // Copies the selection and takes it out of the nick, as one change.
+  void cut();
   // Reads the clipboard without making the window wait for its owner, then pastes its text.
   void paste();
   // Puts the text in at the cursor as one change, read as the forms pasteable text comes in.

@@ -5,13 +5,13 @@
 #include "app/GameLookup.h"
 #include "app/GuideText.h"
 #include "app/GuideWindow.h"
+#include "app/NickCommands.h"
 #include "app/NickOpening.h"
 #include "app/NickSharing.h"
 #include "app/SavedPanel.h"
 #include "app/Session.h"
 #include "app/StatusTexts.h"
 #include "charset/CellCode.h"
-#include "charset/CodeText.h"
 #include "engine/Family.h"
 #include "engine/NameRules.h"
 #include "launch/Play.h"
@@ -20,6 +20,7 @@
 #include "platform/Paths.h"
 #include "platform/Programs.h"
 #include "preview/ScratchGlyph.h"
+#include "preview/TypedKey.h"
 #include "script/Autoexec.h"
 #include "script/NameScript.h"
 #include "settings/EngineChoice.h"
@@ -108,6 +109,8 @@ TForm1::TForm1(Session &session, QWidget *parent)
   connect(sharing_, &NickSharing::statusChanged, this, [this](const QString &text) { setStatus(text); });
   // After the picture above has taken the new font: the game view draws in it too.
   connect(fonts_, &FontSwitch::pictureChanged, sharing_, &NickSharing::refresh);
+  commands_ = new NickCommands({*ui_->Name1, *strip_, *ui_->Varoz, *ui_->strip}, this);
+  connect(commands_, &NickCommands::statusChanged, this, [this](const QString &text) { setStatus(text); });
 
   FormCreate();
 }
@@ -363,11 +366,7 @@ void TForm1::VarozClick(charset::Cell cell) {
 }
 
 void TForm1::keyPressEvent(QKeyEvent *event) {
-  const QString typed = event->text();
-  const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-  const auto code = plain && typed.size() == 1
-                        ? charset::typedCode(typed.front().unicode(), ui_->brownRedItem->isChecked())
-                        : std::nullopt;
+  const auto code = preview::typedKeyCode(*event, ui_->brownRedItem->isChecked());
   const auto cell = code ? charset::cellOfCode(*code) : std::nullopt;
   if (!cell)
     return QMainWindow::keyPressEvent(event);

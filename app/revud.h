@@ -27,6 +27,7 @@ namespace app {
 struct Session;
 class FontSwitch;
 class GuideWindow;
+class NickCommands;
 class NickSharing;
 class SavedPanel;
 
@@ -72,7 +73,8 @@ public:
   void VarozClick(charset::Cell cell);
 
 protected:
-  // Printable characters typed anywhere in the window go in as their plain or brown-red glyph.
+  // Printable characters typed anywhere in the window go in as their plain or brown-red glyph,
+  // Alt and a character as its brown-red glyph, and ezQuake's Ctrl keys as their glyphs.
   void keyPressEvent(QKeyEvent *event) override;
 
 private:
@@ -94,6 +96,7 @@ private:
   FontSwitch *fonts_ = nullptr;
   options::TForm2 *optionsDialog_ = nullptr;
   NickSharing *sharing_ = nullptr;
+  NickCommands *commands_ = nullptr;
   QDialog *saveDialog_ = nullptr;
   GuideWindow *guide_ = nullptr;
   SavedPanel *savedPanel_ = nullptr;

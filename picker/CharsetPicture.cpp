@@ -8,8 +8,10 @@
 
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <utility>
 
 namespace picker {
 
@@ -122,8 +124,21 @@ void CharsetPicture::setHovered(std::optional<charset::Cell> cell) {
   hovered_ = cell;
 }
 
+void CharsetPicture::showFound(FoundCells found) {
+  for (const charset::Cell &cell : found_.cells)
+    update(cellRect(cell));
+  found_ = std::move(found);
+  for (const charset::Cell &cell : found_.cells)
+    update(cellRect(cell));
+}
+
 void CharsetPicture::paintEvent(QPaintEvent *event) {
   ImageControl::paintEvent(event);
+  if (!found_.cells.empty()) {
+    QPainter painter(this);
+    paintFoundCells(
+        painter, found_, [this](charset::Cell cell) { return cellRect(cell); }, palette(), event->region());
+  }
   if (!hasFocus() && !hovered_)
     return;
   QPainter painter(this);

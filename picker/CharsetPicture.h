@@ -3,6 +3,7 @@
 
 #include "charset/CellCode.h"
 #include "engine/Family.h"
+#include "picker/FoundCells.h"
 #include "widgets/ImageControl.h"
 
 #include <optional>
@@ -33,6 +34,9 @@ public:
   std::optional<charset::Cell> cellAt(QPoint position) const;
   // Where a cell lies in the widget: the pixels cellAt gives it.
   QRect cellRect(charset::Cell cell) const;
+  // The cells a search found, outlined until the next search; none clears them.
+  void showFound(FoundCells found);
+  const FoundCells &found() const { return found_; }
   // The family whose refusals the tooltips warn of.
   void setFamily(engine::Family family) { family_ = family; }
   engine::Family family() const { return family_; }
@@ -60,6 +64,7 @@ private:
   void showToolTip(QHelpEvent *event);
 
   std::optional<charset::Cell> hovered_;
+  FoundCells found_;
   charset::Cell focus_{0, 0};
   // The column vertical steps aim for, kept across rows too short to hold it.
   int wantedColumn_ = 0;

@@ -77,6 +77,22 @@ void PreviewStrip::placeCursor(int position) {
   changed();
 }
 
+void PreviewStrip::selectTo(int position) {
+  editor_.selectTo(position);
+  changed();
+}
+
+void PreviewStrip::selectAll() {
+  editor_.selectAll();
+  changed();
+}
+
+bool PreviewStrip::apply(const std::optional<nick::NickChange> &change) {
+  if (change)
+    show(*change);
+  return change.has_value();
+}
+
 void PreviewStrip::show(const nick::NickChange &change, bool everyCell, std::optional<Written> written) {
   showCells(change.text.nick, everyCell, written);
   ShownNick = change.text.nick;
@@ -143,7 +159,7 @@ int PreviewStrip::insertCodes(const std::vector<std::uint8_t> &codes) {
   const auto change = editor_.insertion(codes);
   if (!change)
     return 0;
-  const int inserted = change->text.nick.length() - nick_.length();
+  const int inserted = change->text.cursor - editor_.selection().start;
   show(*change, true);
   return inserted;
 }

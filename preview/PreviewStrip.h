@@ -58,13 +58,18 @@ public:
 
   void undo();
   void redo();
-  // Moves the cursor, kept within the nick.
+  // Moves the cursor, kept within the nick, and ends the selection.
   void placeCursor(int position);
+  // Moves the cursor and selects from the selection's start, or from where the cursor was.
+  void selectTo(int position);
+  void selectAll();
+  // Shows a command's change, if there is one, as every edit is shown; returns whether there was.
+  bool apply(const std::optional<nick::NickChange> &change);
   // Makes `nick` the nick, cursor at its end, as a change that Undo takes back; a code without a
   // cell on the picture shows the placeholder glyph.
   void showNick(const nick::NickString &nick);
-  // Puts as many of `codes` as fit in at the cursor, as one change that Undo takes back, and
-  // returns how many went in; the cursor ends after the last.
+  // Puts as many of `codes` as fit in at the cursor, over the selection, as one change that Undo
+  // takes back, and returns how many went in; the cursor ends after the last.
   int insertCodes(const std::vector<std::uint8_t> &codes);
   // Every cell again through the scratch picture, in the glyphs and colours now in use; nick,
   // cursor and history stay as they are.

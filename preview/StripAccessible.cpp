@@ -21,9 +21,29 @@ QString StripAccessible::text(QAccessible::Text kind) const {
   return QAccessibleWidget::text(kind);
 }
 
-void StripAccessible::selection(int, int *startOffset, int *endOffset) const {
-  *startOffset = 0;
-  *endOffset = 0;
+void StripAccessible::selection(int selectionIndex, int *startOffset, int *endOffset) const {
+  const auto [start, end] = view()->selection();
+  const bool one = selectionIndex == 0 && start < end;
+  *startOffset = one ? start : 0;
+  *endOffset = one ? end : 0;
+}
+
+int StripAccessible::selectionCount() const {
+  const auto [start, end] = view()->selection();
+  return start < end ? 1 : 0;
+}
+
+// The strip holds one selection: adding one replaces it.
+void StripAccessible::addSelection(int startOffset, int endOffset) { view()->setSelection(startOffset, endOffset); }
+
+void StripAccessible::removeSelection(int selectionIndex) {
+  if (selectionIndex == 0)
+    view()->setCursorPosition(view()->cursorPosition());
+}
+
+void StripAccessible::setSelection(int selectionIndex, int startOffset, int endOffset) {
+  if (selectionIndex == 0)
+    view()->setSelection(startOffset, endOffset);
 }
 
 int StripAccessible::cursorPosition() const { return view()->cursorPosition(); }

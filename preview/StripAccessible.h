@@ -7,7 +7,7 @@ namespace preview {
 
 class StripView;
 
-// The strip as assistive technology sees it: a text, the nick, with its cursor.
+// The strip as assistive technology sees it: a text, the nick, with its cursor and selection.
 class StripAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
   explicit StripAccessible(StripView *view);
@@ -16,10 +16,10 @@ public:
   QString text(QAccessible::Text kind) const override;
 
   void selection(int selectionIndex, int *startOffset, int *endOffset) const override;
-  int selectionCount() const override { return 0; }
-  void addSelection(int, int) override {}
-  void removeSelection(int) override {}
-  void setSelection(int, int, int) override {}
+  int selectionCount() const override;
+  void addSelection(int startOffset, int endOffset) override;
+  void removeSelection(int selectionIndex) override;
+  void setSelection(int selectionIndex, int startOffset, int endOffset) override;
   int cursorPosition() const override;
   void setCursorPosition(int position) override;
   QString text(int startOffset, int endOffset) const override;

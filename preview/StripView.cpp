@@ -3,7 +3,9 @@
 
 #include "charset/CodeText.h"
 #include "preview/PreviewStrip.h"
+#include "preview/SelectionHighlight.h"
 #include "preview/StripAccessible.h"
+#include "preview/TypedKey.h"
 #include "widgets/ImageControl.h"
 
 #include <QAccessible>
@@ -13,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace preview {
 
@@ -79,6 +82,20 @@ void StripView::setCursorPosition(int position) {
     strip_->placeCursor(position);
 }
 
+std::pair<int, int> StripView::selection() const {
+  if (!strip_)
+    return {0, 0};
+  const nick::Range selected = strip_->editor().selection();
+  return {selected.start, selected.end};
+}
+
+void StripView::setSelection(int anchor, int cursor) {
+  if (!strip_)
+    return;
+  strip_->placeCursor(anchor);
+  strip_->selectTo(cursor);
+}
+
 QRect StripView::cellRect(int i) const {
   if (!strip_ || i < 0 || i >= nick::NickString::kCapacity)
     return {};
@@ -105,13 +122,28 @@ QRect StripView::caretRect(int cursor) const {
   return QRect(boundary - kCaretWidth / 2, frameRect().top() - kAboveFrame, kCaretWidth, kCaretRows);
 }
 
+QRect StripView::cellsOf(int start, int end) const {
+  QRect cells;
+  for (int i = std::max(start, 0); i < std::min(end, int(nick::NickString::kCapacity)); ++i)
+    cells |= cellRect(i);
+  return cells;
+}
+
 void StripView::followStrip() {
-  // Only the cursor's mark, above the cells: the cells that change repaint themselves, and with
-  // them whatever this control draws over them.
+  // Only the cursor's mark, above the cells, and the cells whose selection changed: the cells
+  // that change repaint themselves, and with them whatever this control draws over them.
   const int cursor = strip_->editor().cursor();
   if (cursor != paintedCursor_)
     update(caretRect(paintedCursor_) | caretRect(cursor));
   paintedCursor_ = cursor;
+  const nick::Range selected = strip_->editor().selection();
+  const bool selectionMoved = selected.start != paintedSelectionStart_ || selected.end != paintedSelectionEnd_;
+  if (selectionMoved) {
+    update(cellsOf(paintedSelectionStart_, paintedSelectionEnd_));
+    update(cellsOf(selected.start, selected.end));
+  }
+  paintedSelectionStart_ = selected.start;
+  paintedSelectionEnd_ = selected.end;
 
   const QString now = text();
   if (QAccessible::isActive()) {
@@ -121,6 +153,10 @@ void StripView::followStrip() {
     }
     QAccessibleTextCursorEvent moved(this, cursorPosition());
     QAccessible::updateAccessibility(&moved);
+    if (selectionMoved) {
+      QAccessibleTextSelectionEvent selection(this, selected.start, selected.end);
+      QAccessible::updateAccessibility(&selection);
+    }
   }
   announcedText_ = now;
   emit edited();
@@ -173,10 +209,14 @@ void StripView::paintEvent(QPaintEvent *event) {
   for (int i = 0; i < nick::NickString::kCapacity; ++i)
     if (area.intersects(blankMark(i)) && marksBlank(i))
       marks[markCount++] = blankMark(i);
-  if (!drawFrame && !drawCaret && markCount == 0)
+  const nick::Range selected = strip_->editor().selection();
+  const bool drawSelection = area.intersects(cellsOf(selected.start, selected.end));
+  if (!drawFrame && !drawCaret && markCount == 0 && !drawSelection)
     return;
 
   QPainter painter(this);
+  if (drawSelection)
+    paintSelection(painter, area);
   if (drawFrame) {
     painter.setPen(palette().color(hasFocus() ? QPalette::Highlight : QPalette::Mid));
     painter.drawRect(frame.adjusted(0, 0, -1, -1));
@@ -189,26 +229,71 @@ void StripView::paintEvent(QPaintEvent *event) {
     painter.drawPixmap(caret.topLeft(), caretPicture());
 }
 
+void StripView::paintSelection(QPainter &painter, const QRegion &area) const {
+  const nick::Range selected = strip_->editor().selection();
+  const QColor highlight = palette().color(QPalette::Highlight);
+  for (int i = selected.start; i < selected.end; ++i)
+    if (area.intersects(cellRect(i)))
+      paintSelectedCell(painter, cellRect(i), strip_->cells()[std::size_t(i)]->picture(), highlight);
+}
+
+bool StripView::event(QEvent *event) {
+  // A key that types a glyph here goes before a shortcut on the same key elsewhere in the window.
+  if (event->type() == QEvent::ShortcutOverride && typesWithCtrl(*static_cast<QKeyEvent *>(event))) {
+    event->accept();
+    return true;
+  }
+  return QWidget::event(event);
+}
+
 void StripView::mousePressEvent(QMouseEvent *event) {
-  if (event->button() == Qt::LeftButton)
-    setCursorPosition(positionAt(event->position().toPoint()));
+  if (event->button() != Qt::LeftButton || !strip_)
+    return;
+  const int position = positionAt(event->position().toPoint());
+  if (event->modifiers() & Qt::ShiftModifier)
+    strip_->selectTo(position);
+  else
+    setCursorPosition(position);
+}
+
+// A drag over the cells selects from where it started.
+void StripView::mouseMoveEvent(QMouseEvent *event) {
+  if (!(event->buttons() & Qt::LeftButton) || !strip_)
+    return;
+  const int position = positionAt(event->position().toPoint());
+  if (position != cursorPosition())
+    strip_->selectTo(position);
 }
 
 void StripView::keyPressEvent(QKeyEvent *event) {
+  if (!strip_)
+    return QWidget::keyPressEvent(event);
   const int cursor = cursorPosition();
+  const nick::Range selected = strip_->editor().selection();
+  const bool extend = event->modifiers() & Qt::ShiftModifier;
+  std::optional<int> to;
   switch (event->key()) {
   case Qt::Key_Left:
-    return setCursorPosition(cursor - 1);
+    // Without Shift, Left and Right go to the selection's own ends first.
+    to = extend || selected.empty() ? cursor - 1 : selected.start;
+    break;
   case Qt::Key_Right:
-    return setCursorPosition(cursor + 1);
+    to = extend || selected.empty() ? cursor + 1 : selected.end;
+    break;
   case Qt::Key_Home:
-    return setCursorPosition(0);
+    to = 0;
+    break;
   case Qt::Key_End:
-    return setCursorPosition(nick::NickString::kCapacity);
+    to = nick::NickString::kCapacity;
+    break;
   default:
     // Typed characters, BackSpace and Delete are the main window's, wherever the focus is.
-    QWidget::keyPressEvent(event);
+    return QWidget::keyPressEvent(event);
   }
+  if (extend)
+    strip_->selectTo(*to);
+  else
+    setCursorPosition(*to);
 }
 
 void StripView::focusInEvent(QFocusEvent *event) {

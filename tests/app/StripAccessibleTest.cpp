@@ -55,4 +55,26 @@ TEST_F(StripAccessible, TheNickIsATextWithItsCursor) {
                     "i \xD1\x92\x8D");
 }
 
+TEST_F(StripAccessible, TheSelectionIsTheTextsSelectionBothWays) {
+  QTest::keyClicks(strip, "abcd");
+  QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(strip)->textInterface();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->selectionCount(), 0);
+  QTest::keyClick(strip, Qt::Key_Left, Qt::ShiftModifier);
+  QTest::keyClick(strip, Qt::Key_Left, Qt::ShiftModifier);
+  int start = -1, end = -1;
+  ASSERT_EQ(text->selectionCount(), 1);
+  text->selection(0, &start, &end);
+  EXPECT_EQ(std::make_pair(start, end), std::make_pair(2, 4));
+  text->setSelection(0, 0, 1);
+  EXPECT_EQ(strip->selection(), std::make_pair(0, 1));
+  EXPECT_EQ(strip->cursorPosition(), 1);
+  text->removeSelection(0);
+  EXPECT_EQ(text->selectionCount(), 0);
+  text->addSelection(3, 1);
+  EXPECT_EQ(strip->selection(), std::make_pair(1, 3));
+  QTest::keyClicks(strip, "X");
+  EXPECT_EQ(nick(), "aXd");
+}
+
 } // namespace

@@ -3,9 +3,13 @@
 // manual page is built from all of it. These tests hold the manual to the rules the program saves
 // by, the built manual page to the manual, and the README and docs to links that lead somewhere.
 
+#include "charset/FunKeys.h"
 #include "engine/Family.h"
 #include "engine/NameRules.h"
 #include "nick/NickString.h"
+#include "support/GlyphnickRun.h"
+
+#include <QAction>
 
 #include <gtest/gtest.h>
 
@@ -113,6 +117,63 @@ TEST(Manual, ItsPageHoldsEverySectionWithNoMarkdownLeft) {
   for (const std::string &line : linesOf(page))
     for (const char *markdown : {"**", "`", "]("})
       EXPECT_EQ(line.find(markdown), std::string::npos) << markdown << " left in: " << line;
+}
+
+// The part of the manual from `heading` to the next heading of its level or above.
+std::string sectionOf(const std::string &manual, const std::string &heading) {
+  const auto start = manual.find("\n" + heading + "\n");
+  EXPECT_NE(start, std::string::npos) << heading;
+  if (start == std::string::npos)
+    return {};
+  const std::string level = heading.substr(0, heading.find(' ') + 1);
+  auto end = manual.find("\n" + level, start + 1);
+  if (level == "### ")
+    end = std::min(end, manual.find("\n## ", start + 1));
+  return manual.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+class ManualKeys : public testing_support::GlyphnickRun {};
+
+// Every key the main window's commands carry is in the manual's table of keys, and every key of
+// ezQuake's that types a glyph, or is kept for a command, is in its section.
+TEST_F(ManualKeys, ListsEveryShortcutAndEveryEzQuakeKey) {
+  start();
+  const std::string manual = readText(kSource / "docs/manual.md");
+  const std::string keys = sectionOf(manual, "### Keys");
+  // The manual spells two keys out in full.
+  const auto spelt = [](std::string key) {
+    if (key == "Del")
+      return std::string("Delete");
+    if (key == "Backspace")
+      return std::string("BackSpace");
+    return key;
+  };
+  int shortcuts = 0;
+  for (const QAction *action : program->Form1->findChildren<QAction *>())
+    for (const QKeySequence &sequence : action->shortcuts()) {
+      const std::string key = spelt(sequence.toString(QKeySequence::PortableText).toStdString());
+      EXPECT_NE(keys.find(key), std::string::npos) << action->objectName().toStdString() << ": " << key;
+      ++shortcuts;
+    }
+  EXPECT_GE(shortcuts, 15);
+
+  const std::string ezQuake = sectionOf(manual, "### ezQuake's keys");
+  for (const charset::FunKey &key : charset::funKeys()) {
+    const char typed = char(key.typed);
+    std::string named = "Ctrl+" + std::string(1, typed);
+    if (typed >= 'A' && typed <= 'Z')
+      named = "Ctrl+Shift+" + std::string(1, typed);
+    if (typed >= 'a' && typed <= 'z')
+      named = "Ctrl+" + std::string(1, char(typed - 'a' + 'A'));
+    if (typed >= '0' && typed <= '9')
+      named = "Ctrl+0 to Ctrl+9";
+    if (!key.keptFor) {
+      EXPECT_NE(ezQuake.find(named), std::string::npos) << named;
+      continue;
+    }
+    EXPECT_NE(ezQuake.find(named + " (ezQuake's"), std::string::npos) << named;
+    EXPECT_NE(ezQuake.find(std::string("is ") + key.keptFor + "."), std::string::npos) << key.keptFor;
+  }
 }
 
 // The front door stays a front door, and every link in the README and the docs leads to a file

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "charset/GlyphSearch.h"
+#include "charset/GlyphCatalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> namesFound(const std::u32string &query) {
+  std::vector<std::string> names;
+  for (std::uint8_t code : charset::findGlyphs(query))
+    names.push_back(charset::glyphOf(code).name);
+  return names;
+}
+
+TEST(GlyphSearch, NamesCodesAndCharactersFindTheirGlyphsBestFirst) {
+  using Names = std::vector<std::string>;
+  struct Case {
+    std::u32string query;
+    Names found;
+  };
+  const Case cases[] = {
+      {U"gold 7", {"gold 7"}},
+      {U"GOLD 7", {"gold 7"}},
+      {U"  gold   7 ", {"gold 7"}},
+      {U"led", {"white LED", "green LED", "red LED", "yellow LED", "blue LED"}},
+      {U"brown-red q", {"brown-red q", "brown-red Q", "brown-red double quote", "brown-red question mark"}},
+      {U"209", {"brown-red Q"}},
+      {U"0xD1", {"brown-red Q"}},
+      {U"0xd1", {"brown-red Q"}},
+      {U"11", {"text cursor block"}},
+      {U"[", {"left square bracket", "brown-red left square bracket", "gold left square bracket"}},
+      {U"7", {"7", "brown-red 7", "gold 7"}},
+      {U"q",
+       {"q", "Q", "brown-red q", "double quote", "question mark", "brown-red double quote", "brown-red question mark",
+        "brown-red Q"}},
+      {U"\u2190", {"left arrow", "brown-red left arrow"}},
+      {U"slider", {"slider, left end", "slider, middle", "slider, right end", "slider knob"}},
+      {U"gold bracket", {"gold left square bracket", "gold right square bracket"}},
+      {U"red", {"red triangle pointing right", "red block", "red LED"}},
+      // Nothing, or a code without a glyph of its own on the picture.
+      {U"", {}},
+      {U"   ", {}},
+      {U"xyzzy", {}},
+      {U"256", {}},
+      {U"0x", {}},
+      {U"0x1FF", {}},
+      {U"18", {}},
+      {std::u32string(300, U'a'), {}},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(namesFound(c.query), c.found) << std::string(c.query.begin(), c.query.end());
+  EXPECT_EQ(charset::findGlyphs(U"bracket").size(), 10u);
+}
+
+} // namespace
