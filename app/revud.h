@@ -29,6 +29,7 @@ class FontSwitch;
 class GuideWindow;
 class NickSharing;
 class SavedPanel;
+class WindowScale;
 
 // The main window: the character-set picture, the preview strip, the commands and the status line.
 // Its name, unit and controls keep the design's names (README: Names kept from the design).
@@ -79,7 +80,7 @@ private:
   void FormCreate();
   void offerNothingThatWrites();
   void showEditing();
-  // The window grows by the panel's height once the panel shows.
+  // The window grows to show the panel, at a smaller scale where the screen needs it.
   void makeRoomForPanel();
   SavedPanel &savedPanel();
   // Whether the script saved last holds the nick on show, for the family and game folder of now.
@@ -94,6 +95,7 @@ private:
   QDialog *saveDialog_ = nullptr;
   GuideWindow *guide_ = nullptr;
   SavedPanel *savedPanel_ = nullptr;
+  WindowScale *scale_ = nullptr;
   // Installations found at start-up, offered by Options.
   std::vector<std::string> found_;
   // The script saved last and what went into it: what Play starts the engine with.

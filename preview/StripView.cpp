@@ -7,6 +7,7 @@
 #include "widgets/ImageControl.h"
 
 #include <QAccessible>
+#include <QMargins>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -52,14 +53,24 @@ StripView::StripView(QWidget *parent) : QWidget(parent) {
 
 void StripView::setStrip(PreviewStrip *strip) {
   strip_ = strip;
-  QRect cells;
-  for (const widgets::ImageControl *cell : strip_->cells())
-    cells |= cell->geometry();
-  setGeometry(cells.adjusted(-kSideMargin, -kFrameMargin - kAboveFrame, kSideMargin, kFrameMargin));
-  raise();
+  fitOverCells();
   strip_->setOnChange([this] { followStrip(); });
   announcedText_ = text();
   paintedCursor_ = strip_->editor().cursor();
+}
+
+QMargins StripView::marginsAroundCells() {
+  return {kSideMargin, kFrameMargin + kAboveFrame, kSideMargin, kFrameMargin};
+}
+
+void StripView::fitOverCells() {
+  if (!strip_)
+    return;
+  QRect cells;
+  for (const widgets::ImageControl *cell : strip_->cells())
+    cells |= cell->geometry();
+  setGeometry(cells.marginsAdded(marginsAroundCells()));
+  raise();
 }
 
 QString StripView::text() const {
