@@ -22,8 +22,10 @@ namespace {
 // The design's room between the picture and the buttons, and between two buttons.
 constexpr int kBesidePicture = 18;
 constexpr int kBetweenButtons = 31;
-// A title bar the window manager has not drawn yet.
-constexpr int kUnknownTitleBar = 32;
+constexpr int kBelowPicture = 10;
+constexpr int kBesideLabel = 6;
+// A frame and title bar the window manager has not drawn yet.
+constexpr QSize kUnknownFrame(8, 36);
 
 QSize partsSize(const charset::ScaledParts &parts) {
   return {parts.picture.width, parts.picture.height + parts.strip.height};
@@ -50,7 +52,7 @@ WindowScale::WindowScale(QMainWindow &window, Ui::TForm1 &ui, const preview::Pre
   ui_.client->layout()->activate();
   ui_.client->setMinimumSize(ui_.client->layout()->totalMinimumSize());
   storedScale_ = settings::chosenScale();
-  zoomTo(storedScale_);
+  apply(storedScale_);
   window_.installEventFilter(this);
   connect(ui_.zoomInItem, &QAction::triggered, this, &WindowScale::zoomIn);
   connect(ui_.zoomOutItem, &QAction::triggered, this, &WindowScale::zoomOut);
@@ -81,11 +83,17 @@ void WindowScale::arrange(const preview::PreviewStrip::Cells &cells) {
   stripRow->addWidget(stripArea_, 0, 2, 2, 1, Qt::AlignLeft | Qt::AlignTop);
   stripRow->addWidget(ui_.typingMode, 1, 0, 1, 2, Qt::AlignLeft | Qt::AlignTop);
   stripRow->setColumnStretch(3, 1);
+  stripRow->setSpacing(kBesideLabel);
+  // Brown-red typing shown or not, the row keeps its height: the picture above it keeps its scale.
+  QSizePolicy keptWhenHidden = ui_.typingMode->sizePolicy();
+  keptWhenHidden.setRetainSizeWhenHidden(true);
+  ui_.typingMode->setSizePolicy(keptWhenHidden);
   // The cells' top level with the labels' text, as designed.
   ui_.message->setContentsMargins(0, preview::StripView::marginsAroundCells().top(), 0, 0);
   ui_.counter->setContentsMargins(0, preview::StripView::marginsAroundCells().top(), 0, 0);
 
   auto *left = new QVBoxLayout;
+  left->setSpacing(kBelowPicture);
   left->addWidget(ui_.Varoz, 0, Qt::AlignLeft | Qt::AlignTop);
   left->addWidget(ui_.Pres, 0, Qt::AlignLeft);
   left->addLayout(stripRow);
@@ -120,7 +128,9 @@ void WindowScale::arrange(const preview::PreviewStrip::Cells &cells) {
 }
 
 int WindowScale::besideStrip() const {
-  return ui_.message->sizeHint().width() + ui_.counter->minimumWidth() + 2 * stripRow_->horizontalSpacing();
+  const QMargins around = preview::StripView::marginsAroundCells();
+  return ui_.message->sizeHint().width() + ui_.counter->minimumWidth() + 2 * stripRow_->horizontalSpacing() +
+         around.left() + around.right();
 }
 
 void WindowScale::apply(int scale) {
@@ -130,32 +140,43 @@ void WindowScale::apply(int scale) {
   ui_.Varoz->setCellGrid(cellGrid_);
   ui_.Varoz->setScale(scale_);
   stripArea_->setScale(parts.stripScale);
+  // Before the window first shows, a control's new size reaches no layout by itself.
+  for (QLayout *layout : ui_.client->findChildren<QLayout *>())
+    layout->invalidate();
   enableItems();
 }
 
-int WindowScale::largestOnScreen() const {
+bool WindowScale::fitsOnScreen() const {
   const QScreen *screen = window_.screen();
   if (!screen)
-    return charset::kLargestScale;
-  const double ratio = ui_.Varoz->devicePixelRatioF();
+    return true;
   QSize frame = window_.frameGeometry().size() - window_.geometry().size();
   if (!window_.isVisible() || frame.height() <= 0)
-    frame = QSize(0, kUnknownTitleBar);
-  const QSize needed = window_.sizeHint().expandedTo(window_.minimumSizeHint());
-  const QSize others = needed - partsSize(charset::scaledParts(scale_, ratio, cellGrid_, besideStrip()));
-  const QSize room = screen->availableGeometry().size() - frame - others;
-  return charset::largestScale({room.width(), room.height()}, ratio, cellGrid_, besideStrip());
+    frame = kUnknownFrame;
+  const QSize room = screen->availableGeometry().size() - frame;
+  const QSize needed = neededSize();
+  return needed.width() <= room.width() && needed.height() <= room.height();
 }
 
+// Measured, not reckoned: what the controls beside the picture need changes with the scale.
 void WindowScale::zoomTo(int scale) {
   apply(scale);
-  apply(std::min(scale_, largestOnScreen()));
+  while (scale_ > 1 && !fitsOnScreen())
+    apply(scale_ - 1);
   storeScale();
-  ui_.client->layout()->activate();
   if (window_.isMaximized() || window_.isFullScreen())
     return;
-  window_.resize(window_.sizeHint());
+  window_.resize(neededSize());
 }
+
+// The main window's own size hint lags a step behind a change of scale: it is counted here from
+// the controls' layout and the menu bar.
+QSize WindowScale::neededSize() const {
+  const int menu = window_.menuWidget() ? window_.menuWidget()->sizeHint().height() : 0;
+  return ui_.client->layout()->totalSizeHint() + QSize(0, menu);
+}
+
+void WindowScale::start() { zoomTo(storedScale_); }
 
 void WindowScale::zoomIn() { zoomTo(scale_ + 1); }
 
@@ -174,12 +195,10 @@ void WindowScale::showCellGrid(bool shown) {
 void WindowScale::addBelow(QWidget *panel) {
   below_->insertWidget(below_->count() - 1, panel);
   panel->show();
-  ui_.client->layout()->activate();
-  const int fitting = std::min(scale_, largestOnScreen());
-  if (fitting != scale_)
-    return zoomTo(fitting);
+  if (!fitsOnScreen())
+    return zoomTo(scale_);
   if (!window_.isMaximized() && !window_.isFullScreen())
-    window_.resize(window_.size().expandedTo(window_.sizeHint()));
+    window_.resize(window_.size().expandedTo(neededSize()));
 }
 
 bool WindowScale::eventFilter(QObject *watched, QEvent *event) {
@@ -193,7 +212,7 @@ bool WindowScale::eventFilter(QObject *watched, QEvent *event) {
 void WindowScale::followResize() {
   const double ratio = ui_.Varoz->devicePixelRatioF();
   const charset::ScaledParts parts = charset::scaledParts(scale_, ratio, cellGrid_, besideStrip());
-  const QSize slack = window_.size() - window_.sizeHint().expandedTo(QSize(0, 0));
+  const QSize slack = window_.size() - neededSize();
   const QSize room = partsSize(parts) + slack;
   const int fitting = charset::largestScale({room.width(), room.height()}, ratio, cellGrid_, besideStrip());
   if (fitting == scale_)

@@ -37,6 +37,8 @@ public:
   WindowScale(QMainWindow &window, Ui::TForm1 &ui, const preview::PreviewStrip::Cells &cells);
 
   int scale() const { return scale_; }
+  // Sizes the window for the remembered scale, once its controls hold their texts.
+  void start();
   void zoomIn();
   void zoomOut();
   void actualSize();
@@ -54,11 +56,12 @@ private:
   void apply(int scale);
   // Sets the scale and makes the window the size it needs, where the screen holds it.
   void zoomTo(int scale);
-  // The largest scale whose window fits the screen, counting what it shows now.
-  int largestOnScreen() const;
+  // Whether the window, as large as its controls need now, fits the screen it is on.
+  bool fitsOnScreen() const;
   // Logical pixels beside the strip under the picture: its labels.
   int besideStrip() const;
   void followResize();
+  QSize neededSize() const;
   void enableItems();
   // Writes the scale to the preferences when it is not the one there.
   void storeScale();

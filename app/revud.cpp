@@ -107,6 +107,7 @@ TForm1::TForm1(Session &session, QWidget *parent)
   connect(fonts_, &FontSwitch::pictureChanged, sharing_, &NickSharing::refresh);
 
   FormCreate();
+  scale_->start();
 }
 
 TForm1::~TForm1() = default;

@@ -173,7 +173,8 @@ void CharsetPicture::showToolTip(QHelpEvent *event) {
     return;
   }
   const auto code = charset::CellCode(cell->column, cell->row);
-  QToolTip::showText(event->globalPos(), glyphToolTip(picture(), *cell, *code, engine::glyphWarning(family_, *code), devicePixelRatioF()),
+  QToolTip::showText(event->globalPos(),
+                     glyphToolTip(picture(), *cell, *code, engine::glyphWarning(family_, *code), devicePixelRatioF()),
                      this, cellRect(*cell));
 }
 

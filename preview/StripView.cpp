@@ -7,8 +7,8 @@
 #include "widgets/ImageControl.h"
 
 #include <QAccessible>
-#include <QMargins>
 #include <QKeyEvent>
+#include <QMargins>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>

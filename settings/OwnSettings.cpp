@@ -79,10 +79,9 @@ bool isOwnGameFolderFile(std::string_view bytes) {
 }
 
 const std::vector<std::string_view> &ownPreferenceKeys() {
-  static const std::vector<std::string_view> keys = {"engine",          "font",           "recent",    "look.top",
-                                                     "look.bottom",     "look.team",      "save.look", "play-netquake",
-                                                     "play-quakeworld", "play-darkplaces",
-                                                     "scale",           "cell-grid"};
+  static const std::vector<std::string_view> keys = {
+      "engine",    "font",          "recent",          "look.top",        "look.bottom", "look.team",
+      "save.look", "play-netquake", "play-quakeworld", "play-darkplaces", "scale",       "cell-grid"};
   return keys;
 }
 

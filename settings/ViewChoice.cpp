@@ -17,9 +17,8 @@ constexpr char kOff[] = "off";
 int chosenScale(const Preferences &preferences) {
   const std::string stored = preferences.value(kScaleKey, std::string());
   // Two digits at most: a longer number is out of range anyway, and never overflows here.
-  if (stored.empty() || stored.size() > 2 || !std::all_of(stored.begin(), stored.end(), [](char c) {
-        return c >= '0' && c <= '9';
-      }))
+  if (stored.empty() || stored.size() > 2 ||
+      !std::all_of(stored.begin(), stored.end(), [](char c) { return c >= '0' && c <= '9'; }))
     return charset::kDefaultScale;
   const int scale = std::stoi(stored);
   return scale >= 1 && scale <= charset::kLargestScale ? scale : charset::kDefaultScale;

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/ImageControl.h"
 
+#include "charset/CharsetLayout.h"
 #include "platform/AppError.h"
 #include "platform/BinaryFile.h"
-#include "charset/CharsetLayout.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -14,9 +14,7 @@
 
 namespace widgets {
 
-ImageControl::ImageControl(QWidget *parent) : QWidget(parent) {
-  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-}
+ImageControl::ImageControl(QWidget *parent) : QWidget(parent) { setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed); }
 
 namespace {
 
@@ -84,7 +82,9 @@ void ImageControl::setCellGrid(bool shown) {
   update();
 }
 
-charset::PixelGrid ImageControl::pixelGrid() const { return charset::pixelGrid(scale_, devicePixelRatioF(), cellGrid_); }
+charset::PixelGrid ImageControl::pixelGrid() const {
+  return charset::pixelGrid(scale_, devicePixelRatioF(), cellGrid_);
+}
 
 QSize ImageControl::sizeHint() const {
   const charset::Size size = charset::glyphsSize(columns_, rows_, pixelGrid());
@@ -104,8 +104,8 @@ const QPixmap &ImageControl::shownAt(QSize deviceSize) {
     // A picture that the size holds a whole number of times is enlarged pixel for pixel; a
     // charset with larger glyphs than the scale gives is reduced, and only then smoothed.
     const bool whole = deviceSize.width() % picture_.width() == 0 && deviceSize.height() % picture_.height() == 0;
-    shown_ = QPixmap::fromImage(picture_.scaled(deviceSize, Qt::IgnoreAspectRatio,
-                                                whole ? Qt::FastTransformation : Qt::SmoothTransformation));
+    shown_ = QPixmap::fromImage(
+        picture_.scaled(deviceSize, Qt::IgnoreAspectRatio, whole ? Qt::FastTransformation : Qt::SmoothTransformation));
   }
   return shown_;
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "charset/PictureScale.h"
 
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <vector>
 
 using charset::cellAt;
@@ -17,9 +17,18 @@ TEST(PixelGrid, EveryGlyphPixelIsAWholeBlockOfDevicePixels) {
     int pixel;
   };
   const std::vector<Case> cases = {
-      {1, 1, 1}, {3, 1, 3}, {6, 1, 6}, {2, 2, 4}, {3, 1.5, 4}, {2, 1.5, 3}, {1, 1.25, 1}, {3, 1.25, 3},
+      {1, 1, 1},
+      {3, 1, 3},
+      {6, 1, 6},
+      {2, 2, 4},
+      {3, 1.5, 4},
+      {2, 1.5, 3},
+      {1, 1.25, 1},
+      {3, 1.25, 3},
       // A scale out of range is brought back into it.
-      {0, 1, 1}, {-4, 1, 1}, {10000, 1, charset::kLargestScale},
+      {0, 1, 1},
+      {-4, 1, 1},
+      {10000, 1, charset::kLargestScale},
   };
   for (const auto &c : cases)
     EXPECT_EQ(pixelGrid(c.scale, c.ratio).pixel, c.pixel) << c.scale << " at " << c.ratio;
@@ -35,7 +44,9 @@ TEST(PixelGrid, ThePictureIsAWholeMultipleOfItsPixels) {
     int width, height;
   };
   const std::vector<Case> cases = {
-      {1, 1, false, 128, 120}, {3, 1, false, 384, 360}, {6, 1, false, 768, 720},
+      {1, 1, false, 128, 120},
+      {3, 1, false, 384, 360},
+      {6, 1, false, 768, 720},
       // Cells a device pixel apart: 15 gaps across, 14 down.
       {3, 1, true, 399, 374},
       // 2x: the same logical size, every pixel a 2 x 2 block.
@@ -58,13 +69,23 @@ TEST(CellAt, BoundariesFollowTheDrawnGrid) {
     int column, row; // -1: outside the picture
   };
   const std::vector<Case> cases = {
-      {3, false, 0, 0, 0, 0},       {3, false, 23, 23, 0, 0},      {3, false, 24, 24, 1, 1},
-      {3, false, 383, 359, 15, 14}, {3, false, 384, 100, -1, -1},  {3, false, 100, 360, -1, -1},
-      {3, false, -1, 10, -1, -1},   {3, false, 10, -0.5, -1, -1},  {3, false, 192, 180, 8, 7},
-      {6, false, 47, 48, 0, 1},     {1, false, 127, 119, 15, 14},
+      {3, false, 0, 0, 0, 0},
+      {3, false, 23, 23, 0, 0},
+      {3, false, 24, 24, 1, 1},
+      {3, false, 383, 359, 15, 14},
+      {3, false, 384, 100, -1, -1},
+      {3, false, 100, 360, -1, -1},
+      {3, false, -1, 10, -1, -1},
+      {3, false, 10, -0.5, -1, -1},
+      {3, false, 192, 180, 8, 7},
+      {6, false, 47, 48, 0, 1},
+      {1, false, 127, 119, 15, 14},
       // The gap after a cell is that cell's; the last cell has none after it.
-      {3, true, 24, 24, 0, 0},      {3, true, 25, 25, 1, 1},       {3, true, 398, 373, 15, 14},
-      {3, true, 399, 10, -1, -1},   {3, true, 10, 374, -1, -1},
+      {3, true, 24, 24, 0, 0},
+      {3, true, 25, 25, 1, 1},
+      {3, true, 398, 373, 15, 14},
+      {3, true, 399, 10, -1, -1},
+      {3, true, 10, 374, -1, -1},
   };
   for (const auto &c : cases) {
     const auto cell = cellAt(c.x, c.y, pixelGrid(c.scale, 1, c.grid));
@@ -143,8 +164,14 @@ TEST(LargestScale, IsTheLargestWholeScaleThatFitsTheRoom) {
   };
   // Picture and strip: 384 x (360 + 16) at 3, 512 x (480 + 24) at 4.
   const std::vector<Case> cases = {
-      {384, 376, 1, 3}, {383, 376, 1, 2}, {384, 375, 1, 2}, {511, 503, 1, 3}, {512, 504, 1, 4},
-      {10000, 10000, 1, charset::kLargestScale}, {0, 0, 1, 1}, {-5, 40, 1, 1},
+      {384, 376, 1, 3},
+      {383, 376, 1, 2},
+      {384, 375, 1, 2},
+      {511, 503, 1, 3},
+      {512, 504, 1, 4},
+      {10000, 10000, 1, charset::kLargestScale},
+      {0, 0, 1, 1},
+      {-5, 40, 1, 1},
       // At 2x the same logical room holds the same scale, in blocks twice as large.
       {384, 376, 2, 3},
   };
