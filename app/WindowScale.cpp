@@ -78,19 +78,16 @@ void WindowScale::arrange(const preview::PreviewStrip::Cells &cells) {
 
   ui_.counter->setMinimumWidth(ui_.counter->fontMetrics().horizontalAdvance(QStringLiteral("15/15")));
   auto *stripRow = stripRow_ = new QGridLayout;
-  stripRow->addWidget(ui_.message, 0, 0, Qt::AlignLeft | Qt::AlignTop);
-  stripRow->addWidget(ui_.counter, 0, 1, Qt::AlignLeft | Qt::AlignTop);
-  stripRow->addWidget(stripArea_, 0, 2, 2, 1, Qt::AlignLeft | Qt::AlignTop);
-  stripRow->addWidget(ui_.typingMode, 1, 0, 1, 2, Qt::AlignLeft | Qt::AlignTop);
+  stripRow->addWidget(ui_.message, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
+  stripRow->addWidget(ui_.counter, 0, 1, Qt::AlignLeft | Qt::AlignVCenter);
+  stripRow->addWidget(stripArea_, 0, 2, Qt::AlignLeft | Qt::AlignTop);
+  stripRow->addWidget(ui_.typingMode, 1, 0, 1, 3, Qt::AlignLeft | Qt::AlignTop);
   stripRow->setColumnStretch(3, 1);
   stripRow->setSpacing(kBesideLabel);
   // Brown-red typing shown or not, the row keeps its height: the picture above it keeps its scale.
   QSizePolicy keptWhenHidden = ui_.typingMode->sizePolicy();
   keptWhenHidden.setRetainSizeWhenHidden(true);
   ui_.typingMode->setSizePolicy(keptWhenHidden);
-  // The cells' top level with the labels' text, as designed.
-  ui_.message->setContentsMargins(0, preview::StripView::marginsAroundCells().top(), 0, 0);
-  ui_.counter->setContentsMargins(0, preview::StripView::marginsAroundCells().top(), 0, 0);
 
   auto *left = new QVBoxLayout;
   left->setSpacing(kBelowPicture);
