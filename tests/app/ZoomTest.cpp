@@ -175,6 +175,24 @@ TEST_F(Zoom, TheWindowNeverOutgrowsTheScreen) {
   EXPECT_EQ(drawnScale(), largest);
 }
 
+TEST_F(Zoom, ThePanelAfterASaveKeepsTheWindowOnTheScreen) {
+  makeGameFolder();
+  settings::Preferences().setValue("scale", "12");
+  startActive();
+  const int before = drawnScale();
+  ui->clickCell(1, 2);
+  ui->saveAs("wide.cfg");
+  auto *panel = program->Form1->findChild<QWidget *>("savedPanel");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->isVisible());
+  const QRect screen = program->Form1->screen()->availableGeometry();
+  EXPECT_LE(program->Form1->frameGeometry().height(), screen.height());
+  EXPECT_LE(drawnScale(), before);
+  expectDrawnAtWholeScale(drawnScale());
+  // The whole panel shows, below the status line.
+  EXPECT_LE(panel->mapTo(program->Form1.get(), QPoint(0, panel->height())).y(), program->Form1->height());
+}
+
 TEST_F(Zoom, TheNewItemsAreNamed) {
   startActive();
   for (const char *name : {"zoomInItem", "zoomOutItem", "actualSizeItem", "cellGridItem"}) {
