@@ -49,7 +49,6 @@ WindowScale::WindowScale(QMainWindow &window, Ui::TForm1 &ui, const preview::Pre
   ui_.cellGridItem->setChecked(cellGrid_);
   // The window may be made as small as the controls are at the smallest scale.
   apply(1);
-  ui_.client->layout()->activate();
   ui_.client->setMinimumSize(ui_.client->layout()->totalMinimumSize());
   storedScale_ = settings::chosenScale();
   apply(storedScale_);
@@ -164,6 +163,12 @@ void WindowScale::zoomTo(int scale) {
   if (window_.isMaximized() || window_.isFullScreen())
     return;
   window_.resize(neededSize());
+  // A window not yet shown lays out nothing by itself: its controls take their places now, so
+  // that they are where they will be drawn.
+  if (!window_.isVisible()) {
+    window_.layout()->activate();
+    ui_.client->layout()->activate();
+  }
 }
 
 // The main window's own size hint lags a step behind a change of scale: it is counted here from
