@@ -11,6 +11,7 @@
 #include "app/SavedPanel.h"
 #include "app/Session.h"
 #include "app/StatusTexts.h"
+#include "app/WindowScale.h"
 #include "charset/CellCode.h"
 #include "engine/Family.h"
 #include "engine/NameRules.h"
@@ -46,9 +47,6 @@ preview::PreviewStrip::Cells previewCells(Ui::TForm1 &ui) {
           ui.Image9, ui.Image10, ui.Image11, ui.Image12, ui.Image13, ui.Image14, ui.Image15};
 }
 
-// The client area's height as designed, below which the panel goes.
-constexpr int kClientHeight = 397;
-
 // A command reached from a button and from the menu item that mirrors it.
 struct Command {
   QPushButton *button;
@@ -68,12 +66,11 @@ TForm1::TForm1(Session &session, QWidget *parent)
   ui_->Pres->setFont(widgets::designFont(19));
   widgets::keepTextColour(ui_->Pres, Qt::darkRed);
   widgets::fitLabelsToText(this);
-  ui_->counter->move(ui_->message->geometry().right() + 6, ui_->message->y());
-  ui_->typingMode->move(ui_->counter->x(), ui_->typingMode->y());
   // Decoded once: the font switch keeps the same picture for Glyphnick's font.
   const QImage shipped(QStringLiteral(":/pictures/tilk.bmp"));
   ui_->Varoz->setPicture(shipped);
-  widgets::placeAsDesigned(*this, QPoint(46, 73), widgets::Frame::Fixed);
+  widgets::placeAsDesigned(*this, QPoint(46, 73), widgets::Frame::Resizable);
+  scale_ = new WindowScale(*this, *ui_, previewCells(*ui_));
 
   const Command commands[] = {
       {ui_->Save, ui_->Save1, &TForm1::SaveClick},
@@ -113,6 +110,7 @@ TForm1::TForm1(Session &session, QWidget *parent)
   connect(commands_, &NickCommands::statusChanged, this, [this](const QString &text) { setStatus(text); });
 
   FormCreate();
+  scale_->start();
 }
 
 TForm1::~TForm1() = default;
@@ -300,19 +298,14 @@ void TForm1::showSaved(const QString &path, const QString &fileName) {
   });
 }
 
-void TForm1::makeRoomForPanel() {
-  QWidget *client = centralWidget();
-  if (client->height() > kClientHeight)
-    return;
-  client->setFixedSize(client->width(), kClientHeight + SavedPanel::kHeight);
-  savedPanel().setGeometry(8, kClientHeight, client->width() - 16, SavedPanel::kHeight - 6);
-  setFixedSize(width(), height() + SavedPanel::kHeight);
-}
+void TForm1::makeRoomForPanel() { savedPanel(); }
 
 // Made at the first save, not at start-up: most runs never show it.
 SavedPanel &TForm1::savedPanel() {
   if (!savedPanel_) {
     savedPanel_ = new SavedPanel(ui_->client);
+    savedPanel_->setFixedHeight(SavedPanel::kHeight - 6);
+    scale_->addBelow(savedPanel_);
     connect(savedPanel_, &SavedPanel::statusChanged, this, [this](const QString &text) { setStatus(text); });
     connect(savedPanel_, &SavedPanel::playRequested, this, &TForm1::playClick);
   }

@@ -30,6 +30,7 @@ class GuideWindow;
 class NickCommands;
 class NickSharing;
 class SavedPanel;
+class WindowScale;
 
 // The main window: the character-set picture, the preview strip, the commands and the status line.
 // Its name, unit and controls keep the design's names (README: Names kept from the design).
@@ -84,7 +85,7 @@ private:
   void nickOpened();
   // The counter, Undo and Redo, the title's mark, the saved panel's note and the game view.
   void showEditing();
-  // The window grows by the panel's height once the panel shows.
+  // The window grows to show the panel, at a smaller scale where the screen needs it.
   void makeRoomForPanel();
   SavedPanel &savedPanel();
   // Whether the script saved last holds the nick on show, for the family and game folder of now.
@@ -100,6 +101,7 @@ private:
   QDialog *saveDialog_ = nullptr;
   GuideWindow *guide_ = nullptr;
   SavedPanel *savedPanel_ = nullptr;
+  WindowScale *scale_ = nullptr;
   // Installations found at start-up, offered by Options.
   std::vector<std::string> found_;
   // The script saved last and what went into it: what Play starts the engine with.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BareWindow.h"
 
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -47,33 +49,60 @@ BareWindow::BareWindow(QWidget *parent) : QMainWindow(parent) {
   view->addAction(QStringLiteral("Game font"));
   view->addAction(QStringLiteral("Glyphnick font"));
 
+  view->addSeparator();
+  view->addAction(QStringLiteral("Zoom In"));
+  view->addAction(QStringLiteral("Zoom Out"));
+  view->addAction(QStringLiteral("Actual Size"));
+  view->addAction(QStringLiteral("Cell Grid"))->setCheckable(true);
+
+  // The main window's layouts at the default scale: the picture 384 x 360, cells of 16.
   auto *client = new QWidget(this);
   setCentralWidget(client);
-  (new QWidget(client))->setGeometry(8, 8, 350, 300);
+  auto *picture = new QWidget(client);
+  picture->setFixedSize(384, 360);
+  auto *stripArea = new QWidget(client);
+  stripArea->setFixedSize(248, 28);
   for (int k = 0; k < 15; ++k)
-    (new QWidget(client))->setGeometry(120 + 16 * k, 352, 16, 16);
-  (new QWidget(client))->setGeometry(117, 349, 246, 22);
+    (new QWidget(stripArea))->setGeometry(4 + 16 * k, 8, 16, 16);
+  (new QWidget(stripArea))->setGeometry(0, 0, 248, 28);
 
-  (new QLabel(QStringLiteral("bare_window"), client))->move(8, 320);
-  (new QLabel(QStringLiteral("Nick Preview"), client))->move(8, 352);
-  (new QLabel(QStringLiteral("0/15"), client))->move(78, 352);
-  (new QLabel(QStringLiteral("Brown-red typing"), client))->hide();
-  (new QLabel(client))->move(8, 384);
+  auto *stripRow = new QGridLayout;
+  stripRow->addWidget(new QLabel(QStringLiteral("Nick Preview"), client), 0, 0, Qt::AlignTop);
+  stripRow->addWidget(new QLabel(QStringLiteral("0/15"), client), 0, 1, Qt::AlignTop);
+  stripRow->addWidget(stripArea, 0, 2, 2, 1, Qt::AlignTop);
+  auto *typingMode = new QLabel(QStringLiteral("Brown-red typing"), client);
+  typingMode->hide();
+  stripRow->addWidget(typingMode, 1, 0, 1, 2);
+  stripRow->setColumnStretch(3, 1);
+  auto *left = new QVBoxLayout;
+  left->addWidget(picture, 0, Qt::AlignLeft | Qt::AlignTop);
+  left->addWidget(new QLabel(QStringLiteral("bare_window"), client));
+  left->addLayout(stripRow);
 
-  const struct {
-    const char *text;
-    int top;
-  } buttons[] = {{"Save", 8}, {"Options", 72}, {"Quit", 136}, {"Help", 200}, {"Errase", 264}, {"BackSpace", 344}};
-  for (const auto &entry : buttons) {
-    auto *button = new QPushButton(QString::fromLatin1(entry.text), client);
-    button->setGeometry(376, entry.top, 121, 33);
+  auto *buttons = new QVBoxLayout;
+  buttons->setSpacing(31);
+  for (const char *text : {"Save", "Options", "Quit", "Help", "Errase", "BackSpace"}) {
+    auto *button = new QPushButton(QString::fromLatin1(text), client);
+    button->setMinimumSize(121, 33);
+    if (button->text() == QLatin1String("BackSpace"))
+      buttons->addStretch(1);
+    buttons->addWidget(button);
     if (button->text() == QLatin1String("Quit"))
       connect(button, &QPushButton::clicked, this, &QWidget::close);
   }
   connect(quit, &QAction::triggered, this, &QWidget::close);
 
-  client->setFixedSize(507, 397);
-  setFixedSize(507, 397 + menuBar()->sizeHint().height());
+  auto *top = new QHBoxLayout;
+  top->setSpacing(18);
+  top->addLayout(left);
+  top->addLayout(buttons);
+  top->addStretch(1);
+  auto *outer = new QVBoxLayout(client);
+  outer->setContentsMargins(8, 8, 10, 0);
+  outer->addLayout(top);
+  outer->addWidget(new QLabel(client));
+  outer->addStretch(1);
+  resize(sizeHint());
   move(46, 73);
 }
 

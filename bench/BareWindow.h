@@ -20,14 +20,14 @@ struct WidgetCounts {
 
 WidgetCounts countWidgets(const QMainWindow &window);
 
-// What Glyphnick's main window holds: client, Varoz, 15 preview cells and the strip over them;
-// Pres, message, counter, typing mode and error; six command buttons; File, Help, Name and View.
-// The benchmarks check it against the real one.
-inline constexpr WidgetCounts kMainWindowWidgets{18, 5, 6, 4};
+// What Glyphnick's main window holds: client, Varoz, the strip's area with its 15 preview cells
+// and the strip over them; Pres, message, counter, typing mode and error; six command buttons;
+// File, Help, Name and View. The benchmarks check it against the real one.
+inline constexpr WidgetCounts kMainWindowWidgets{19, 5, 6, 4};
 
 // Qt's cost of a window like Glyphnick's, without Glyphnick: a main window with the same menus
-// and as many plain widgets, labels and buttons, in the same places, so that one click on Quit
-// closes either.
+// and as many plain widgets, labels and buttons, in the same places and the same layouts, so that
+// one click on Quit closes either.
 class BareWindow : public QMainWindow {
 public:
   explicit BareWindow(QWidget *parent = nullptr);

@@ -5,7 +5,6 @@
 #include "charset/GlyphCatalogue.h"
 
 #include <array>
-#include <cmath>
 
 namespace charset {
 
@@ -38,24 +37,6 @@ std::optional<Cell> cellOfCode(std::uint8_t code) {
   if (glyph.row < 0)
     return std::nullopt;
   return Cell{glyph.column, glyph.row};
-}
-
-std::optional<Cell> cellAt(int x, int y, int width, int height) {
-  if (width <= 0 || height <= 0 || x < 0 || y < 0)
-    return std::nullopt;
-  const int column = static_cast<int>(std::trunc(double(x) * kColumns / width));
-  const int row = static_cast<int>(std::trunc(double(y) * kRows / height));
-  if (column < 0 || column >= kColumns || row < 0 || row >= kRows)
-    return std::nullopt;
-  return Cell{column, row};
-}
-
-CellBounds cellBounds(Cell cell, int width, int height) {
-  // cellAt truncates x * columns / width, so a cell starts at the first x that reaches it.
-  const auto start = [](int index, int size, int count) { return (index * size + count - 1) / count; };
-  const int left = start(cell.column, width, kColumns);
-  const int top = start(cell.row, height, kRows);
-  return {left, top, start(cell.column + 1, width, kColumns) - left, start(cell.row + 1, height, kRows) - top};
 }
 
 } // namespace charset

@@ -17,13 +17,4 @@ std::optional<std::uint8_t> CellCode(int column, int row);
 // The cell of the picture whose code is `code`, or none for a code no cell produces.
 std::optional<Cell> cellOfCode(std::uint8_t code);
 
-// The cell under a point of the picture shown at width x height; none outside the grid.
-std::optional<Cell> cellAt(int x, int y, int width, int height);
-
-// The pixels cellAt gives to a cell of the picture shown at width x height.
-struct CellBounds {
-  int left, top, width, height;
-};
-CellBounds cellBounds(Cell cell, int width, int height);
-
 } // namespace charset

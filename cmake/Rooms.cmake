@@ -21,7 +21,7 @@ set(GLYPHNICK_ROOM_TABLE
   "settings  core    engine gamefind nicktext"
   "script    core    settings nick engine gamefind"
   "launch    core    script engine gamefind"
-  "widgets   widget  platform"
+  "widgets   widget  platform charset"
   "clipboard widget"
   "picker    widget  charset engine widgets"
   "preview   widget  nick charset widgets"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picker/CharsetPicture.h"
 
+#include "charset/CharsetLayout.h"
 #include "charset/FocusSteps.h"
 #include "engine/NameRules.h"
 #include "picker/CharsetPictureAccessible.h"
@@ -49,6 +50,7 @@ bool sameCell(std::optional<charset::Cell> a, std::optional<charset::Cell> b) {
 } // namespace
 
 CharsetPicture::CharsetPicture(QWidget *parent) : ImageControl(parent) {
+  setGlyphs(charset::kColumns, charset::kRows);
   installCharsetPictureAccessibility();
   setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(true);
@@ -56,15 +58,18 @@ CharsetPicture::CharsetPicture(QWidget *parent) : ImageControl(parent) {
 }
 
 QRect CharsetPicture::cellRect(charset::Cell cell) const {
-  const charset::CellBounds bounds = charset::cellBounds(cell, width(), height());
-  return {bounds.left, bounds.top, bounds.width, bounds.height};
+  const charset::CellBounds bounds = charset::cellBounds(cell, pixelGrid());
+  // A picture that starts inside a logical pixel reaches a pixel further.
+  const int inside = pictureOrigin().isNull() ? 0 : 1;
+  return {bounds.left, bounds.top, bounds.width + inside, bounds.height + inside};
 }
 
-std::optional<charset::Cell> CharsetPicture::cellAt(QPoint position) const {
-  return charset::cellAt(position.x(), position.y(), width(), height());
+std::optional<charset::Cell> CharsetPicture::cellAt(QPointF position) const {
+  const QPointF inPicture = position - pictureOrigin();
+  return charset::cellAt(inPicture.x(), inPicture.y(), pixelGrid());
 }
 
-std::optional<charset::Cell> CharsetPicture::codedCellAt(QPoint position) const {
+std::optional<charset::Cell> CharsetPicture::codedCellAt(QPointF position) const {
   const auto cell = cellAt(position);
   return cell && charset::CellCode(cell->column, cell->row) ? cell : std::nullopt;
 }
@@ -158,7 +163,7 @@ void CharsetPicture::paintEvent(QPaintEvent *event) {
 }
 
 void CharsetPicture::mouseMoveEvent(QMouseEvent *event) {
-  setHovered(codedCellAt(event->position().toPoint()));
+  setHovered(codedCellAt(event->position()));
   ImageControl::mouseMoveEvent(event);
 }
 
@@ -183,7 +188,8 @@ void CharsetPicture::showToolTip(QHelpEvent *event) {
     return;
   }
   const auto code = charset::CellCode(cell->column, cell->row);
-  QToolTip::showText(event->globalPos(), glyphToolTip(picture(), *cell, *code, engine::glyphWarning(family_, *code)),
+  QToolTip::showText(event->globalPos(),
+                     glyphToolTip(picture(), *cell, *code, engine::glyphWarning(family_, *code), devicePixelRatioF()),
                      this, cellRect(*cell));
 }
 

@@ -30,8 +30,9 @@ public:
   void setFocusCell(charset::Cell cell);
   // Picks a cell with a code as Enter does on the focus cell.
   void activate(charset::Cell cell);
-  // The cell under a point of the widget, with a code or not; none outside the grid.
-  std::optional<charset::Cell> cellAt(QPoint position) const;
+  // The cell under a point of the widget, with a code or not, at the scale drawn; none outside
+  // the picture. The one hit-test of the picture: clicks, hover, tooltips and tests use it.
+  std::optional<charset::Cell> cellAt(QPointF position) const;
   // Where a cell lies in the widget: the pixels cellAt gives it.
   QRect cellRect(charset::Cell cell) const;
   // The cells a search found, outlined until the next search; none clears them.
@@ -56,7 +57,7 @@ protected:
   void focusOutEvent(QFocusEvent *event) override;
 
 private:
-  std::optional<charset::Cell> codedCellAt(QPoint position) const;
+  std::optional<charset::Cell> codedCellAt(QPointF position) const;
   void pickAt(QPoint position);
   // Moves the focus cell and leaves the column that vertical steps aim for alone.
   void moveFocusTo(charset::Cell cell);

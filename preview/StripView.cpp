@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QKeyEvent>
+#include <QMargins>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -55,14 +56,24 @@ StripView::StripView(QWidget *parent) : QWidget(parent) {
 
 void StripView::setStrip(PreviewStrip *strip) {
   strip_ = strip;
-  QRect cells;
-  for (const widgets::ImageControl *cell : strip_->cells())
-    cells |= cell->geometry();
-  setGeometry(cells.adjusted(-kSideMargin, -kFrameMargin - kAboveFrame, kSideMargin, kFrameMargin));
-  raise();
+  fitOverCells();
   strip_->setOnChange([this] { followStrip(); });
   announcedText_ = text();
   paintedCursor_ = strip_->editor().cursor();
+}
+
+QMargins StripView::marginsAroundCells() {
+  return {kSideMargin, kFrameMargin + kAboveFrame, kSideMargin, kFrameMargin};
+}
+
+void StripView::fitOverCells() {
+  if (!strip_)
+    return;
+  QRect cells;
+  for (const widgets::ImageControl *cell : strip_->cells())
+    cells |= cell->geometry();
+  setGeometry(cells.marginsAdded(marginsAroundCells()));
+  raise();
 }
 
 QString StripView::text() const {

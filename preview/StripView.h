@@ -4,6 +4,7 @@
 #include "nick/NickString.h"
 
 #include <QColor>
+#include <QMargins>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -26,6 +27,10 @@ public:
 
   // Takes its place over the strip's cells and follows every change of the nick and the cursor.
   void setStrip(PreviewStrip *strip);
+  // Takes its place over the strip's cells again, after they moved.
+  void fitOverCells();
+  // Room this control takes around the cells: the frame, and the cursor's mark above it.
+  static QMargins marginsAroundCells();
   PreviewStrip *strip() const { return strip_; }
 
   // The nick as text, one character for each glyph.

@@ -18,6 +18,8 @@ inline constexpr char kLookTopKey[] = "look.top";
 inline constexpr char kLookBottomKey[] = "look.bottom";
 inline constexpr char kLookTeamKey[] = "look.team";
 inline constexpr char kSavesLookKey[] = "save.look";
+inline constexpr char kScaleKey[] = "scale";
+inline constexpr char kCellGridKey[] = "cell-grid";
 
 // The engine Play starts for a family: "play-" and the family's stored name.
 std::string playEngineKey(engine::Family family);

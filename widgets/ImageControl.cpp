@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/ImageControl.h"
 
+#include "charset/CharsetLayout.h"
 #include "platform/AppError.h"
 #include "platform/BinaryFile.h"
 
@@ -8,10 +9,12 @@
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 namespace widgets {
 
-ImageControl::ImageControl(QWidget *parent) : QWidget(parent) {}
+ImageControl::ImageControl(QWidget *parent) : QWidget(parent) { setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed); }
 
 namespace {
 
@@ -52,16 +55,80 @@ void ImageControl::loadFromFile(const std::string &path, QSize largest) { setPic
 
 void ImageControl::setPicture(const QImage &picture) {
   picture_ = picture;
-  shown_ = QPixmap::fromImage(picture_);
+  shown_ = QPixmap();
   update();
 }
 
-void ImageControl::paintEvent(QPaintEvent *) {
-  if (shown_.isNull())
+void ImageControl::setGlyphs(int columns, int rows) {
+  columns_ = std::max(1, columns);
+  rows_ = std::max(1, rows);
+  updateGeometry();
+  update();
+}
+
+void ImageControl::setScale(int scale) {
+  if (scale == scale_)
     return;
+  scale_ = scale;
+  updateGeometry();
+  update();
+}
+
+void ImageControl::setCellGrid(bool shown) {
+  if (shown == cellGrid_)
+    return;
+  cellGrid_ = shown;
+  updateGeometry();
+  update();
+}
+
+charset::PixelGrid ImageControl::pixelGrid() const {
+  return charset::pixelGrid(scale_, devicePixelRatioF(), cellGrid_);
+}
+
+QSize ImageControl::sizeHint() const {
+  const charset::Size size = charset::glyphsSize(columns_, rows_, pixelGrid());
+  return {size.width, size.height};
+}
+
+// At a fractional screen scaling the control may start inside a device pixel: the picture starts
+// on the next whole one.
+QPointF ImageControl::pictureOrigin() const {
+  const qreal ratio = devicePixelRatioF();
+  const QPointF device = mapTo(window(), QPointF(0, 0)) * ratio;
+  return QPointF(std::ceil(device.x() - 1e-6) - device.x(), std::ceil(device.y() - 1e-6) - device.y()) / ratio;
+}
+
+const QPixmap &ImageControl::shownAt(QSize deviceSize) {
+  if (shown_.size() != deviceSize) {
+    // A picture that the size holds a whole number of times is enlarged pixel for pixel; a
+    // charset with larger glyphs than the scale gives is reduced, and only then smoothed.
+    const bool whole = deviceSize.width() % picture_.width() == 0 && deviceSize.height() % picture_.height() == 0;
+    shown_ = QPixmap::fromImage(
+        picture_.scaled(deviceSize, Qt::IgnoreAspectRatio, whole ? Qt::FastTransformation : Qt::SmoothTransformation));
+  }
+  return shown_;
+}
+
+void ImageControl::paintEvent(QPaintEvent *) {
+  if (picture_.isNull())
+    return;
+  const charset::PixelGrid grid = pixelGrid();
+  const int cell = charset::kCellSize * grid.pixel;
+  const QPixmap &shown = shownAt(QSize(columns_ * cell, rows_ * cell));
   QPainter painter(this);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  painter.drawPixmap(rect(), shown_);
+  // Device pixels from here on, from a whole one: every glyph pixel covers whole ones.
+  painter.scale(1 / grid.ratio, 1 / grid.ratio);
+  painter.translate(pictureOrigin() * grid.ratio);
+  if (grid.gap == 0)
+    return painter.drawPixmap(0, 0, shown);
+  const charset::CellBounds last = charset::cellDevicePixels({columns_ - 1, rows_ - 1}, grid);
+  painter.fillRect(0, 0, last.left + cell, last.top + cell, palette().color(QPalette::Mid));
+  for (int row = 0; row < rows_; ++row)
+    for (int column = 0; column < columns_; ++column) {
+      const charset::CellBounds at = charset::cellDevicePixels({column, row}, grid);
+      painter.drawPixmap(at.left, at.top, shown, column * cell, row * cell, cell, cell);
+    }
 }
 
 void ImageControl::mousePressEvent(QMouseEvent *event) { pressed_ = event->button() == Qt::LeftButton; }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "charset/PictureScale.h"
+
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
@@ -8,8 +10,9 @@
 
 namespace widgets {
 
-// Shows a picture stretched to the control's size, pixel for pixel (never smoothed), and keeps
-// its own copy, so later changes to the file it came from do not show.
+// Shows a picture of `columns` x `rows` glyphs at a whole zoom scale from its top left: every
+// pixel of an 8 x 8 glyph a whole block of device pixels at any screen scaling, never smoothed.
+// It keeps its own copy, so later changes to the file it came from do not show.
 class ImageControl : public QWidget {
   Q_OBJECT
 
@@ -26,6 +29,18 @@ public:
   const QImage &picture() const { return picture_; }
   bool hasPicture() const { return !picture_.isNull(); }
 
+  void setGlyphs(int columns, int rows);
+  void setScale(int scale);
+  int scale() const { return scale_; }
+  // Thin lines between the glyphs.
+  void setCellGrid(bool shown);
+  bool cellGrid() const { return cellGrid_; }
+  // How the glyphs are drawn on the screen the control is on now.
+  charset::PixelGrid pixelGrid() const;
+  // Where the picture's top left lies in the control: on a whole device pixel.
+  QPointF pictureOrigin() const;
+  QSize sizeHint() const override;
+
 signals:
   // A left click released over the control, at its position within the control.
   void clicked(QPoint position);
@@ -36,8 +51,15 @@ protected:
   void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+  // The picture at its drawn size in device pixels, made again when that size changes.
+  const QPixmap &shownAt(QSize deviceSize);
+
   QImage picture_;
   QPixmap shown_;
+  int columns_ = 1;
+  int rows_ = 1;
+  int scale_ = 1;
+  bool cellGrid_ = false;
   bool pressed_ = false;
 };
 

@@ -136,7 +136,7 @@ TEST_F(Editing, TheMenusShowWhatThereIsToUndoAndTheTypingColour) {
   ASSERT_EQ(ui->label("counter")->text(), "15/15");
   const QRect counter = ui->label("counter")->geometry();
   EXPECT_GT(counter.left(), ui->label("message")->geometry().right());
-  EXPECT_LT(counter.right(), strip()->geometry().left());
+  EXPECT_LT(counter.right(), strip()->mapTo(ui->label("counter")->parentWidget(), QPoint(0, 0)).x());
 }
 
 TEST_F(Editing, MenuItemsCarryTheirKeys) {

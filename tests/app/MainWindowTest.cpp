@@ -31,30 +31,49 @@ TEST_F(MainWindow, StartsWithItsTitlesAndABlankStrip) {
   EXPECT_EQ(program->session.GlyphTable.at(8 * 3 + 2, 8 * 4 + 5), fixturePixel(8 * 3 + 2, 8 * 4 + 5));
 }
 
-TEST_F(MainWindow, ControlsSitWhereTheDesignPutsThem) {
+TEST_F(MainWindow, ControlsKeepTheDesignsPlacesAtAWholeScale) {
   start();
-  struct Place {
-    std::string name;
-    QRect geometry;
+  QWidget *client = program->Form1->centralWidget();
+  const auto placed = [&](const std::string &name) {
+    auto *widget = program->Form1->findChild<QWidget *>(QString::fromStdString(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget ? QRect(widget->mapTo(client, QPoint(0, 0)), widget->size()) : QRect();
   };
-  std::vector<Place> places = {
-      {"Varoz", {8, 8, 350, 300}},        {"Save", {376, 8, 121, 33}},   {"Options", {376, 72, 121, 33}},
-      {"Quit", {376, 136, 121, 33}},      {"Help", {376, 200, 121, 33}}, {"Errase", {376, 264, 121, 33}},
-      {"BackSpace", {376, 344, 121, 33}},
-  };
-  for (int k = 1; k <= 15; ++k)
-    places.push_back({"Image" + std::to_string(k), {120 + 16 * (k - 1), 352, 16, 16}});
-  for (const auto &place : places) {
-    auto *widget = program->Form1->findChild<QWidget *>(QString::fromStdString(place.name));
-    ASSERT_NE(widget, nullptr) << place.name;
-    EXPECT_EQ(widget->geometry(), place.geometry) << place.name;
+  // The picture at 3x, the whole scale nearest its designed 350 x 300; the strip's cells at 2x,
+  // as designed.
+  const QRect picture = placed("Varoz");
+  EXPECT_EQ(picture, QRect(8, 8, 384, 360));
+  for (int k = 1; k <= 15; ++k) {
+    const QRect cell = placed("Image" + std::to_string(k));
+    EXPECT_EQ(cell.size(), QSize(16, 16)) << k;
+    EXPECT_EQ(cell.topLeft(), placed("Image1").topLeft() + QPoint(16 * (k - 1), 0)) << k;
   }
+  // The buttons in a column right of the picture, 64 pixels apart as designed, BackSpace level
+  // with the strip.
+  const std::vector<std::string> buttons = {"Save", "Options", "Quit", "Help", "Errase"};
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    const QRect button = placed(buttons[i]);
+    EXPECT_GT(button.left(), picture.right()) << buttons[i];
+    EXPECT_EQ(button.topLeft(), placed("Save").topLeft() + QPoint(0, 64 * int(i))) << buttons[i];
+    EXPECT_GE(button.width(), 121) << buttons[i];
+    EXPECT_GE(button.height(), 33) << buttons[i];
+  }
+  const QRect backSpace = placed("BackSpace");
+  EXPECT_EQ(backSpace.left(), placed("Save").left());
+  EXPECT_GT(backSpace.top(), placed("Errase").bottom());
+  EXPECT_TRUE(backSpace.intersects(QRect(0, placed("Image1").top(), 10000, 16)));
+  // Title, heading and strip, then the status line, down the left edge below the picture.
+  EXPECT_EQ(placed("Pres").left(), 8);
+  EXPECT_GT(placed("Pres").top(), picture.bottom());
+  EXPECT_EQ(placed("message").left(), 8);
+  EXPECT_GT(placed("message").top(), placed("Pres").bottom());
+  EXPECT_GT(placed("Image1").left(), placed("counter").right());
+  EXPECT_EQ(placed("error").left(), 8);
+  EXPECT_GT(placed("error").top(), placed("Image1").bottom());
   for (const char *label : {"Pres", "message", "error"})
     EXPECT_TRUE(ui->label(label)->isVisible());
-  EXPECT_EQ(ui->label("Pres")->pos(), QPoint(8, 320));
-  EXPECT_EQ(ui->label("error")->pos(), QPoint(8, 384));
-  EXPECT_EQ(program->Form1->centralWidget()->size(), QSize(507, 397));
-  EXPECT_EQ(program->Form1->minimumSize(), program->Form1->maximumSize());
+  // A window a window manager can resize and maximise.
+  EXPECT_NE(program->Form1->minimumSize(), program->Form1->maximumSize());
 
   // Tab walks the buttons in the design's order.
   ASSERT_NE(settledFocus(program->Form1.get()), nullptr);

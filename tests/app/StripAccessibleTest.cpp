@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <functional>
 
 using namespace testing_support;
 
@@ -75,6 +76,33 @@ TEST_F(StripAccessible, TheSelectionIsTheTextsSelectionBothWays) {
   EXPECT_EQ(strip->selection(), std::make_pair(1, 3));
   QTest::keyClicks(strip, "X");
   EXPECT_EQ(nick(), "aXd");
+}
+
+// Read as a screen reader reads the window: the preview cells are not met as unnamed pictures,
+// only the strip's text that holds the same characters; every control met has a name.
+TEST_F(StripAccessible, TheCellsBehindTheStripAreNotMetOnTheirOwn) {
+  QTest::keyClicks(strip, "ab");
+  QStringList met;
+  QStringList unnamed;
+  std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *node) {
+    for (int i = 0; i < node->childCount(); ++i) {
+      QAccessibleInterface *child = node->child(i);
+      ASSERT_NE(child, nullptr);
+      const QString name = child->object() ? child->object()->objectName() : QString();
+      met << name;
+      const bool control = child->role() == QAccessible::PushButton || child->role() == QAccessible::EditableText ||
+                           child->role() == QAccessible::Graphic || child->role() == QAccessible::Table;
+      if (control && child->text(QAccessible::Name).isEmpty())
+        unnamed << name;
+      walk(child);
+    }
+  };
+  walk(QAccessible::queryAccessibleInterface(program->Form1.get()));
+  EXPECT_TRUE(met.contains("strip"));
+  EXPECT_TRUE(met.contains("Varoz"));
+  for (int k = 1; k <= 15; ++k)
+    EXPECT_FALSE(met.contains(QStringLiteral("Image%1").arg(k))) << k;
+  EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(' ').toStdString();
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include <set>
 #include <vector>
 
-using charset::cellAt;
 using charset::CellCode;
 
 namespace {
@@ -55,51 +54,6 @@ TEST(CellCode, ProducesExactlyThePickableCodes) {
     expected.insert(code);
   EXPECT_EQ(produced, expected);
   EXPECT_EQ(CellCode(2, 0), '"');
-}
-
-TEST(CellAt, BoundariesFollowTheDrawnGrid) {
-  // 350 x 300: columns are 21.875 pixels wide, rows 20 high.
-  struct Case {
-    int x, y;
-    int column, row; // -1: outside the grid
-  };
-  const std::vector<Case> cases = {
-      {0, 0, 0, 0},       {21, 19, 0, 0},     {22, 20, 1, 1},     {43, 39, 1, 1},     {44, 40, 2, 2},
-      {328, 280, 14, 14}, {327, 279, 14, 13}, {349, 299, 15, 14}, {350, 150, -1, -1}, {150, 300, -1, -1},
-      {-1, 10, -1, -1},   {10, -1, -1, -1},   {175, 150, 8, 7},
-  };
-  for (const auto &c : cases) {
-    const auto cell = cellAt(c.x, c.y, 350, 300);
-    if (c.column < 0) {
-      EXPECT_FALSE(cell) << c.x << "," << c.y;
-      continue;
-    }
-    ASSERT_TRUE(cell) << c.x << "," << c.y;
-    EXPECT_EQ(cell->column, c.column) << c.x << "," << c.y;
-    EXPECT_EQ(cell->row, c.row) << c.x << "," << c.y;
-  }
-}
-
-TEST(CellBounds, HoldExactlyThePixelsCellAtGivesTheCell) {
-  for (const auto &[width, height] : std::vector<std::pair<int, int>>{{350, 300}, {128, 120}, {16, 15}, {37, 61}}) {
-    for (int y = 0; y < height; ++y)
-      for (int x = 0; x < width; ++x) {
-        const auto cell = cellAt(x, y, width, height);
-        ASSERT_TRUE(cell);
-        const auto bounds = charset::cellBounds(*cell, width, height);
-        ASSERT_TRUE(x >= bounds.left && x < bounds.left + bounds.width && y >= bounds.top &&
-                    y < bounds.top + bounds.height)
-            << x << "," << y << " in " << width << "x" << height;
-      }
-    // The cells tile the picture: each starts where its neighbour ends.
-    const auto last = charset::cellBounds({15, 14}, width, height);
-    EXPECT_EQ(last.left + last.width, width);
-    EXPECT_EQ(last.top + last.height, height);
-    for (int c = 1; c < 16; ++c) {
-      const auto left = charset::cellBounds({c - 1, 0}, width, height);
-      EXPECT_EQ(charset::cellBounds({c, 0}, width, height).left, left.left + left.width);
-    }
-  }
 }
 
 } // namespace

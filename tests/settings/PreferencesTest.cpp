@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/Preferences.h"
+#include "charset/PictureScale.h"
 #include "settings/EngineChoice.h"
 #include "settings/FontChoice.h"
 #include "settings/OwnSettings.h"
 #include "settings/PlayEngine.h"
 #include "settings/StoredRecent.h"
+#include "settings/ViewChoice.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -167,6 +169,30 @@ TEST(PlayEngine, EachFamilyKeepsItsOwnChoice) {
               "Invalid filename");
     EXPECT_EQ(settings::chosenPlayEngine(Family::NetQuake), "/opt/quake/my engine=1");
   }
+}
+
+TEST(ViewChoice, AnAbsurdStoredScaleReadsAsTheDefault) {
+  StartupDir dir;
+  EXPECT_EQ(settings::chosenScale(), charset::kDefaultScale);
+  settings::storeScale(5);
+  EXPECT_EQ(settings::chosenScale(), 5);
+  for (const char *stored : {"0", "-2", "10000", "13", "text", "4x", " 4", "", "99999999999999999999"}) {
+    settings::Preferences().setValue("scale", stored);
+    EXPECT_EQ(settings::chosenScale(), charset::kDefaultScale) << stored;
+  }
+  settings::Preferences().setValue("scale", "12");
+  EXPECT_EQ(settings::chosenScale(), 12);
+}
+
+TEST(ViewChoice, TheCellGridIsOffUntilStoredOn) {
+  StartupDir dir;
+  EXPECT_FALSE(settings::cellGridShown());
+  settings::storeCellGrid(true);
+  EXPECT_TRUE(settings::cellGridShown());
+  settings::storeCellGrid(false);
+  EXPECT_FALSE(settings::cellGridShown());
+  settings::Preferences().setValue("cell-grid", "yes please");
+  EXPECT_FALSE(settings::cellGridShown());
 }
 
 } // namespace

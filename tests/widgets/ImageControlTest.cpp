@@ -34,14 +34,16 @@ TEST(ImageControl, LoadsABitmapAndRejectsWhatIsNotOne) {
   EXPECT_EQ(control.picture().size(), QSize(8, 8));
 }
 
-TEST(ImageControl, StretchesPixelForPixelWithoutSmoothing) {
+TEST(ImageControl, EnlargesPixelForPixelAtItsScaleWithoutSmoothing) {
   QImage checker(2, 2, QImage::Format_RGB32);
   checker.setPixel(0, 0, qRgb(255, 0, 0));
   checker.setPixel(1, 0, qRgb(0, 0, 255));
   checker.setPixel(0, 1, qRgb(0, 255, 0));
   checker.setPixel(1, 1, qRgb(255, 255, 255));
   widgets::ImageControl control;
-  control.resize(16, 16);
+  control.setScale(2);
+  control.resize(control.sizeHint());
+  ASSERT_EQ(control.size(), QSize(16, 16));
   control.setPicture(checker);
   const QImage shown = control.grab().toImage();
   EXPECT_EQ(shown.pixel(7, 7), qRgb(255, 0, 0));

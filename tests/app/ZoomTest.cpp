@@ -1,0 +1,208 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "charset/CellCode.h"
+#include "charset/PictureScale.h"
+#include "picker/CharsetPicture.h"
+#include "settings/Preferences.h"
+#include "support/GlyphnickRun.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QScreen>
+
+using namespace testing_support;
+
+namespace {
+
+class Zoom : public GlyphnickRun {
+protected:
+  void startActive() {
+    start();
+    picture = qobject_cast<picker::CharsetPicture *>(ui->picture());
+    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(settledFocus(program->Form1.get()), nullptr);
+    // The focus cell's frame off the picture, which is then drawn as it is.
+    ui->button("Save")->setFocus();
+  }
+  void press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier); }
+  QAction *item(const char *name) const { return program->Form1->findChild<QAction *>(name); }
+  // The scale the picture shows at, as measured on its drawing: the width of its first glyph
+  // pixel that has ink, which must be the same in every row and column of the picture.
+  int drawnScale() const { return picture->width() / charset::kPictureWidth; }
+  // The picture as drawn equals the picture enlarged pixel for pixel by a whole number.
+  void expectDrawnAtWholeScale(int scale) const {
+    const QImage drawn = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage source = picture->picture().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(drawn.size(), QSize(charset::kPictureWidth, charset::kPictureHeight) * scale);
+    EXPECT_EQ(drawn, source.scaled(source.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation))
+        << "at " << scale;
+  }
+  // A click on a glyph's pixel (x, y) of the 8 x 8, where a person sees it at `scale`.
+  void clickGlyphPixel(charset::Cell cell, int x, int y, int scale) {
+    ui->clickPicture(QPoint((cell.column * 8 + x) * scale + scale / 2, (cell.row * 8 + y) * scale + scale / 2));
+  }
+
+  picker::CharsetPicture *picture = nullptr;
+};
+
+TEST_F(Zoom, ZoomInOutAndActualSizeStepTheScaleAndTheWindowFollows) {
+  startActive();
+  expectDrawnAtWholeScale(charset::kDefaultScale);
+  const QSize atDefault = program->Form1->size();
+  struct Step {
+    Qt::Key key;
+    int scale;
+  };
+  for (const Step step : {Step{Qt::Key_Minus, 2}, Step{Qt::Key_Minus, 1}, Step{Qt::Key_Minus, 1}, Step{Qt::Key_Plus, 2},
+                          Step{Qt::Key_Equal, 3}, Step{Qt::Key_0, 3}}) {
+    press(step.key);
+    expectDrawnAtWholeScale(step.scale);
+    const int stripScale = ui->previewCell(1)->width() / 8;
+    EXPECT_EQ(ui->previewCell(1)->size(), QSize(8, 8) * stripScale);
+    EXPECT_GE(stripScale, 1);
+    EXPECT_LE(stripScale, step.scale);
+  }
+  EXPECT_EQ(program->Form1->size(), atDefault);
+  EXPECT_FALSE(item("actualSizeItem")->isEnabled());
+  press(Qt::Key_Minus);
+  EXPECT_LT(program->Form1->height(), atDefault.height());
+  EXPECT_LT(program->Form1->width(), atDefault.width());
+  item("actualSizeItem")->trigger();
+  EXPECT_EQ(program->Form1->size(), atDefault);
+  EXPECT_TRUE(boxes.texts().isEmpty());
+}
+
+TEST_F(Zoom, ALargerWindowTakesTheLargestWholeScaleThatFits) {
+  startActive();
+  QWidget &window = *program->Form1;
+  const QSize atDefault = window.size();
+  // 4x needs 128 + 8 more pixels across and 120 + 8 more down (the strip takes 3x).
+  window.resize(atDefault + QSize(128, 127));
+  QApplication::processEvents();
+  expectDrawnAtWholeScale(3);
+  window.resize(atDefault + QSize(128, 128));
+  QApplication::processEvents();
+  expectDrawnAtWholeScale(4);
+  window.resize(atDefault + QSize(1000, 128));
+  QApplication::processEvents();
+  expectDrawnAtWholeScale(4);
+  // Smaller than the controls need at a scale: the next smaller one.
+  window.resize(atDefault - QSize(1, 0));
+  QApplication::processEvents();
+  expectDrawnAtWholeScale(2);
+  window.resize(window.minimumSizeHint().expandedTo(window.minimumSize()));
+  QApplication::processEvents();
+  expectDrawnAtWholeScale(1);
+}
+
+TEST_F(Zoom, ClicksLandOnTheGlyphAPersonSeesAtTwoScales) {
+  startActive();
+  struct Case {
+    charset::Cell cell;
+    int x, y; // the glyph pixel clicked, 0 to 7
+  };
+  const std::vector<Case> cases = {{{1, 2}, 4, 4}, {{0, 0}, 0, 0}, {{15, 11}, 7, 7}, {{9, 12}, 0, 7}, {{2, 6}, 7, 0}};
+  for (const int scale : {3, 2, 4}) {
+    while (drawnScale() < scale)
+      press(Qt::Key_Plus);
+    while (drawnScale() > scale)
+      press(Qt::Key_Minus);
+    ASSERT_EQ(drawnScale(), scale);
+    std::string expected;
+    for (const auto &c : cases) {
+      clickGlyphPixel(c.cell, c.x, c.y, scale);
+      expected += char(*charset::CellCode(c.cell.column, c.cell.row));
+    }
+    EXPECT_EQ(nick(), expected) << "at " << scale;
+    ui->click("Errase");
+  }
+}
+
+TEST_F(Zoom, TheCellGridPartsTheCellsAndIsRemembered) {
+  startActive();
+  QAction *grid = item("cellGridItem");
+  ASSERT_NE(grid, nullptr);
+  EXPECT_FALSE(grid->isChecked());
+  ui->chooseMenu("viewMenu", "cellGridItem");
+  EXPECT_TRUE(grid->isChecked());
+  // 16 cells of 24 pixels with a pixel between each two.
+  EXPECT_EQ(picture->size(), QSize(16 * 24 + 15, 15 * 24 + 14));
+  const QImage drawn = picture->grab().toImage();
+  const QRgb line = picture->palette().color(QPalette::Mid).rgb();
+  EXPECT_EQ(drawn.pixel(24, 5), line);
+  EXPECT_EQ(drawn.pixel(5, 24), line);
+  // The second cell's glyph starts past the line, pixel for pixel.
+  const QImage source = picture->picture().convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x)
+      ASSERT_EQ(drawn.pixelColor(25 + 3 * x, 25 + 3 * y).rgb(), source.pixel(8 + x, 8 + y)) << x << "," << y;
+  // A click on a line picks the cell before it, as the hit-test says.
+  ui->clickPicture(QPoint(2 * 25 - 1, 3 * 25 - 1));
+  EXPECT_EQ(nick(), std::string(1, char(*charset::CellCode(1, 2))));
+  EXPECT_EQ(settings::Preferences().value("cell-grid", ""), "on");
+
+  // The next start shows it again, at the scale last chosen.
+  press(Qt::Key_Minus);
+  program.reset();
+  start();
+  picture = qobject_cast<picker::CharsetPicture *>(ui->picture());
+  EXPECT_TRUE(item("cellGridItem")->isChecked());
+  EXPECT_EQ(picture->size(), QSize(16 * 16 + 15, 15 * 16 + 14));
+}
+
+TEST_F(Zoom, AnAbsurdStoredScaleStartsAtTheDefaultWithoutABox) {
+  for (const char *stored : {"0", "-3", "10000", "text"}) {
+    SCOPED_TRACE(stored);
+    program.reset();
+    settings::Preferences().setValue("scale", stored);
+    start();
+    picture = qobject_cast<picker::CharsetPicture *>(ui->picture());
+    EXPECT_EQ(picture->size(), QSize(384, 360));
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(' ').toStdString();
+  }
+}
+
+TEST_F(Zoom, TheWindowNeverOutgrowsTheScreen) {
+  settings::Preferences().setValue("scale", "12");
+  startActive();
+  const QRect screen = program->Form1->screen()->availableGeometry();
+  EXPECT_LE(program->Form1->frameGeometry().height(), screen.height());
+  EXPECT_LE(program->Form1->frameGeometry().width(), screen.width());
+  EXPECT_LT(drawnScale(), 12);
+  const int largest = drawnScale();
+  press(Qt::Key_Plus);
+  EXPECT_EQ(drawnScale(), largest);
+}
+
+TEST_F(Zoom, ThePanelAfterASaveKeepsTheWindowOnTheScreen) {
+  makeGameFolder();
+  settings::Preferences().setValue("scale", "12");
+  startActive();
+  const int before = drawnScale();
+  ui->clickCell(1, 2);
+  ui->saveAs("wide.cfg");
+  auto *panel = program->Form1->findChild<QWidget *>("savedPanel");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->isVisible());
+  const QRect screen = program->Form1->screen()->availableGeometry();
+  EXPECT_LE(program->Form1->frameGeometry().height(), screen.height());
+  EXPECT_LE(drawnScale(), before);
+  expectDrawnAtWholeScale(drawnScale());
+  // The whole panel shows, below the status line.
+  EXPECT_LE(panel->mapTo(program->Form1.get(), QPoint(0, panel->height())).y(), program->Form1->height());
+}
+
+TEST_F(Zoom, TheNewItemsAreNamed) {
+  startActive();
+  for (const char *name : {"zoomInItem", "zoomOutItem", "actualSizeItem", "cellGridItem"}) {
+    ASSERT_NE(item(name), nullptr) << name;
+    EXPECT_FALSE(item(name)->text().remove('&').isEmpty()) << name;
+    EXPECT_TRUE(program->Form1->findChild<QMenu *>("viewMenu")->actions().contains(item(name))) << name;
+  }
+  EXPECT_EQ(item("zoomInItem")->shortcut(), QKeySequence(QKeySequence::ZoomIn));
+  EXPECT_EQ(item("zoomOutItem")->shortcut(), QKeySequence("Ctrl+-"));
+  EXPECT_EQ(item("actualSizeItem")->shortcut(), QKeySequence("Ctrl+0"));
+}
+
+} // namespace
