@@ -2,6 +2,7 @@
 #include "settings/ViewChoice.h"
 
 #include "charset/PictureScale.h"
+#include "settings/PreferenceKeys.h"
 
 #include <algorithm>
 

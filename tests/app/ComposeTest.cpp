@@ -182,6 +182,10 @@ TEST_F(Compose, KeysKeptForCommandsDoTheirCommandAndTheStripWinsCtrl0) {
     program->Form1->addAction(&standIn);
     zoom = &standIn;
   }
+  // Actual Size is enabled away from the default scale only.
+  picture()->setFocus(Qt::TabFocusReason);
+  ctrl(Qt::Key_Minus);
+  strip()->setFocus(Qt::OtherFocusReason);
   QSignalSpy zoomed(zoom, &QAction::triggered);
   ASSERT_EQ(QApplication::focusWidget(), strip());
   ctrl(Qt::Key_0);

@@ -25,7 +25,12 @@ protected:
     // The focus cell's frame off the picture, which is then drawn as it is.
     ui->button("Save")->setFocus();
   }
-  void press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier); }
+  // From a button, where the View menu's keys are its shortcuts: in the strip, and wherever a
+  // disabled item leaves the key to typing, Ctrl+-, Ctrl+= and Ctrl+0 type ezQuake's glyphs.
+  void press(Qt::Key key) {
+    ui->button("Save")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
+  }
   QAction *item(const char *name) const { return program->Form1->findChild<QAction *>(name); }
   // The scale the picture shows at, as measured on its drawing: the width of its first glyph
   // pixel that has ink, which must be the same in every row and column of the picture.
