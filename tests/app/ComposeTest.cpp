@@ -53,19 +53,8 @@ protected:
   }
   // Opens Name, then its submenu, and clicks the item named `item` there.
   void chooseInSubmenu(const char *submenu, const char *item) {
-    QMenu *name = program->Form1->findChild<QMenu *>(QStringLiteral("Name1"));
-    ASSERT_NE(name, nullptr);
-    QTest::mouseClick(program->Form1->menuBar(), Qt::LeftButton, {},
-                      program->Form1->menuBar()->actionGeometry(name->menuAction()).center());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(name));
-    QMenu *sub = name->findChild<QMenu *>(QString::fromLatin1(submenu));
-    ASSERT_NE(sub, nullptr);
-    name->setActiveAction(sub->menuAction());
-    QTest::keyClick(name, Qt::Key_Right);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(sub));
-    QAction *target = sub->findChild<QAction *>(QString::fromLatin1(item));
-    ASSERT_NE(target, nullptr) << item;
-    QTest::mouseClick(sub, Qt::LeftButton, {}, sub->actionGeometry(target).center());
+    ui->chooseInSubmenu("Name1", submenu,
+                        [item](const QAction &action) { return action.objectName() == QLatin1String(item); });
   }
   static QString clipboard() { return QGuiApplication::clipboard()->text(); }
 };

@@ -35,22 +35,7 @@ protected:
   }
   // Opens Name, then its submenu, and clicks the item shown as `text` there.
   void chooseInSubmenu(const char *submenu, const QString &text) {
-    QMenu *name = program->Form1->findChild<QMenu *>(QStringLiteral("Name1"));
-    ASSERT_NE(name, nullptr);
-    QTest::mouseClick(program->Form1->menuBar(), Qt::LeftButton, {},
-                      program->Form1->menuBar()->actionGeometry(name->menuAction()).center());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(name));
-    QMenu *sub = name->findChild<QMenu *>(QString::fromLatin1(submenu));
-    ASSERT_NE(sub, nullptr);
-    name->setActiveAction(sub->menuAction());
-    QTest::keyClick(name, Qt::Key_Right);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(sub));
-    QAction *target = nullptr;
-    for (QAction *action : sub->actions())
-      if (action->text() == text)
-        target = action;
-    ASSERT_NE(target, nullptr) << text.toStdString();
-    QTest::mouseClick(sub, Qt::LeftButton, {}, sub->actionGeometry(target).center());
+    ui->chooseInSubmenu("Name1", submenu, [&text](const QAction &action) { return action.text() == text; });
   }
   QStringList recentShown() const {
     QStringList shown;

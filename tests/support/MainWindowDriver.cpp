@@ -57,6 +57,26 @@ void MainWindowDriver::chooseMenu(const char *menu, const char *item) {
   QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(target).center());
 }
 
+void MainWindowDriver::chooseInSubmenu(const char *menu, const char *submenu,
+                                       const std::function<bool(const QAction &)> &isTarget) {
+  QMenu *top = window_.findChild<QMenu *>(QString::fromLatin1(menu));
+  ASSERT_NE(top, nullptr) << "no menu " << menu;
+  QTest::mouseClick(window_.menuBar(), Qt::LeftButton, {},
+                    window_.menuBar()->actionGeometry(top->menuAction()).center());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
+  QMenu *sub = top->findChild<QMenu *>(QString::fromLatin1(submenu));
+  ASSERT_NE(sub, nullptr) << "no submenu " << submenu;
+  top->setActiveAction(sub->menuAction());
+  QTest::keyClick(top, Qt::Key_Right);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(sub));
+  for (QAction *action : sub->actions())
+    if (isTarget(*action)) {
+      QTest::mouseClick(sub, Qt::LeftButton, {}, sub->actionGeometry(action).center());
+      return;
+    }
+  FAIL() << "no such item in " << submenu;
+}
+
 void MainWindowDriver::clickPicture(QPoint position) { QTest::mouseClick(picture(), Qt::LeftButton, {}, position); }
 
 void MainWindowDriver::clickCell(int column, int row) {

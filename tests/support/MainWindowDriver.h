@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <functional>
 #include <optional>
 
 namespace testing_support {
@@ -28,6 +29,9 @@ public:
   void click(const char *buttonName);
   // Opens the menu bar entry and clicks the item, or clicks the entry when it has no items.
   void chooseMenu(const char *menu, const char *item = nullptr);
+  // Opens the menu bar entry, then its submenu `submenu`, and clicks the first item there that
+  // `isTarget` picks.
+  void chooseInSubmenu(const char *menu, const char *submenu, const std::function<bool(const QAction &)> &isTarget);
   void clickPicture(QPoint position);
   void clickCell(int column, int row);
   // Puts kStatusMark in the status line by the Help button, then closes the guide it opens, so
