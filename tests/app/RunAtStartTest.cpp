@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/GlyphnickRun.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -31,6 +32,8 @@ protected:
     return asked;
   }
   std::string autoexec() const { return readFile(gameDir + "/id1/autoexec.cfg"); }
+  // As the window names it: in the system's own spelling.
+  const QString shownAutoexec = QDir::toNativeSeparators(QStringLiteral("id1/autoexec.cfg"));
 };
 
 TEST_F(RunAtStart, ASecondNameScriptTakesTheFirstOnesLineWhenThePlayerSaysSo) {
@@ -43,8 +46,8 @@ TEST_F(RunAtStart, ASecondNameScriptTakesTheFirstOnesLineWhenThePlayerSaysSo) {
   const QString asked = saveAndRunAtStart("second.cfg", QMessageBox::Yes);
   EXPECT_TRUE(asked.contains("first.cfg")) << asked.toStdString();
   EXPECT_EQ(autoexec(), "bind q quit\r\ncolor 4\r\nexec second.cfg\r\nbind w \"say hi\"\r\n");
-  EXPECT_EQ(ui->status(), "Replaced first.cfg with second.cfg in id1/autoexec.cfg");
-  EXPECT_EQ(program->Form1->findChild<QLabel *>("autoexecNote")->text(), "id1/autoexec.cfg runs it at every start");
+  EXPECT_EQ(ui->status(), "Replaced first.cfg with second.cfg in " + shownAutoexec);
+  EXPECT_EQ(program->Form1->findChild<QLabel *>("autoexecNote")->text(), shownAutoexec + " runs it at every start");
 }
 
 TEST_F(RunAtStart, NoKeepsTheFirstLineAndAddsTheSecond) {
@@ -53,7 +56,7 @@ TEST_F(RunAtStart, NoKeepsTheFirstLineAndAddsTheSecond) {
   ui->clickCell(2, 2);
   EXPECT_FALSE(saveAndRunAtStart("second.cfg", QMessageBox::No).isEmpty());
   EXPECT_EQ(autoexec(), "bind q quit\r\ncolor 4\r\nexec first.cfg\r\nexec second.cfg\r\n");
-  EXPECT_EQ(ui->status(), "Added to id1/autoexec.cfg");
+  EXPECT_EQ(ui->status(), "Added to " + shownAutoexec);
 }
 
 } // namespace
