@@ -358,10 +358,21 @@ void TForm1::VarozClick(charset::Cell cell) {
   });
 }
 
+// A key that one of the window's commands carries reaches here from outside the strip only while
+// that command is disabled (Zoom Out at 1x, Actual Size at the default): it then does nothing
+// rather than type. In the strip, ezQuake's keys type their glyphs whatever else carries them.
+bool TForm1::isCommandKey(const QKeyEvent &event) const {
+  const QKeySequence pressed(event.keyCombination());
+  for (const QAction *action : findChildren<QAction *>())
+    if (action->shortcuts().contains(pressed))
+      return true;
+  return false;
+}
+
 void TForm1::keyPressEvent(QKeyEvent *event) {
   const auto code = preview::typedKeyCode(*event, ui_->brownRedItem->isChecked());
   const auto cell = code ? charset::cellOfCode(*code) : std::nullopt;
-  if (!cell)
+  if (!cell || (isCommandKey(*event) && !ui_->strip->hasFocus()))
     return QMainWindow::keyPressEvent(event);
   VarozClick(*cell);
   // Typing is editing the nick: the arrow keys now move its cursor, not the picture's focus cell.

@@ -77,6 +77,7 @@ protected:
   // Printable characters typed anywhere in the window go in as their plain or brown-red glyph,
   // Alt and a character as its brown-red glyph, and ezQuake's Ctrl keys as their glyphs.
   void keyPressEvent(QKeyEvent *event) override;
+  bool isCommandKey(const QKeyEvent &event) const;
 
 private:
   void FormCreate();

@@ -25,8 +25,8 @@ protected:
     // The focus cell's frame off the picture, which is then drawn as it is.
     ui->button("Save")->setFocus();
   }
-  // From a button, where the View menu's keys are its shortcuts: in the strip, and wherever a
-  // disabled item leaves the key to typing, Ctrl+-, Ctrl+= and Ctrl+0 type ezQuake's glyphs.
+  // From a button, where the View menu's keys are its shortcuts: in the strip Ctrl+-, Ctrl+= and
+  // Ctrl+0 type ezQuake's glyphs.
   void press(Qt::Key key) {
     ui->button("Save")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
@@ -70,6 +70,9 @@ TEST_F(Zoom, ZoomInOutAndActualSizeStepTheScaleAndTheWindowFollows) {
   }
   EXPECT_EQ(program->Form1->size(), atDefault);
   EXPECT_FALSE(item("actualSizeItem")->isEnabled());
+  EXPECT_EQ(nick(), "") << "Ctrl+- at 1x, with Zoom Out disabled, typed a glyph";
+  press(Qt::Key_0);
+  EXPECT_EQ(nick(), "") << "Ctrl+0 at the default scale typed a glyph";
   press(Qt::Key_Minus);
   EXPECT_LT(program->Form1->height(), atDefault.height());
   EXPECT_LT(program->Form1->width(), atDefault.width());
