@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/FontMenu.h"
 
+#include "widgets/MenuText.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
@@ -9,10 +11,7 @@ namespace app {
 
 namespace {
 
-QString menuText(const std::string &text) {
-  // An ampersand in a file name is text, not a shortcut.
-  return QString::fromStdString(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
-}
+QString menuText(const std::string &text) { return widgets::literalMenuText(QString::fromStdString(text)); }
 
 } // namespace
 

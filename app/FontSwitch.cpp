@@ -5,6 +5,7 @@
 #include "app/FontMenu.h"
 #include "app/Session.h"
 #include "gamefind/Surroundings.h"
+#include "gamefont/CharsetReduction.h"
 #include "gamefont/FontError.h"
 #include "gamefont/GameFont.h"
 #include "gamefont/GlyphSheet.h"
@@ -139,8 +140,9 @@ void FontSwitch::showChoice(std::size_t choice) {
 FontSwitch::Face FontSwitch::charsetFace(const fontfind::FontChoice &choice, const charset::RgbPalette &palette) const {
   const gamefont::RgbaImage image = fontfind::loadChoice(choice, catalogue_, decodeCharsetImage, palette);
   Face face;
-  face.picture = charsetPicture(image, palette);
-  face.table = reducedGlyphTable(face.picture, palette);
+  const gamefont::RgbaImage overBlack = gamefont::charsetOverBlack(image);
+  face.picture = charsetPicture(overBlack, palette);
+  face.table = gamefont::reducedGlyphTable(overBlack, palette);
   face.palette = palette;
   face.ownGlyphs = true;
   return face;
@@ -148,7 +150,7 @@ FontSwitch::Face FontSwitch::charsetFace(const fontfind::FontChoice &choice, con
 
 void FontSwitch::show(const Face &face, bool game) {
   // The scratch picture first: if it fails, the font in use stays whole.
-  preview::patchScratchPalette(face.palette);
+  scratch::patchScratchPalette(face.palette);
   parts_.session.GlyphTable = face.table;
   if (face.ownGlyphs)
     parts_.strip.setGlyphSource(
@@ -164,7 +166,7 @@ void FontSwitch::show(const Face &face, bool game) {
 void FontSwitch::showShipped() {
   // Already shown, as at start-up: only a scratch picture left by the game font needs mending.
   if (!gameShown_)
-    preview::patchScratchPalette(shippedFace().palette);
+    scratch::patchScratchPalette(shippedFace().palette);
   else
     show(shippedFace(), false);
 }

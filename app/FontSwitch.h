@@ -3,7 +3,7 @@
 
 #include "charset/GlyphTable.h"
 #include "fontfind/FontCatalogue.h"
-#include "preview/ScratchPalette.h"
+#include "scratch/ScratchPalette.h"
 
 #include <QImage>
 #include <QObject>

@@ -14,6 +14,7 @@
 #include "preview/PreviewStrip.h"
 #include "settings/StoredRecent.h"
 #include "widgets/ErrorBox.h"
+#include "widgets/MenuText.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -33,13 +34,12 @@ constexpr int kLockedRetryMs = 1000;
 
 QString text(std::string_view words) { return QString::fromUtf8(words.data(), qsizetype(words.size())); }
 
-// A nick as a menu shows it: each glyph as the character it looks like, with & kept from
-// becoming a mnemonic.
+// A nick as a menu shows it: each glyph as the character it looks like.
 QString menuText(const nick::NickString &nick) {
   std::u32string shown;
   for (int i = 0; i < nick.length(); ++i)
     shown += charset::lookAlikeCharacter(nick[i]);
-  return QString::fromStdU32String(shown).replace(QLatin1Char('&'), QStringLiteral("&&"));
+  return widgets::literalMenuText(QString::fromStdU32String(shown));
 }
 
 // What Copy and Cut take: the selection, or the whole nick when nothing is selected.

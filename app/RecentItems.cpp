@@ -2,7 +2,7 @@
 #include "app/RecentItems.h"
 
 #include "preview/PreviewStrip.h"
-#include "preview/ScratchGlyph.h"
+#include "scratch/ScratchGlyph.h"
 
 #include <QPainter>
 #include <QStyleOptionMenuItem>
@@ -18,7 +18,7 @@ constexpr int kPictureHeight = 16;
 constexpr int kMargin = 4;
 
 QImage placeholder(const QImage &fontPicture, QSize size) {
-  const auto bytes = preview::placeholderGlyph();
+  const auto bytes = scratch::placeholderGlyph();
   const QList<QRgb> colours = fontPicture.colorTable();
   QImage glyph(8, 8, QImage::Format_RGB32);
   for (int y = 0; y < 8; ++y)

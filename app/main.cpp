@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/CommandLine.h"
 #include "app/Program.h"
 #include "app/revud.h"
+#include "commandline/CommandLine.h"
 #include "platform/CurrentDirectory.h"
 #include "platform/ParentConsole.h"
 #include "platform/StartupDirectory.h"
@@ -42,7 +42,7 @@ app::StartupReport enterStartupDirectory() {
 
 int main(int argc, char *argv[]) {
   // --help and --version answer before QApplication, which would need a display.
-  const app::CommandLineAnswer answer = app::readCommandLine({argv + std::min(argc, 1), argv + argc});
+  const commandline::CommandLineAnswer answer = commandline::readCommandLine({argv + std::min(argc, 1), argv + argc});
   if (!answer.startWindow) {
     platform::useParentConsole();
     (answer.onStandardError ? std::cerr : std::cout) << answer.text << std::flush;

@@ -20,8 +20,8 @@
 #include "picker/CharsetPicture.h"
 #include "platform/Paths.h"
 #include "platform/Programs.h"
-#include "preview/ScratchGlyph.h"
 #include "preview/TypedKey.h"
+#include "scratch/ScratchGlyph.h"
 #include "script/Autoexec.h"
 #include "script/NameScript.h"
 #include "settings/EngineChoice.h"
@@ -144,7 +144,7 @@ void TForm1::FormCreate() {
   }
   // The picture still draws from the program's own copy: a pick must not look like a blank glyph.
   if (!glyphsRead) {
-    preview::fillWithPlaceholders(session_.GlyphTable);
+    scratch::fillWithPlaceholders(session_.GlyphTable);
     setStatus(QString::fromLatin1(charset::kCharsetFile) +
               QStringLiteral(" is missing or damaged: picked glyphs show as a checkerboard"));
   }
@@ -191,11 +191,7 @@ void TForm1::SaveClick() {
   if (const auto refusal = script::saveRefusal(session_.Nick, family)) {
     setStatus(QString::fromStdString(*refusal));
     // In a box too, so that the file name is not typed into the nick. It names the family.
-    const std::string_view shortName = engine::rulesFor(family).shortName;
-    QString boxText = QString::fromStdString(*refusal);
-    if (refusal->find(shortName) == std::string::npos)
-      boxText += QStringLiteral(" for ") + QString::fromUtf8(shortName.data(), int(shortName.size()));
-    widgets::showErrorBox(boxText);
+    widgets::showErrorBox(QString::fromStdString(*script::saveRefusal(session_.Nick, family, true)));
     return;
   }
   // Without a game folder the save could only fail: the folder is asked for first.

@@ -13,6 +13,8 @@ set(GLYPHNICK_ROOM_TABLE
   "platform  core"
   "charset   core    platform"
   "nick      core"
+  "commandline core"
+  "scratch   core    charset"
   "gamefind  core    platform"
   "gamefont  core    charset gamefind"
   "engine    core    platform"
@@ -21,14 +23,15 @@ set(GLYPHNICK_ROOM_TABLE
   "settings  core    engine gamefind nicktext"
   "script    core    settings nick engine gamefind"
   "launch    core    script engine gamefind"
+  "gamescene core    scratch settings nick charset"
   "widgets   widget  platform charset"
   "clipboard widget"
   "picker    widget  charset engine widgets"
-  "preview   widget  nick charset widgets"
+  "preview   widget  scratch nick charset widgets"
   "options   widget  launch settings gamefind widgets"
   "exporting widget  script options nick widgets"
-  "gameview  widget  preview settings nick charset widgets"
-  "app       widget  exporting options preview gamefont gamefind picker charset nick widgets nicktext gameview clipboard launch fontfind"
+  "gameview  widget  gamescene preview settings nick charset widgets"
+  "app       widget  commandline scratch exporting options preview gamefont gamefind picker charset nick widgets nicktext gameview clipboard launch fontfind"
 )
 
 # One row of the table as a list: room, kind, then the rooms it builds on.

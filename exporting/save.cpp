@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exporting/save.h"
 
-#include "engine/NameRules.h"
-#include "script/Autoexec.h"
-#include "script/NameScript.h"
-#include "script/ScriptWriter.h"
+#include "script/SaveNick.h"
 #include "settings/EngineChoice.h"
 #include "settings/GameFolder.h"
 #include "settings/PlayerLook.h"
@@ -79,11 +76,10 @@ void TForm3::showEvent(QShowEvent *event) {
 void TForm3::OkClick() {
   widgets::guarded([&] {
     const QString name = ui_->Edit1->text();
-    const std::string fileName = name.toStdString();
-    if (const auto refusal = script::fileNameRefusal(fileName)) {
-      emit statusChanged(QString::fromStdString(*refusal));
-      return;
-    }
+    script::SaveRequest request{[this] { return gameFolder_.gameDirectory(); }, nick_, name.toStdString(),
+                                settings::chosenFamily(), std::nullopt};
+    if (ui_->AddLook->isChecked())
+      request.look = settings::playerLook();
     const auto confirm = [&](const script::ReplaceQuestion &question) {
       const QString file = QString::fromStdString(question.file);
       const QString text = question.throughLink
@@ -91,30 +87,17 @@ void TForm3::OkClick() {
                                : QStringLiteral("%1 already exists and is not a name script.\nReplace it?").arg(file);
       return widgets::askYesNo(this, text);
     };
-    const engine::Family family = settings::chosenFamily();
-    std::string look;
-    if (ui_->AddLook->isChecked()) {
-      const settings::PlayerLook chosen = settings::playerLook();
-      if (const auto refusal = script::teamRefusal(chosen.team, family)) {
-        emit statusChanged(QString::fromStdString(*refusal));
-        return;
-      }
-      look = script::lookLines(chosen, family);
-    }
-    const auto path = script::writeNameScript(gameFolder_.gameDirectory(), nick_, fileName, confirm, family, look);
-    if (!path)
+    const script::SaveOutcome saved = script::saveNick(request, confirm);
+    if (saved.refusal)
+      emit statusChanged(QString::fromStdString(*saved.refusal));
+    if (!saved.path)
       return;
-    QString status = QStringLiteral("Nick saved at ") + name;
-    if (const auto warning = engine::serverWarning(family, nick_.bytes()))
-      status += QStringLiteral(". ") + QString::fromStdString(*warning);
     // The label has room for the name only; the panel below the window and the tooltip give
     // the next step.
-    const QString execLine = QString::fromStdString(script::execCommand(fileName, family));
-    const QString written = QString::fromStdString(*path);
-    emit statusChanged(status, written + QStringLiteral("\nIn the game's console type: ") + execLine);
+    emit statusChanged(QString::fromStdString(saved.status), QString::fromStdString(saved.detail));
     emit nickSaved();
     accept();
-    emit scriptSaved(written, name);
+    emit scriptSaved(QString::fromStdString(*saved.path), name);
     // The folder found at start-up has served a save: from now on it is the stored one.
     gameFolder_.storeFoundGame();
   });

@@ -19,10 +19,7 @@ constexpr std::size_t kLargestLink = 256;
 
 std::string extensionOf(const std::string &name) {
   const std::size_t dot = name.rfind('.');
-  std::string extension = dot == std::string::npos ? std::string() : name.substr(dot + 1);
-  for (char &c : extension)
-    c = char(std::tolower(static_cast<unsigned char>(c)));
-  return extension;
+  return dot == std::string::npos ? std::string() : platform::lowerAscii(name.substr(dot + 1));
 }
 
 // A name from a config or a link stays below the game's folders: no way up, no drive, no root.
@@ -33,7 +30,7 @@ bool staysInside(const std::string &name) {
 
 // The first of `base`.<extension> the search holds, extension by extension, as the engines try
 // them.
-std::optional<Found> firstOf(SearchPath &search, const std::string &base,
+std::optional<Found> firstOf(gamefont::SearchPath &search, const std::string &base,
                              std::initializer_list<const char *> extensions) {
   for (const char *extension : extensions)
     if (auto found = search.find(base + "." + extension))
@@ -56,10 +53,10 @@ std::optional<FontChoice> ezQuakeCharset(const std::string &gameFolder, const st
     return std::nullopt;
   if (!staysInside(name))
     throw gamefont::FontError("gl_consolefont", "\"" + name + "\" names no charset below the game folder");
-  SearchPath search(placesFor(Engine::EzQuake, gameFolder, home));
+  gamefont::SearchPath search(gamefont::Engine::EzQuake, gameFolder, home);
   std::string base = "textures/charsets/" + name;
   if (const auto link = search.find(base + ".link")) {
-    std::string target = readFound(*link, kLargestLink);
+    std::string target = gamefont::readFound(*link, kLargestLink);
     target = target.substr(0, target.find_first_of("\r\n"));
     while (!target.empty() && std::isspace(static_cast<unsigned char>(target.back())))
       target.pop_back();
@@ -77,7 +74,7 @@ std::optional<FontChoice> ezQuakeCharset(const std::string &gameFolder, const st
 
 // FTE with gl_font empty: gfx/conchars.*, then pics/conchars.pcx (gl_font.c).
 std::optional<Found> fteConchars(const std::string &gameFolder, const std::string &home) {
-  SearchPath search(placesFor(Engine::Fte, gameFolder, home));
+  gamefont::SearchPath search(gamefont::Engine::Fte, gameFolder, home);
   if (auto found = firstOf(search, "gfx/conchars", {"tga", "png", "jpg", "pcx"}))
     return found;
   return search.find("pics/conchars.pcx");
@@ -85,7 +82,7 @@ std::optional<Found> fteConchars(const std::string &gameFolder, const std::strin
 
 // DarkPlaces: gfx/conchars as .tga, .png, .jpg, .pcx, .lmp (gl_draw.c, image.c).
 std::optional<Found> darkPlacesConchars(const std::string &gameFolder, const std::string &home) {
-  SearchPath search(placesFor(Engine::DarkPlaces, gameFolder, home));
+  gamefont::SearchPath search(gamefont::Engine::DarkPlaces, gameFolder, home);
   return firstOf(search, "gfx/conchars", {"tga", "png", "jpg", "pcx", "lmp"});
 }
 
@@ -167,7 +164,7 @@ gamefont::RgbaImage loadChoice(const FontChoice &choice, const FontCatalogue &ca
   } else {
     const Found &found = *choice.file;
     const std::string name = found.shown();
-    const std::string bytes = readFound(found, gamefont::kLargestCharsetFile);
+    const std::string bytes = gamefont::readFound(found, gamefont::kLargestCharsetFile);
     const std::string extension = extensionOf(found.name);
     if (extension == "tga")
       image = gamefont::readTga(bytes, name);

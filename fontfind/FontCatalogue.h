@@ -3,9 +3,9 @@
 
 #include "charset/RgbPalette.h"
 #include "engine/Family.h"
-#include "fontfind/SearchPath.h"
 #include "gamefont/GameFont.h"
 #include "gamefont/RgbaImage.h"
+#include "gamefont/SearchPath.h"
 
 #include <functional>
 #include <optional>
@@ -13,6 +13,8 @@
 #include <vector>
 
 namespace fontfind {
+
+using gamefont::Found;
 
 // A console font found for the View menu: a charset picture or the wad's CONCHARS.
 struct FontChoice {

@@ -3,6 +3,7 @@
 
 #include "gamefont/FontError.h"
 #include "gamefont/Region.h"
+#include "platform/LittleEndian.h"
 
 #include <algorithm>
 
@@ -13,10 +14,6 @@ namespace {
 constexpr std::size_t kPcxHeader = 128;
 constexpr std::size_t kPcxPalette = 769; // 12, then 256 x red, green, blue
 constexpr std::size_t kRawConchars = 128 * 128;
-
-unsigned uint16At(const std::string &bytes, std::size_t at) {
-  return unsigned(std::uint8_t(bytes[at])) | unsigned(std::uint8_t(bytes[at + 1])) << 8;
-}
 
 } // namespace
 
@@ -44,10 +41,10 @@ RgbaImage readPcx(const std::string &bytes, const std::string &name) {
     throw FontError(name, "not a run-length PCX file");
   if (byte(3) != 8 || byte(65) != 1)
     throw FontError(name, "is not an 8-bit PCX with a palette");
-  const long width = long(uint16At(bytes, 8)) - long(uint16At(bytes, 4)) + 1;
-  const long height = long(uint16At(bytes, 10)) - long(uint16At(bytes, 6)) + 1;
+  const long width = long(platform::uint16At(bytes, 8)) - long(platform::uint16At(bytes, 4)) + 1;
+  const long height = long(platform::uint16At(bytes, 10)) - long(platform::uint16At(bytes, 6)) + 1;
   checkCharsetSides(name, width, height);
-  const std::size_t stride = uint16At(bytes, 66);
+  const std::size_t stride = platform::uint16At(bytes, 66);
   if (stride < std::size_t(width))
     throw FontError(name, "has rows of " + std::to_string(stride) + " bytes, shorter than its width");
   const std::size_t paletteAt = bytes.size() - kPcxPalette;

@@ -24,13 +24,6 @@ constexpr std::size_t kMostEntries = 4096;
 // The engines put their builds beside id1; the Steam copy of the re-release has it in rerelease/.
 constexpr const char *kSteamSubfolders[] = {"", "rerelease"};
 
-std::string lowered(std::string_view text) {
-  std::string lower(text);
-  for (char &c : lower)
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
-}
-
 void add(std::vector<FoundEngine> &found, FoundEngine engine) {
   const bool known = std::any_of(found.begin(), found.end(),
                                  [&](const FoundEngine &other) { return other.program == engine.program; });
@@ -42,9 +35,9 @@ void add(std::vector<FoundEngine> &found, FoundEngine engine) {
 void searchFolder(const std::string &folder, Place place, engine::Family family, std::vector<FoundEngine> &found) {
   const std::vector<std::string> entries = platform::entryNames(folder, kMostEntries);
   for (std::string_view name : programNames(family)) {
-    const std::string wanted = lowered(name) + lowered(platform::programSuffix());
+    const std::string wanted = platform::lowerAscii(name) + platform::lowerAscii(platform::programSuffix());
     for (const std::string &entry : entries)
-      if (lowered(entry) == wanted && platform::isProgramFile(platform::joinPath(folder, entry)))
+      if (platform::lowerAscii(entry) == wanted && platform::isProgramFile(platform::joinPath(folder, entry)))
         add(found, {std::string(name), place, platform::joinPath(folder, entry)});
   }
 }
@@ -65,7 +58,7 @@ void searchFlatpaks(const SearchPlaces &places, engine::Family family, std::vect
   for (const std::string &installation : places.flatpakInstallations) {
     const std::string apps = platform::joinPath(installation, "app");
     for (const std::string &id : platform::entryNames(apps, kMostEntries)) {
-      const std::string last = lowered(id.substr(id.rfind('.') + 1));
+      const std::string last = platform::lowerAscii(id.substr(id.rfind('.') + 1));
       const auto &names = programNames(family);
       const bool ours = std::any_of(names.begin(), names.end(), [&](std::string_view name) { return name == last; });
       // An app removed leaves its folder without the deployment that `current` points to.

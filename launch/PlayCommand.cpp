@@ -16,6 +16,10 @@ std::string choiceText(const FoundEngine &engine) {
   return engine.place == Place::Flatpak ? std::string(kFlatpakPrefix) + engine.program : engine.program;
 }
 
+std::string choiceToKeep(const std::string &chosen, const std::vector<FoundEngine> &found) {
+  return !found.empty() && chosen == choiceText(found.front()) ? std::string() : chosen;
+}
+
 std::optional<FoundEngine> chosenEngine(const std::string &choice, const std::vector<FoundEngine> &found) {
   if (choice.empty())
     return std::nullopt;

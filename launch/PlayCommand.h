@@ -25,6 +25,10 @@ std::optional<FoundEngine> chosenEngine(const std::string &choice, const std::ve
 // The engine Play starts: the player's choice, else the first one found; none when neither is.
 std::optional<FoundEngine> engineToPlay(const std::string &choice, const std::vector<FoundEngine> &found);
 
+// The choice to keep for `chosen` (a choiceText): none ("") for the first engine found, which
+// Play takes without a choice, so that it stays the one taken when others appear later.
+std::string choiceToKeep(const std::string &chosen, const std::vector<FoundEngine> &found);
+
 // The script's name as the engine's command line carries it after +exec: the family's console
 // word (script::execArgument), since Quake joins its arguments into one console line. None when
 // the engine would cut it up: it starts a new command at every + and ends one at a blank

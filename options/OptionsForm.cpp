@@ -102,7 +102,7 @@ void TForm2::showPlayEngines() {
   const int at = chosen ? box.findData(QString::fromStdString(launch::choiceText(*chosen))) : 0;
   box.setCurrentIndex(std::max(at, 0));
   playIndex_ = box.currentIndex();
-  firstFound_ = found.empty() ? QString() : QString::fromStdString(launch::choiceText(found.front()));
+  playEngines_ = found;
   for (int index = 0; index < box.count(); ++index)
     box.setItemData(index, box.itemData(index), Qt::ToolTipRole);
 }
@@ -134,10 +134,7 @@ void TForm2::choosePlayProgram(int index) {
 
 std::string TForm2::playChoice() const {
   const QString data = ui_->PlayBox->currentData().toString();
-  // The first engine found is what Play takes without a choice: it stays so when others appear.
-  if (data == kOtherProgram || data == firstFound_)
-    return std::string();
-  return data.toStdString();
+  return data == kOtherProgram ? std::string() : launch::choiceToKeep(data.toStdString(), playEngines_);
 }
 
 void TForm2::setFoundFolders(std::vector<std::string> folders) { found_ = std::move(folders); }

@@ -49,4 +49,7 @@ bool isPlainFileName(const std::string &name);
 // command names.
 bool equalsIgnoringCase(std::string_view a, std::string_view b);
 
+// `text` with its ASCII capitals made small; other bytes (UTF-8 too) stay as they are.
+std::string lowerAscii(std::string_view text);
+
 } // namespace platform

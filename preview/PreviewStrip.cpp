@@ -28,7 +28,7 @@ PreviewStrip::PreviewStrip(Cells cells, nick::NickString &nick, const charset::G
 
 void PreviewStrip::LoadPreviewCell(int i) {
   if (i >= 0 && i < nick::NickString::kCapacity)
-    cells_[static_cast<std::size_t>(i)]->loadFromFile(kScratchFile, kScratchSize);
+    cells_[static_cast<std::size_t>(i)]->loadFromFile(scratch::kScratchFile, kScratchSize);
 }
 
 void PreviewStrip::ClearPreview() { show(nick::NickEditor::reset(), true); }
@@ -42,7 +42,7 @@ void PreviewStrip::backSpace() {
   if (const auto change = editor_.backSpace())
     return show(*change);
   if (nick_.empty()) {
-    BlankScratchGlyph();
+    scratch::BlankScratchGlyph();
     LoadPreviewCell(0);
   }
 }
@@ -55,7 +55,7 @@ void PreviewStrip::deleteForward() {
 PreviewStrip::Pick PreviewStrip::insertGlyph(charset::Cell cell) {
   const auto code = charset::CellCode(cell.column, cell.row);
   const auto change = code ? editor_.insertion(*code) : std::nullopt;
-  const ScratchPicture picture = WriteScratchGlyph(table_, cell.column, cell.row);
+  const scratch::ScratchPicture picture = scratch::WriteScratchGlyph(table_, cell.column, cell.row);
   if (!change)
     return code ? Pick::NickFull : Pick::NoCode;
   show(*change, false, Written{*code, picture});
@@ -107,7 +107,7 @@ void PreviewStrip::showCells(const nick::NickString &nick, bool everyCell, std::
   // show it; all are written before any cell changes.
   std::vector<std::pair<int, QImage>> pictures;
   // The font's own picture of a glyph where it has one, else the scratch picture's.
-  const auto pictureOf = [this](int content, const ScratchPicture &scratch) {
+  const auto pictureOf = [this](int content, const scratch::ScratchPicture &scratch) {
     if (glyphSource_ && content != kBlank)
       if (QImage own = glyphSource_(std::uint8_t(content)); !own.isNull())
         return own;
@@ -132,12 +132,12 @@ void PreviewStrip::showCells(const nick::NickString &nick, bool everyCell, std::
       cells_[i]->setPicture(pictures[*pictureOfCell[i]].second);
 }
 
-ScratchPicture PreviewStrip::writeScratch(int content) const {
+scratch::ScratchPicture PreviewStrip::writeScratch(int content) const {
   if (content == kBlank)
-    return BlankScratchGlyph();
+    return scratch::BlankScratchGlyph();
   if (const auto cell = charset::cellOfCode(static_cast<std::uint8_t>(content)))
-    return WriteScratchGlyph(table_, cell->column, cell->row);
-  return patchScratchPixels(placeholderGlyph());
+    return scratch::WriteScratchGlyph(table_, cell->column, cell->row);
+  return scratch::patchScratchPixels(scratch::placeholderGlyph());
 }
 
 void PreviewStrip::changed() const {

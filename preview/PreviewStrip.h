@@ -5,7 +5,7 @@
 #include "charset/GlyphTable.h"
 #include "nick/NickEditor.h"
 #include "nick/NickString.h"
-#include "preview/ScratchGlyph.h"
+#include "scratch/ScratchGlyph.h"
 
 #include <QImage>
 #include <array>
@@ -79,13 +79,13 @@ private:
   // A code whose glyph the scratch picture already holds, and the picture as written.
   struct Written {
     std::uint8_t code;
-    const ScratchPicture &picture;
+    const scratch::ScratchPicture &picture;
   };
   // Makes the cells show the change's nick, then makes it current.
   void show(const nick::NickChange &change, bool everyCell = false, std::optional<Written> written = std::nullopt);
   // Makes the cells show `nick`: every cell, or only those that differ from the shown nick.
   void showCells(const nick::NickString &nick, bool everyCell, std::optional<Written> written);
-  ScratchPicture writeScratch(int content) const;
+  scratch::ScratchPicture writeScratch(int content) const;
   void changed() const;
 
   Cells cells_;

@@ -94,14 +94,15 @@ TEST_F(CharsetFont, DarkPlacesShowsARunLengthTgaFromAPk3AndTheGameViewDrawsIt) {
   gameview::GameView *view = program->Form1->sharing().gameView();
   ASSERT_NE(view, nullptr);
   const QImage &scene = view->scene();
-  ASSERT_EQ(scene.size(), QSize(2 * gameview::kSceneWidth, 2 * gameview::kSceneHeight));
+  ASSERT_EQ(scene.size(), QSize(2 * gamescene::kSceneWidth, 2 * gamescene::kSceneHeight));
   // The nick's glyph at its own size where the chat line starts.
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 16; ++x)
       if ((shown(16 + x, 4 * 16 + y, 16) & 0xFFFFFF) != 0) {
-        ASSERT_EQ(scene.pixel(2 * gameview::kLineLeft + x, 2 * gameview::kChatTop + y), shown(16 + x, 4 * 16 + y, 16));
+        ASSERT_EQ(scene.pixel(2 * gamescene::kLineLeft + x, 2 * gamescene::kChatTop + y),
+                  shown(16 + x, 4 * 16 + y, 16));
       }
-  view->sceneArea()->resize(2 * 2 * gameview::kSceneWidth + 4, 2 * 2 * gameview::kSceneHeight + 4);
+  view->sceneArea()->resize(2 * 2 * gamescene::kSceneWidth + 4, 2 * 2 * gamescene::kSceneHeight + 4);
   EXPECT_EQ(view->scale(), 2);
   EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(' ').toStdString();
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "options/OptionsForm.h"
-#include "preview/ScratchGlyph.h"
+#include "scratch/ScratchGlyph.h"
 #include "support/GlyphnickRun.h"
 
 #include <QApplication>
@@ -106,7 +106,7 @@ TEST_F(MainWindow, StartingWithoutTheCharsetShowsOneBoxThenTheWindow) {
   // a blank, and the status line names the file.
   EXPECT_EQ(ui->status(), "tilk.bmp is missing or damaged: picked glyphs show as a checkerboard");
   ui->clickCell(1, 2);
-  const auto checkered = preview::placeholderGlyph();
+  const auto checkered = scratch::placeholderGlyph();
   EXPECT_EQ(ui->cellIndices(1), std::string(checkered.begin(), checkered.end()));
   EXPECT_EQ(nick(), "A");
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "charset/CellCode.h"
 #include "engine/NameRules.h"
-#include "preview/ScratchGlyph.h"
+#include "scratch/ScratchGlyph.h"
 #include "settings/EngineChoice.h"
 #include "support/GlyphnickRun.h"
 
@@ -49,7 +49,7 @@ protected:
         continue;
       }
       const auto cell = charset::cellOfCode(static_cast<std::uint8_t>(bytes[k - 1]));
-      const auto placeholder = preview::placeholderGlyph();
+      const auto placeholder = scratch::placeholderGlyph();
       EXPECT_EQ(ui->cellIndices(k),
                 cell ? fixtureGlyph(cell->column, cell->row) : std::string(placeholder.begin(), placeholder.end()))
           << k;

@@ -82,6 +82,10 @@ TEST(PlayCommand, TheChoiceWinsOverTheFirstFound) {
   EXPECT_FALSE(launch::engineToPlay("", {}));
   for (const FoundEngine &engine : found)
     EXPECT_EQ(launch::chosenEngine(launch::choiceText(engine), found), engine);
+  // The first found is kept as no choice, so Play follows the list when it changes.
+  EXPECT_EQ(launch::choiceToKeep("/usr/games/quakespasm", found), "");
+  EXPECT_EQ(launch::choiceToKeep("flatpak:io.github.Novum.vkQuake", found), "flatpak:io.github.Novum.vkQuake");
+  EXPECT_EQ(launch::choiceToKeep("/opt/quake/my-engine", {}), "/opt/quake/my-engine");
 }
 
 class Play : public ::testing::Test {

@@ -3,7 +3,7 @@
 
 #include "app/Program.h"
 #include "app/revud.h"
-#include "preview/ScratchGlyph.h"
+#include "scratch/ScratchGlyph.h"
 #include "support/Fixtures.h"
 #include "widgets/ImageControl.h"
 

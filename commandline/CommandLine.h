@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace app {
+namespace commandline {
 
 // What the command line asks for, decided before any window or display is needed.
 struct CommandLineAnswer {
@@ -18,4 +18,4 @@ struct CommandLineAnswer {
 // options (-platform, -style, -session...) are left for QApplication; anything else is refused.
 CommandLineAnswer readCommandLine(const std::vector<std::string> &arguments);
 
-} // namespace app
+} // namespace commandline

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/CommandLine.h"
+#include "commandline/CommandLine.h"
 
 #include <algorithm>
 #include <array>
 #include <string_view>
 
-namespace app {
+namespace commandline {
 
 namespace {
 
@@ -73,4 +73,4 @@ CommandLineAnswer readCommandLine(const std::vector<std::string> &arguments) {
   return {};
 }
 
-} // namespace app
+} // namespace commandline

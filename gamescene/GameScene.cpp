@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gameview/GameScene.h"
+#include "gamescene/GameScene.h"
 
 #include "charset/CellCode.h"
-#include "preview/ScratchGlyph.h"
+#include "scratch/ScratchGlyph.h"
 
 #include <algorithm>
 #include <cstdio>
 
-namespace gameview {
+namespace gamescene {
 
 namespace {
 
@@ -115,8 +115,8 @@ void drawScene(const nick::NickString &nick, const settings::PlayerLook &look, e
       continue;
     }
     const auto cell = charset::cellOfCode(item.code);
-    const preview::GlyphBytes bytes =
-        cell ? preview::glyphBytes(table, cell->column, cell->row) : preview::placeholderGlyph();
+    const scratch::GlyphBytes bytes =
+        cell ? scratch::glyphBytes(table, cell->column, cell->row) : scratch::placeholderGlyph();
     for (int row = 0; row < kGlyph; ++row)
       for (int column = 0; column < kGlyph; ++column) {
         // Bottom row first, as the bitmap keeps it; index 0 lets the background show.
@@ -131,4 +131,4 @@ int sceneScale(int width, int height) {
   return std::clamp(std::min(width / kSceneWidth, height / kSceneHeight), 1, kLargestScale);
 }
 
-} // namespace gameview
+} // namespace gamescene

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace gameview {
+namespace gamescene {
 
 // The scene is laid out on the game's 320-pixel-wide screen, in 8 x 8 characters.
 constexpr int kSceneWidth = 320;
@@ -66,4 +66,4 @@ void drawScene(const nick::NickString &nick, const settings::PlayerLook &look, e
 // The largest whole-number scale, 1 to 4, at which the scene fits `width` x `height`.
 int sceneScale(int width, int height);
 
-} // namespace gameview
+} // namespace gamescene

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/CommandLine.h"
+#include "commandline/CommandLine.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using app::readCommandLine;
+using commandline::readCommandLine;
 
 TEST(CommandLine, QtsOwnOptionsAndTheirValuesGoOnToTheWindow) {
   const std::vector<std::vector<std::string>> lines = {
@@ -19,7 +19,7 @@ TEST(CommandLine, QtsOwnOptionsAndTheirValuesGoOnToTheWindow) {
       {"-platform"},                  // a value missing at the end, as Qt takes it
   };
   for (const auto &line : lines) {
-    const app::CommandLineAnswer answer = readCommandLine(line);
+    const commandline::CommandLineAnswer answer = readCommandLine(line);
     EXPECT_TRUE(answer.startWindow) << testing::PrintToString(line) << ": " << answer.text;
   }
 }
@@ -46,7 +46,7 @@ TEST(CommandLine, AnswersAndRefusals) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.line));
-    const app::CommandLineAnswer answer = readCommandLine(c.line);
+    const commandline::CommandLineAnswer answer = readCommandLine(c.line);
     EXPECT_FALSE(answer.startWindow);
     EXPECT_EQ(answer.exitCode, c.exitCode);
     EXPECT_EQ(answer.onStandardError, c.onStandardError);
