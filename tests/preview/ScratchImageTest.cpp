@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "scratch/ScratchGlyph.h"
-#include "charset/GlyphTable.h"
 #include "preview/ScratchImage.h"
+#include "charset/GlyphTable.h"
+#include "scratch/ScratchGlyph.h"
 #include "scratch/ScratchPalette.h"
 #include "support/Fixtures.h"
 #include "widgets/ImageControl.h"
@@ -13,19 +13,13 @@ using namespace testing_support;
 
 namespace {
 
-class ScratchGlyph : public ::testing::Test {
-protected:
-  void SetUp() override {
-    installProgramFiles(dir);
-    charset::loadGlyphTable(table);
-  }
-  StartupDir dir;
-  charset::GlyphPixels table;
-};
-
 // The cells show the picture as written, without reading it back: it must be the very picture a
 // BMP reader finds in the file, in whatever palette the file holds.
-TEST_F(ScratchGlyph, TheWrittenPictureIsWhatTheFileHolds) {
+TEST(ScratchImage, TheWrittenPictureIsWhatTheFileHolds) {
+  StartupDir dir;
+  installProgramFiles(dir);
+  charset::GlyphPixels table;
+  charset::loadGlyphTable(table);
   charset::RgbPalette reddish{};
   for (std::size_t i = 0; i < reddish.size(); ++i)
     reddish[i] = static_cast<std::uint8_t>(i % 3 == 0 ? 255 - i / 3 : i % 3 == 1 ? i / 3 : 7);
