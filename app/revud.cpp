@@ -29,6 +29,7 @@
 #include "settings/PlayEngine.h"
 #include "ui_revud.h"
 #include "widgets/DesignFont.h"
+#include "widgets/LabelSize.h"
 #include "widgets/DesignPlacement.h"
 #include "widgets/ErrorBox.h"
 #include "widgets/ThemeColour.h"

@@ -15,6 +15,7 @@
 #include "settings/SettingsFile.h"
 #include "ui_OptionsForm.h"
 #include "widgets/DesignFont.h"
+#include "widgets/LabelSize.h"
 #include "widgets/DesignPlacement.h"
 #include "widgets/ErrorBox.h"
 #include "widgets/ThemeColour.h"
