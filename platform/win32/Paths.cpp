@@ -119,6 +119,15 @@ std::string fullPath(const std::string &path) {
   return full.empty() || full.back() == '\\' ? full + name : full + '\\' + name;
 }
 
+std::string plainPath(const std::string &path) {
+  if (path.compare(0, 8, "\\\\?\\UNC\\") == 0)
+    return "\\\\" + path.substr(8);
+  // A drive's path only: \\?\Volume{...} has no other spelling.
+  if (path.compare(0, 4, "\\\\?\\") == 0 && path.size() >= 7 && path[5] == ':' && path[6] == '\\')
+    return path.substr(4);
+  return path;
+}
+
 bool isPlainFileName(const std::string &name) {
   return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\:") == std::string::npos;
 }

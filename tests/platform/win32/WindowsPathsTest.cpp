@@ -47,6 +47,13 @@ TEST(WindowsPaths, AnErrorNamesTheFileAsGiven) {
   EXPECT_EQ(platform::AppError("x", "id1/w.cfg").path(), platform::joinPath(here, "id1\\w.cfg"));
 }
 
+TEST(WindowsPaths, APathReachesAProgramWithoutItsLongPathPrefix) {
+  EXPECT_EQ(platform::plainPath("\\\\?\\C:\\Games\\Quake"), "C:\\Games\\Quake");
+  EXPECT_EQ(platform::plainPath("\\\\?\\UNC\\nas\\games\\Quake"), "\\\\nas\\games\\Quake");
+  EXPECT_EQ(platform::plainPath("\\\\?\\Volume{x}\\Quake"), "\\\\?\\Volume{x}\\Quake");
+  EXPECT_EQ(platform::plainPath("C:\\Quake"), "C:\\Quake");
+}
+
 TEST(WindowsPaths, AFileNameAloneHasNoSeparatorOrDrive) {
   for (const char *name : {"mynick.cfg", "my nick.cfg", ".hidden"})
     EXPECT_TRUE(platform::isPlainFileName(name)) << name;
