@@ -4,7 +4,8 @@
 ; a Start-menu entry and an uninstaller listed in Apps. /S installs silently, /D=<folder> elsewhere.
 ; Defined by the command line: VERSION, STAGE (the zip's glyphnick folder), ICON, FILES and REMOVALS
 ; (files of File and Delete lines, one for each file the folder holds), OUTFILE.
-Unicode true
+; A 64-bit installer, as the program is 64-bit.
+Target amd64-unicode
 RequestExecutionLevel user
 SetCompressor /SOLID lzma
 ManifestDPIAware true
