@@ -164,7 +164,8 @@ unset WINEPREFIX
 # 2. Another user's prefix; the zip in Program Files, which root owns; Steam on D: from the registry.
 # The recent nicks are kept in glyphnick.ini as hex: "Yo" is 596f.
 mkdir -p "$work/player" "$work/drive-d/Steam/steamapps/common/Quake/id1"
-printf 'PACK' >"$work/drive-d/Steam/steamapps/common/Quake/id1/pak0.pak"
+# An empty pak: its header, with the directory right after it and no entry in it.
+printf 'PACK\014\0\0\0\0\0\0\0' >"$work/drive-d/Steam/steamapps/common/Quake/id1/pak0.pak"
 chown -R "$player:" "$work/player" "$work/drive-d"
 as_player "$wine" wineboot --init >/dev/null 2>&1 || true
 ln -sfn "$work/drive-d" "$player_prefix/dosdevices/d:"
