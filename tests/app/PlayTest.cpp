@@ -148,7 +148,8 @@ TEST_F(Play, EachFailureHasItsBox) {
   };
   const std::vector<Case> cases = {
       {"no engine", "",
-       "No engine found for NetQuake (Quakespasm, Ironwail, vkQuake) (looked for quakespasm, ironwail, vkquake).\n"
+       "No engine found for NetQuake (Quakespasm, Ironwail, vkQuake) (looked for quakespasm, ironwail, vkquake, "
+       "quakespasm-sdl2).\n"
        "Choose one in Options, under \"Play starts\".",
        QString::fromStdString("PATH: " + bin + "\nbeside the game: " + gameDir)},
       {"not a program", notes,
