@@ -71,7 +71,7 @@ unzip -p "$zip" glyphnick/LICENSE-Qt.txt | grep -q "6.4.2+dfsg-10" || fail "LICE
 unzip -p "$zip" glyphnick/LICENSE-Qt.txt | grep -q "GNU LESSER GENERAL PUBLIC LICENSE" || fail "LICENSE-Qt.txt has no LGPL"
 unzip -p "$zip" glyphnick/README.txt | grep -q "APPDATA" || fail "README.txt says nothing of %APPDATA%"
 # ICONDIR: the count, then 16 bytes an image whose first is its width (0 for 256).
-sizes="$(od -An -tu1 -j6 -w16 "$out/pictures/icon.ico" | awk 'NF == 16 { print ($1 ? $1 : 256) }' | tr '\n' ' ')"
+sizes="$(od -An -tu1 -j6 -N80 -w16 "$out/pictures/icon.ico" | awk 'NF == 16 { print ($1 ? $1 : 256) }' | tr '\n' ' ')"
 [ "$sizes" = "16 24 32 48 256 " ] || fail "the icon's images are $sizes"
 exe="$(unzip -p "$zip" glyphnick/glyphnick.exe | strings -a -el)"
 grep -q "^Copyright (C) [0-9]* Glyphnick developers" <<<"$exe" || fail "no copyright line in the version resource"

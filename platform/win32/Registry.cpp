@@ -6,7 +6,8 @@
 namespace platform::win32 {
 
 std::string registryText(HKEY root, const std::wstring &key, const std::wstring &value) {
-  constexpr DWORD kTexts = RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ;
+  // A REG_EXPAND_SZ value comes back expanded, as a REG_SZ one.
+  constexpr DWORD kTexts = RRF_RT_REG_SZ;
   DWORD bytes = 0;
   if (::RegGetValueW(root, key.c_str(), value.c_str(), kTexts, nullptr, nullptr, &bytes) != ERROR_SUCCESS ||
       bytes > (kMostRegistryChars + 1) * sizeof(wchar_t))

@@ -11,8 +11,8 @@ namespace platform::win32 {
 // The longest text read from the registry: the longest path Windows takes.
 inline constexpr std::size_t kMostRegistryChars = 32767;
 
-// The text value `value` of `root`\`key` as UTF-8; "" when it is missing, not a text, or longer
-// than kMostRegistryChars.
+// The text value `value` of `root`\`key` as UTF-8, environment variables in it expanded; "" when it is missing, not a
+// text, or longer than kMostRegistryChars.
 std::string registryText(HKEY root, const std::wstring &key, const std::wstring &value);
 
 // The names of the keys below `root`\`key`, at most `most` of them.
