@@ -211,8 +211,8 @@ installed="$player_prefix/drive_c/users/$player/AppData/Local/Programs/Glyphnick
 link="$player_prefix/drive_c/users/$player/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Glyphnick.lnk"
 [ -f "$installed/glyphnick.exe" ] && [ -f "$installed/uninstall.exe" ] || fail "nothing installed: $(ls -A "$installed" 2>&1)"
 [ -f "$link" ] || fail "no Start-menu shortcut"
-target="$(strings -a -el "$link" | grep -i '^[A-Z]:.*glyphnick\.exe$' | head -n 1)"
-[ -n "$target" ] || target="$(strings -a "$link" | grep -i '^[A-Z]:.*glyphnick\.exe$' | head -n 1)"
+# The shortcut's target as Windows keeps it in the link, wide or narrow.
+target="$({ strings -a -el "$link"; strings -a "$link"; } | grep -i -m1 '^[A-Z]:.*glyphnick\.exe$' || true)"
 [[ "$target" == *'\Programs\Glyphnick\glyphnick.exe' ]] || fail "the shortcut leads to '$target'"
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Glyphnick'
 as_player "$wine" reg query "$key" /v UninstallString 2>/dev/null | grep -q 'uninstall.exe' || fail "no Apps entry"
