@@ -218,13 +218,14 @@ key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Glyphnick'
 as_player "$wine" reg query "$key" /v UninstallString 2>/dev/null | grep -q 'uninstall.exe' || fail "no Apps entry"
 start_player "$target"
 save_nick Ab a.cfg "$quake"
-grep -q "4162" "$appdata/glyphnick.ini" || fail "the installed copy kept its settings elsewhere"
 set +e
 as_player "$wine" 'Z:'"${work//\//\\}"'\player\setup.exe' /S >/dev/null 2>&1
 code=$?
 set -e
 [ "$code" -eq 2 ] || fail "the installer over a running copy ended with $code, not 2"
 quit
+grep -q "4162" "$appdata/glyphnick.ini" && [ ! -e "$installed/glyphnick.ini" ] ||
+  fail "the installed copy kept its settings elsewhere: $(ls -A "$installed")"
 as_player "$wine" 'Z:'"${work//\//\\}"'\player\setup.exe' /S >/dev/null 2>&1 || fail "installing again failed"
 [ -f "$installed/glyphnick.exe" ] || fail "installing again lost the program"
 as_player "$wine" 'C:\users\'"$player"'\AppData\Local\Programs\Glyphnick\uninstall.exe' /S >/dev/null 2>&1 ||
