@@ -155,8 +155,8 @@ answer="$("$wine" "$program/glyphnick.exe" --version 2>/dev/null | tr -d '\r' | 
 (cd "$program" && exec "$wine" glyphnick.exe >"$work/glyphnick.log" 2>&1) &
 disown
 save_nick Hi w.cfg "$work/game/id1"
-quit
 import -window root "$out/windows-package.png" 2>/dev/null || true
+quit
 pass "the zip in a folder of one's own saved w.cfg as name \"Hi\" CR LF"
 "$wineserver" -k 2>/dev/null || true
 unset WINEPREFIX
