@@ -13,7 +13,7 @@ set(GLYPHNICK_ROOM_TABLE
   "platform  core"
   "charset   core    platform"
   "nick      core"
-  "commandline core"
+  "commandline core   platform"
   "scratch   core    charset"
   "gamefind  core    platform"
   "gamefont  core    charset gamefind"

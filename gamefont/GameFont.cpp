@@ -4,6 +4,7 @@
 #include "gamefont/FontError.h"
 #include "gamefont/SearchPath.h"
 #include "gamefont/Wad.h"
+#include "platform/Paths.h"
 
 #include <algorithm>
 
@@ -49,7 +50,9 @@ std::optional<GameFont> loadGameFont(const std::string &gameDirectory) {
     return std::nullopt;
   GameFont font;
   font.conchars = readConchars(OpenFound(*wad).region());
+  // In the system's spelling, as the folders shown beside it are.
   font.source = wad->fileShown();
+  std::replace(font.source.begin(), font.source.end(), '/', platform::separator());
   if (const auto palette = search.find("gfx/palette.lmp"))
     font.palette = readPalette(OpenFound(*palette).region());
   return font;
