@@ -138,6 +138,28 @@ TEST(BadCharsetFiles, EachNamesTheFileAndItsFault) {
        "c: is 65535 x 65535 pixels; a charset is at most 2048 pixels a side", 't'},
       {"TGA of type 32", tga([](std::string &f) { f[2] = 32; }),
        "c: is a TGA of type 32; types 1, 2, 3, 9, 10 and 11 are read", 't'},
+      // A colour map in a picture of true colours is passed over, whatever its entries' size.
+      {"TGA of true colours with a map of 8-bit entries at its end",
+       [] {
+         std::string f = tgaFile(8, 2).substr(0, 18);
+         f[1] = 1, put16(f, 5, 65535), f[7] = 8;
+         return f + std::string(65535, '\x7F');
+       },
+       "c: ends inside its pixels", 't'},
+      {"TGA of true colours with a map of 0-bit entries at its end",
+       [] {
+         std::string f = tgaFile(8, 2).substr(0, 18);
+         f[1] = 1, put16(f, 5, 65535), f[7] = 0;
+         return f;
+       },
+       "c: ends inside its pixels", 't'},
+      {"PCX whose header says 65535 bytes per row",
+       [&] {
+         std::string f = pcxFile(indices, 16, 16, fixturePalette());
+         put16(f, 66, 65535);
+         return f;
+       },
+       "c: has a header of 65535 bytes per row, more than its 929 bytes can hold", 'p'},
       {"PCX cut short",
        [&] { return pcxFile(indices, 16, 16, fixturePalette()).substr(0, 130) + std::string(769, '\x0C'); },
        "c: ends inside its pixels", 'p'},
