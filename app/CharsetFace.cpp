@@ -2,6 +2,7 @@
 #include "app/CharsetFace.h"
 
 #include "charset/CharsetLayout.h"
+#include "gamefont/DecodingWork.h"
 #include "gamefont/FontError.h"
 #include "gamefont/GlyphSheet.h"
 
@@ -116,7 +117,11 @@ gamefont::RgbaImage decodeCharsetImage(const std::string &bytes, const std::stri
     throw gamefont::FontError(name, "not a PNG or JPEG picture");
   // A compressed picture can claim any size in a few bytes: checked before decoding.
   const QSize size = reader.size();
+  if (!size.isValid())
+    throw gamefont::FontError(name, "damaged picture (it ends before its size)");
   gamefont::checkCharsetSides(name, size.width(), size.height());
+  // A few bytes can also unpack to far more work than the sides tell: bounded before decoding.
+  gamefont::checkDecodingWork(bytes, name);
   QImage decoded;
   if (!reader.read(&decoded))
     throw gamefont::FontError(name, "damaged picture (" + reader.errorString().toStdString() + ")");

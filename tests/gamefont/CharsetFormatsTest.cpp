@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gamefiles/CharsetFiles.h"
 #include "gamefiles/GameFiles.h"
+#include "gamefont/DecodingWork.h"
 #include "gamefont/FontError.h"
 #include "gamefont/Pcx.h"
 #include "gamefont/Tga.h"
@@ -101,7 +102,7 @@ TEST(BadCharsetFiles, EachNamesTheFileAndItsFault) {
     const char *what;
     std::function<std::string()> bytes;
     std::string message;
-    // What reads it: a TGA, a PCX, or a zip's first entry.
+    // What reads it: a TGA, a PCX, a zip's first entry, or the check before decoding a PNG or JPEG.
     char kind;
   };
   const auto tga = [](std::function<void(std::string &)> change) {
@@ -160,6 +161,18 @@ TEST(BadCharsetFiles, EachNamesTheFileAndItsFault) {
          return f;
        },
        "c: has a header of 65535 bytes per row, more than its 929 bytes can hold", 'p'},
+      // Decoding bounded by the picture's sides, not by what a few bytes unpack to.
+      {"JPEG of 1000 scans", [] { return jpegOfScans(1000); },
+       "c: is a JPEG of more than 64 scans, which Glyphnick does not decode", 'd'},
+      {"PNG whose pixels inflate to 64 MB", [] { return pngFile(1, 0, 64u << 20); },
+       "c: has pixel data that inflates past the 1040 bytes its rows need", 'd'},
+      {"PNG claiming 4096 x 4096",
+       [] {
+         std::string f = pngFile(1);
+         f[18] = f[22] = 0x10, f[19] = f[23] = 0; // width and height, big-endian
+         return f;
+       },
+       "c: is 4096 x 4096 pixels; a charset is at most 2048 pixels a side", 'd'},
       {"PCX cut short",
        [&] { return pcxFile(indices, 16, 16, fixturePalette()).substr(0, 130) + std::string(769, '\x0C'); },
        "c: ends inside its pixels", 'p'},
@@ -211,6 +224,8 @@ TEST(BadCharsetFiles, EachNamesTheFileAndItsFault) {
         gamefont::readTga(bytes, "c");
       else if (c.kind == 'p')
         gamefont::readPcx(bytes, "c");
+      else if (c.kind == 'd')
+        gamefont::checkDecodingWork(bytes, "c");
       else {
         writeFile("bad.pk3", bytes);
         auto file = platform::BinaryFile::openExisting("bad.pk3", platform::BinaryFile::Access::Read);
