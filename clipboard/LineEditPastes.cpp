@@ -80,8 +80,7 @@ void LineEditPastes::showMenu(QLineEdit *field, QContextMenuEvent *event) {
       ->setEnabled(field->isRedoAvailable());
   menu.addSeparator();
   menu.addAction(withShortcut(tr("Cu&t"), QKeySequence::Cut), field, &QLineEdit::cut)->setEnabled(selected && shown);
-  menu.addAction(withShortcut(tr("&Copy"), QKeySequence::Copy), field, &QLineEdit::copy)
-      ->setEnabled(selected && shown);
+  menu.addAction(withShortcut(tr("&Copy"), QKeySequence::Copy), field, &QLineEdit::copy)->setEnabled(selected && shown);
   QAction *pasteItem = menu.addAction(withShortcut(tr("&Paste"), QKeySequence::Paste), this,
                                       [this, field] { paste(field, QClipboard::Clipboard); });
   pasteItem->setObjectName(QStringLiteral("edit-paste"));

@@ -55,9 +55,9 @@ std::string charsetNameIn(const std::string &text, const std::string &current) {
 
 std::string ezQuakeCharsetName(const std::string &gameFolder, const std::string &home) {
   // A config that is missing leaves the default.
-  std::string name = charsetNameIn(
-      textOf(engine::gameConfigPath(engine::Family::QuakeWorld, gameFolder, home), gameFolder, home),
-      kEzQuakeDefaultCharset);
+  std::string name =
+      charsetNameIn(textOf(engine::gameConfigPath(engine::Family::QuakeWorld, gameFolder, home), gameFolder, home),
+                    kEzQuakeDefaultCharset);
   // autoexec.cfg from the first of ezQuake's folders holding one.
   for (const char *folder : {"qw", "ezquake", "id1"}) {
     const auto spelt = gamefind::entryIgnoringCase(gameFolder, folder, true);

@@ -38,8 +38,8 @@ std::optional<WadLump> findWadLump(const Region &wad, const std::string &name) {
     throw FontError(wad.name, "claims " + std::to_string(count) + " lumps, too many for its size");
   // A file of holes can be long enough for any count: the directory read is bounded as well.
   if (std::uint64_t(count) > kMostLumps)
-    throw FontError(wad.name,
-                    "claims " + std::to_string(count) + " lumps; Glyphnick reads " + std::to_string(kMostLumps) + " at most");
+    throw FontError(wad.name, "claims " + std::to_string(count) + " lumps; Glyphnick reads " +
+                                  std::to_string(kMostLumps) + " at most");
   if (std::uint64_t(directoryOffset) + std::uint64_t(count) * kEntrySize > wad.length)
     throw FontError(wad.name, "directory lies past the end of the file");
 

@@ -87,8 +87,8 @@ std::optional<std::string> writeNameScript(const std::string &gameDirectory, con
   if (leavesId1 && !confirm({real, true}))
     return std::nullopt;
   // Written in place, a file of several names would change under its names outside id1 too.
-  const bool otherNames = !leavesId1 && platform::entryKind(path) == platform::FileKind::File &&
-                          platform::nameCount(path) > 1;
+  const bool otherNames =
+      !leavesId1 && platform::entryKind(path) == platform::FileKind::File && platform::nameCount(path) > 1;
   if (!leavesId1 && (otherNames || !replaceableWithoutAsking(path)) && !confirm({path, false, otherNames}))
     return std::nullopt;
   platform::replaceWholeFile(path, nameScriptLine(nick, family) + lookLines);

@@ -243,9 +243,8 @@ TEST(BadGameFiles, NeverCrashOrWriteAndSayWhichFileIsWrong) {
       // Holes of gigabytes under a directory of millions of lumps: refused before it is read.
       {"a loose wad of a few bytes, sparse to 64 GB, claiming 2^31 lumps",
        {},
-       [](auto &id1) {
-         sparseFile(id1 + "/gfx.wad", 12 + std::uint64_t(0x7fffffff) * 32, {{0, wadHeader(0x7fffffff)}});
-       },
+       [](auto &
+              id1) { sparseFile(id1 + "/gfx.wad", 12 + std::uint64_t(0x7fffffff) * 32, {{0, wadHeader(0x7fffffff)}}); },
        "id1/gfx.wad: claims 2147483647 lumps; Glyphnick reads 65536 at most"},
       {"a 2 GB pak whose gfx.wad claims 67 million lumps",
        {},
