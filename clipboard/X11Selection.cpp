@@ -14,7 +14,7 @@ template <typename Reply> using Owned = std::unique_ptr<Reply, decltype(&std::fr
 xcb_atom_t atom(xcb_connection_t *connection, const char *name) {
   const auto cookie = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
   const Owned<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
-  return reply ? reply->atom : XCB_ATOM_NONE;
+  return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
 } // namespace
