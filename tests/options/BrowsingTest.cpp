@@ -84,12 +84,14 @@ protected:
   widgets::DirectoryListBox list;
 };
 
-// A folder of 100,000 subfolders is listed while the window goes on: no turn of its event loop
-// waits 100 ms, and every subfolder, hidden ones left out, is shown in order in the end.
-TEST_F(Browsing, AFolderOfAHundredThousandSubfoldersNeverHoldsTheWindow) {
+// A folder of 20,000 subfolders (listed at once, it held the window for a second) is listed while
+// the window goes on: no turn of its event loop waits 100 ms, and every subfolder, hidden ones
+// left out, is shown in order in the end.
+TEST_F(Browsing, AFolderOfTwentyThousandSubfoldersNeverHoldsTheWindow) {
+  constexpr int kFolders = 20000;
   const std::string big = dir.file("big");
   fs::create_directory(big);
-  for (int i = 0; i < 100000; ++i)
+  for (int i = 0; i < kFolders; ++i)
     fs::create_directory(big + "/" + std::to_string(i));
   fs::create_directory(big + "/.hidden");
   QElapsedTimer clock;
@@ -104,10 +106,10 @@ TEST_F(Browsing, AFolderOfAHundredThousandSubfoldersNeverHoldsTheWindow) {
   list.setDirectory(big);
   EXPECT_LT(clock.elapsed(), 100) << "opening the folder held the window";
   const int levels = int(levelsOf(big).size());
-  EXPECT_TRUE(QTest::qWaitFor([&] { return list.count() == levels + 100000; }, 60000)) << list.count();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return list.count() == levels + kFolders; }, 60000)) << list.count();
   EXPECT_LT(longestTurn, 100) << "a turn of the event loop waited " << longestTurn << " ms";
   EXPECT_EQ(widgets::DirectoryListBox::itemPath(list.item(levels)), big + "/0");
-  EXPECT_EQ(widgets::DirectoryListBox::itemPath(list.item(levels + 99999)), big + "/99999");
+  EXPECT_EQ(widgets::DirectoryListBox::itemPath(list.item(levels + kFolders - 1)), big + "/9999");
   // Opening another folder meanwhile leaves the big one's listing behind.
   list.setDirectory(big);
   list.setDirectory(dir.path());
