@@ -23,8 +23,8 @@ constexpr int kPathRole = Qt::UserRole;
 constexpr int kLevelRole = Qt::UserRole + 1;
 // A folder of more entries than this is listed in the background, and its subfolders are added
 // this many at a time.
-constexpr std::size_t kListedAtOnce = 2000;
-constexpr std::size_t kAddedAtOnce = 250;
+constexpr std::size_t kListedAtOnce = 500;
+constexpr std::size_t kAddedAtOnce = 100;
 
 // The subfolders a person is shown: as the system's own file browsers do, not the hidden ones;
 // a hidden folder is still reached by typing its path.
