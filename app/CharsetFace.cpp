@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CharsetFace.h"
 
+#include "gamefont/DecodingWork.h"
 #include "gamefont/FontError.h"
 #include "preview/FontPicture.h"
 
@@ -32,7 +33,11 @@ gamefont::RgbaImage decodeCharsetImage(const std::string &bytes, const std::stri
     throw gamefont::FontError(name, "not a PNG or JPEG picture");
   // A compressed picture can claim any size in a few bytes: checked before decoding.
   const QSize size = reader.size();
+  if (!size.isValid())
+    throw gamefont::FontError(name, "damaged picture (it ends before its size)");
   gamefont::checkCharsetSides(name, size.width(), size.height());
+  // A few bytes can also unpack to far more work than the sides tell: bounded before decoding.
+  gamefont::checkDecodingWork(bytes, name);
   QImage decoded;
   if (!reader.read(&decoded))
     throw gamefont::FontError(name, "damaged picture (" + reader.errorString().toStdString() + ")");

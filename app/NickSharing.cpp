@@ -6,6 +6,7 @@
 #include "app/StatusTexts.h"
 #include "charset/CodeText.h"
 #include "clipboard/ClipboardReader.h"
+#include "clipboard/LineEditPastes.h"
 #include "gameview/GameView.h"
 #include "nicktext/PastedText.h"
 #include "nicktext/RecentNicks.h"
@@ -76,6 +77,8 @@ NickSharing::NickSharing(Parts parts, QObject *parent) : QObject(parent), parts_
   connect(recent_, &QMenu::aboutToShow, this, &NickSharing::fillRecent);
   fillRecent();
   clipboard_ = new clipboard::ClipboardReader(this);
+  // The text fields of every window paste through the same reader.
+  new clipboard::LineEditPastes(clipboard_, this);
   recentWrite_.setSingleShot(true);
   recentWrite_.setInterval(kRecentWriteDelayMs);
   connect(&recentWrite_, &QTimer::timeout, this, &NickSharing::writeRecent);
@@ -122,10 +125,13 @@ void NickSharing::cut() {
 
 void NickSharing::paste() {
   // The window goes on while the clipboard's owner takes its time; the paste lands when it answers.
-  clipboard_->read([this](std::optional<QString> text) {
-    if (!text)
+  clipboard_->read([this](const clipboard::ClipboardText &got) {
+    using Outcome = clipboard::ClipboardText::Outcome;
+    if (got.outcome == Outcome::NoAnswer)
       return emit statusChanged(QString::fromLatin1(clipboard::kNoAnswer));
-    pasteText(*text);
+    if (got.outcome == Outcome::TooLong)
+      return emit statusChanged(QString::fromLatin1(clipboard::kTooLong));
+    pasteText(got.text);
   });
 }
 

@@ -82,9 +82,11 @@ void TForm3::OkClick() {
       request.look = settings::playerLook();
     const auto confirm = [&](const script::ReplaceQuestion &question) {
       const QString file = QString::fromStdString(question.file);
-      const QString text = question.throughLink
-                               ? QStringLiteral("%1 is a link out of id1, to %2.\nReplace %2?").arg(name, file)
-                               : QStringLiteral("%1 already exists and is not a name script.\nReplace it?").arg(file);
+      const QString text =
+          question.throughLink ? QStringLiteral("%1 is a link out of id1, to %2.\nReplace %2?").arg(name, file)
+          : question.otherNames
+              ? QStringLiteral("%1 has other names (hard links), which would change with it.\nReplace it?").arg(file)
+              : QStringLiteral("%1 already exists and is not a name script.\nReplace it?").arg(file);
       return widgets::askYesNo(this, text);
     };
     const script::SaveOutcome saved = script::saveNick(request, confirm);

@@ -12,7 +12,8 @@ inline constexpr char kEzQuakeDefaultCharset[] = "povo5";
 // seta or loadcharset) in the config ezQuake starts from (engine::gameConfigPath: ~/.ezquake's
 // config.cfg when there is one, else ezquake/configs/config.cfg below the game folder), then in
 // autoexec.cfg, which runs after it.
-// The default when neither sets it; a config that cannot be read is passed over.
+// The default when neither sets it. A config that is there but cannot be read (a pipe, over
+// 1 MB) throws gamefont::FontError naming it.
 std::string ezQuakeCharsetName(const std::string &gameFolder, const std::string &home);
 
 // The last charset a config text sets, or `current` when it sets none.

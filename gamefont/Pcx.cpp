@@ -51,6 +51,14 @@ RgbaImage readPcx(const std::string &bytes, const std::string &name) {
   if (byte(paletteAt) != 12)
     throw FontError(name, "has no 256-colour palette at its end");
 
+  // Two bytes unpack to 63 at most: a header asking for more than the file can hold is refused
+  // before anything is allocated for it.
+  const std::size_t coded = paletteAt - kPcxHeader, most = coded / 2 * 63 + coded % 2;
+  if (std::size_t(width) * std::size_t(height) > most)
+    throw FontError(name, "ends inside its pixels");
+  if (stride * std::size_t(height) > most)
+    throw FontError(name, "has a header of " + std::to_string(stride) + " bytes per row, more than its " +
+                              std::to_string(bytes.size()) + " bytes can hold");
   // Rows of `stride` indices, run-length coded: a byte of 192 or more repeats the next byte
   // (its low 6 bits) times. Runs may cross rows, as the engines let them.
   std::vector<std::uint8_t> indices(stride * std::size_t(height));

@@ -110,8 +110,11 @@ RgbaImage readTga(const std::string &bytes, const std::string &name) {
     const std::size_t entrySize = (mapDepth + 7) / 8;
     if (at > bytes.size() || std::size_t(mapLength) * entrySize > bytes.size() - at)
       throw FontError(name, "ends inside its colour map");
-    for (unsigned i = 0; i < mapLength; ++i)
-      map.push_back(colourOf(reinterpret_cast<const std::uint8_t *>(&bytes[at + i * entrySize]), int(mapDepth), false));
+    // Only a colour-mapped picture reads its map; the others' map, of any entry size, is passed over.
+    if (mapped)
+      for (unsigned i = 0; i < mapLength; ++i)
+        map.push_back(
+            colourOf(reinterpret_cast<const std::uint8_t *>(&bytes[at + i * entrySize]), int(mapDepth), false));
     at += std::size_t(mapLength) * entrySize;
   }
   if (at > bytes.size())

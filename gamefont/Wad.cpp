@@ -17,6 +17,8 @@ constexpr std::size_t kEntrySize = 32;
 constexpr std::size_t kNameSize = 16;
 // Read the directory this many entries at a time, so that memory stays small whatever it claims.
 constexpr std::size_t kChunkEntries = 256;
+// The game's gfx.wad holds a few dozen lumps, a map maker's texture wad a few thousand.
+constexpr std::uint64_t kMostLumps = 65536;
 
 bool sameName(const std::string &a, const std::string &b) { return platform::equalsIgnoringCase(a, b); }
 } // namespace
@@ -34,6 +36,10 @@ std::optional<WadLump> findWadLump(const Region &wad, const std::string &name) {
     throw FontError(wad.name, "negative lump count or directory offset");
   if (std::uint64_t(count) > wad.length / kEntrySize)
     throw FontError(wad.name, "claims " + std::to_string(count) + " lumps, too many for its size");
+  // A file of holes can be long enough for any count: the directory read is bounded as well.
+  if (std::uint64_t(count) > kMostLumps)
+    throw FontError(wad.name, "claims " + std::to_string(count) + " lumps; Glyphnick reads " +
+                                  std::to_string(kMostLumps) + " at most");
   if (std::uint64_t(directoryOffset) + std::uint64_t(count) * kEntrySize > wad.length)
     throw FontError(wad.name, "directory lies past the end of the file");
 

@@ -24,6 +24,10 @@ FileKind entryKind(const std::string &path);
 // Whether `path` names a regular file, following links; false when it cannot be looked at.
 bool isRegularFile(const std::string &path);
 
+// How many names (hard links) the entry at `path` has, a link not followed; 0 when it cannot be
+// looked at. A file of several names changes under all of them when written in place.
+unsigned long nameCount(const std::string &path);
+
 // Whether the entry at `path` is one that the system's file browsers hide: a name starting with
 // a dot, and on Windows also one marked hidden.
 bool isHiddenEntry(const std::string &path);

@@ -96,6 +96,8 @@ AutoexecChange addToAutoexec(const std::string &path, const std::string &fileNam
   // The line goes into this file only, never into another that a link leads to.
   if (platform::entryKind(path) == platform::FileKind::Link)
     throw platform::AppError("Cannot change autoexec.cfg: it is a link", path);
+  if (platform::entryKind(path) == platform::FileKind::File && platform::nameCount(path) > 1)
+    throw platform::AppError("Cannot change autoexec.cfg: it has a second name (a hard link)", path);
   const std::string old = exists(path) ? engine::readConfigFile(path) : std::string();
   if (const auto reason = unreadableToEngines(old))
     throw platform::AppError("Cannot change autoexec.cfg: " + *reason, path);

@@ -32,6 +32,11 @@ FileKind entryKind(const std::string &path) {
   return kindOf(result, st);
 }
 
+unsigned long nameCount(const std::string &path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 ? static_cast<unsigned long>(st.st_nlink) : 0;
+}
+
 bool isHiddenEntry(const std::string &path) {
   const std::size_t slash = path.find_last_of('/');
   const std::size_t start = slash == std::string::npos ? 0 : slash + 1;

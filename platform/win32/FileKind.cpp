@@ -36,6 +36,17 @@ FileKind fileKind(const std::string &path) { return kindOf(path, false); }
 
 FileKind entryKind(const std::string &path) { return kindOf(path, true); }
 
+unsigned long nameCount(const std::string &path) {
+  const auto wide = win32::wideOrNone(path);
+  if (!wide || path.find('\0') != std::string::npos)
+    return 0;
+  const win32::Handle handle = win32::lookAt(*wide, true);
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!handle.valid() || !::GetFileInformationByHandle(handle.get(), &info))
+    return 0;
+  return info.nNumberOfLinks;
+}
+
 bool isHiddenEntry(const std::string &path) {
   const std::size_t slash = path.find_last_of("\\/");
   const std::size_t start = slash == std::string::npos ? 0 : slash + 1;

@@ -8,7 +8,9 @@
 #include "support/GlyphnickRun.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <filesystem>
 
 using namespace testing_support;
@@ -137,6 +139,52 @@ TEST_F(CharsetFont, ABadCharsetIsNamedAndTheFontShownStays) {
     EXPECT_EQ(ui->picture()->picture(), before);
   }
   EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(' ').toStdString();
+}
+
+// A charset whose few bytes unpack to minutes of decoding, or that ends before its size, is
+// refused at once, naming the file; the font shown stays.
+TEST_F(CharsetFont, ACharsetThatWouldCostMinutesIsRefusedAtOnce) {
+  settings::storeFamily(engine::Family::DarkPlaces);
+  put("id1/gfx/conchars.tga", tgaFile(16, 10));
+  start();
+  const QImage before = ui->picture()->picture();
+  QByteArray jpeg;
+  QBuffer buffer(&jpeg);
+  buffer.open(QIODevice::WriteOnly);
+  QImage grey(128, 128, QImage::Format_RGB32);
+  grey.fill(Qt::gray);
+  ASSERT_TRUE(grey.save(&buffer, "JPG"));
+  const std::string bytes = jpeg.toStdString();
+  // The scan of the saved JPEG again and again: each one another pass over the picture.
+  const std::size_t scan = bytes.find("\xFF\xDA"), end = bytes.rfind("\xFF\xD9");
+  std::string manyScans = bytes.substr(0, end);
+  for (int i = 0; i < 2000; ++i)
+    manyScans += bytes.substr(scan, end - scan);
+  manyScans += "\xFF\xD9";
+  const struct {
+    const char *what;
+    std::string name, bytes, message;
+  } cases[] = {
+      {"a JPEG of 2001 scans", "conchars.jpg", manyScans,
+       "id1/gfx/conchars.jpg: is a JPEG of more than 64 scans, which Glyphnick does not decode"},
+      {"a PNG whose pixels inflate to 64 MB", "conchars.png", pngFile(8, 0, 64u << 20),
+       "id1/gfx/conchars.png: has pixel data that inflates past the 65664 bytes its rows need"},
+      {"a JPEG cut before its size", "conchars.jpg", bytes.substr(0, 100),
+       "id1/gfx/conchars.jpg: damaged picture (it ends before its size)"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(gameDir + "/id1/gfx/conchars.tga");
+    for (const char *name : {"conchars.png", "conchars.jpg"})
+      fs::remove(gameDir + "/id1/gfx/" + name);
+    put("id1/gfx/" + c.name, c.bytes);
+    QElapsedTimer clock;
+    clock.start();
+    ui->chooseMenu("viewMenu", "gameFontItem");
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_EQ(ui->status().toStdString(), c.message);
+    EXPECT_EQ(ui->picture()->picture(), before);
+  }
 }
 
 } // namespace

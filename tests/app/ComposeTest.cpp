@@ -433,6 +433,18 @@ TEST_F(Compose, FindOutlinesTheGlyphsFoundAndReturnPutsTheChosenOneIn) {
   EXPECT_EQ(ui->status(), "No glyph matches \"xyzzy\"");
   ctrl(Qt::Key_5);
   EXPECT_EQ(nick(), "x\x86\x89\xD1") << "the field keeps the keys it gets";
+
+  // A paste of 10 MB is refused whole; one of 1000 letters is cut to what a search may be, and
+  // the status line echoes its start only.
+  ctrl(Qt::Key_A);
+  QGuiApplication::clipboard()->setText(QString(10 << 20, 'z'));
+  ctrl(Qt::Key_V);
+  EXPECT_EQ(field->text(), "xyzzy");
+  QGuiApplication::clipboard()->setText(QString(1000, 'z'));
+  ctrl(Qt::Key_A);
+  ctrl(Qt::Key_V);
+  EXPECT_EQ(field->text(), QString(64, 'z'));
+  EXPECT_EQ(ui->status(), "No glyph matches \"" + QString(24, 'z') + QChar(0x2026) + "\"");
   key(Qt::Key_Escape);
   EXPECT_FALSE(field->isVisible());
   EXPECT_TRUE(picture()->found().cells.empty());

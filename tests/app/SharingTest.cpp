@@ -111,6 +111,9 @@ TEST_F(Sharing, APasteLongerThanTheRoomLeftIsCutAndSaysSo) {
   setClipboard(QString());
   key(Qt::Key_V);
   EXPECT_EQ(ui->status(), "Nothing to paste");
+  setClipboard(QString(10 << 20, 'z'));
+  key(Qt::Key_V);
+  EXPECT_EQ(ui->status(), "The clipboard holds more than 64 KB of text: not pasted");
 }
 
 TEST_F(Sharing, RecentListsSavedAndClosedNicksNotEachPasteAndTakesOneBackAsOneChange) {

@@ -168,9 +168,12 @@ TEST_F(BadInput, TypedFileName) {
   };
   const QString fileNameOnly = "File name only: no folders";
   const QString noOption = "File name cannot start with - or +";
+  const QString noBlankAtEnd = "File name cannot end with a blank";
   const std::vector<Case> cases = {
       {"empty", "", "", "Invalid filename."},
-      {"only spaces", "   ", "id1/   ", ""},
+      {"only blanks", "   ", "", "", noBlankAtEnd},
+      {"a blank at the end", "mine.cfg ", "", "", noBlankAtEnd},
+      {"blanks inside", "my nick.cfg", "id1/my nick.cfg", ""},
       {"into a missing folder", "cfg/nick.cfg", "", "", fileNameOnly},
       {"into an existing folder", "maps/nick.cfg", "", "", fileNameOnly},
       {"up out of id1", "../nick.cfg", "", "", fileNameOnly},
