@@ -2,6 +2,7 @@
 #include "exporting/save.h"
 
 #include "engine/NameRules.h"
+#include "platform/GamePlaces.h"
 #include "script/Autoexec.h"
 #include "script/NameScript.h"
 #include "script/ScriptWriter.h"
@@ -106,6 +107,9 @@ void TForm3::OkClick() {
       return;
     QString status = QStringLiteral("Nick saved at ") + name;
     if (const auto warning = engine::serverWarning(family, nick_.bytes()))
+      status += QStringLiteral(". ") + QString::fromStdString(*warning);
+    if (const auto warning = script::scriptThatWinsWarning(gameFolder_.gameDirectory(), family,
+                                                           platform::gamePlaces().home, fileName))
       status += QStringLiteral(". ") + QString::fromStdString(*warning);
     // The label has room for the name only; the panel below the window and the tooltip give
     // the next step.

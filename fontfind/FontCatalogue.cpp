@@ -14,8 +14,9 @@ namespace fontfind {
 
 namespace {
 
-// A .link file holds one short line.
+// A .link file holds one short line; ezQuake reads at most 127 bytes of its first line.
 constexpr std::size_t kLargestLink = 256;
+constexpr std::size_t kLinkLine = 127;
 
 std::string extensionOf(const std::string &name) {
   const std::size_t dot = name.rfind('.');
@@ -57,18 +58,21 @@ std::optional<FontChoice> ezQuakeCharset(const std::string &gameFolder, const st
   if (!staysInside(name))
     throw gamefont::FontError("gl_consolefont", "\"" + name + "\" names no charset below the game folder");
   SearchPath search(placesFor(Engine::EzQuake, gameFolder, home));
-  std::string base = "textures/charsets/" + name;
+  const std::string base = "textures/charsets/" + name;
+  // A link names one file below textures/ by its extension; without one of the picture
+  // extensions, or when its file is missing, ezQuake goes on with the charset's own name.
   if (const auto link = search.find(base + ".link")) {
     std::string target = readFound(*link, kLargestLink);
-    target = target.substr(0, target.find_first_of("\r\n"));
-    while (!target.empty() && std::isspace(static_cast<unsigned char>(target.back())))
+    target = target.substr(0, std::min(target.find('\n'), kLinkLine));
+    if (!target.empty() && target.back() == '\r')
       target.pop_back();
     if (const std::string extension = extensionOf(target);
-        extension == "tga" || extension == "png" || extension == "jpg" || extension == "pcx")
-      target.resize(target.size() - extension.size() - 1);
-    if (!staysInside(target))
-      throw gamefont::FontError(link->shown(), "links to \"" + target + "\", outside the game's textures");
-    base = "textures/" + target;
+        extension == "tga" || extension == "png" || extension == "jpg" || extension == "pcx") {
+      if (!staysInside(target))
+        throw gamefont::FontError(link->shown(), "links to \"" + target + "\", outside the game's textures");
+      if (const auto found = search.find("textures/" + target))
+        return charsetChoice("ezQuake charset " + name, *found);
+    }
   }
   if (const auto found = firstOf(search, base, {"tga", "png", "jpg", "pcx"}))
     return charsetChoice("ezQuake charset " + name, *found);

@@ -49,6 +49,15 @@ std::vector<FoundEngine> findEngines(const SearchPlaces &places, engine::Family 
 // What the box says of where the search looked, one place a line.
 std::string placesLooked(const SearchPlaces &places);
 
+// The family whose console the engine reads its command line with: the one among whose program
+// names its own begins (a Flatpak app by the last part of its id, without Windows' .exe), else
+// `played`, the family Play plays.
+engine::Family consoleFamily(const FoundEngine &engine, engine::Family played);
+
+// The engine as the player knows it, for "Play in Quake with ezQuake": its own spelling for the
+// known engines, a Flatpak app by its id, else its program's name.
+std::string engineTitle(const FoundEngine &engine);
+
 // How Options names an engine found: its name and where it is.
 std::string describe(const FoundEngine &engine);
 
