@@ -5,8 +5,8 @@
 
 #include <chrono>
 #include <filesystem>
-#include <gtest/gtest.h>
 #include <thread>
+#include <gtest/gtest.h>
 #ifndef _WIN32
 #include <unistd.h>
 #endif
@@ -68,6 +68,26 @@ TEST(StartProgram, AFailureToStartIsTheSystemsMessage) {
 }
 
 #ifndef _WIN32
+// What the program prints lands in a file of its own, and its end is seen without waiting.
+TEST(StartProgram, ItsOutputGoesToTheFileAndItsEndIsSeen) {
+  StartupDir dir;
+  const std::string output = dir.file("out.txt");
+  platform::StartedProgram started =
+      platform::startProgram("/bin/sh", {"-c", "echo to out; echo to err >&2; exit 3"}, dir.path(), output);
+  bool ended = false;
+  for (int waited = 0; waited < 200 && !ended; ++waited) {
+    ended = started.hasEnded();
+    if (!ended)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_TRUE(ended);
+  EXPECT_TRUE(started.hasEnded());
+  EXPECT_EQ(readFile(output), "to out\nto err\n");
+  // An output file that exists already is never written through.
+  EXPECT_THROW(platform::startProgram("/bin/sh", {"-c", "echo x"}, dir.path(), output), platform::StartError);
+  EXPECT_EQ(readFile(output), "to out\nto err\n");
+}
+
 TEST(StartProgram, TheCommandLineShownIsOneTheShellTakesBack) {
   EXPECT_EQ(platform::shownCommandLine("/usr/games/quakespasm",
                                        {"-basedir", "/home/me/My Quake", "+exec", "\"it's.cfg\"", ""}),
