@@ -5,7 +5,9 @@
 #include "gamefont/FontError.h"
 #include "gamefont/Pcx.h"
 #include "gamefont/Tga.h"
+#include "platform/FileKind.h"
 #include "platform/Paths.h"
+#include "engine/GameConfig.h"
 
 #include <algorithm>
 #include <cctype>
@@ -204,6 +206,36 @@ void tintSecondHalf(gamefont::RgbaImage &image) {
         target[3] = source[3];
       }
   }
+}
+
+std::vector<std::string> fontSources(engine::Family family, const std::string &gameFolder, const std::string &home) {
+  std::vector<std::string> sources;
+  const auto add = [&](const std::string &path) {
+    if (platform::fileKind(path) != platform::FileKind::Missing &&
+        std::find(sources.begin(), sources.end(), path) == sources.end())
+      sources.push_back(path);
+  };
+  add(gameFolder);
+  std::vector<Engine> engines = {Engine::Quakespasm};
+  if (family == engine::Family::QuakeWorld)
+    engines = {Engine::EzQuake, Engine::Fte};
+  else if (family == engine::Family::DarkPlaces)
+    engines = {Engine::DarkPlaces};
+  for (Engine engine : engines)
+    for (const Place &place : placesFor(engine, gameFolder, home)) {
+      add(place.folder);
+      for (const char *below : {"gfx", "textures", "textures/charsets"})
+        add(platform::joinPath(place.folder, below));
+      if (engine == Engine::EzQuake)
+        add(platform::joinPath(place.folder, "autoexec.cfg"));
+    }
+  if (family == engine::Family::QuakeWorld) {
+    add(engine::gameConfigPath(engine::Family::QuakeWorld, gameFolder, home));
+    add(platform::joinPath(gameFolder, "ezquake/configs"));
+    if (!home.empty())
+      add(platform::joinPath(home, ".ezquake"));
+  }
+  return sources;
 }
 
 } // namespace fontfind
