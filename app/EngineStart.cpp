@@ -28,8 +28,8 @@ QString EngineStart::busyWith() {
   return engineName_;
 }
 
-void EngineStart::start(const launch::PlayCommand &command, const std::string &scriptName,
-                        const QString &execCommand, const QString &note) {
+void EngineStart::start(const launch::PlayCommand &command, const std::string &scriptName, const QString &execCommand,
+                        const QString &note) {
   if (!outputs_ || !outputs_->isValid()) {
     outputs_ = std::make_unique<QTemporaryDir>();
     if (!outputs_->isValid())
@@ -58,9 +58,10 @@ void EngineStart::check() {
   const std::string output = launch::outputTail(outputFile_, kOutputRead);
   if (ended) {
     const std::string last = launch::lastLines(output, kLinesShown);
-    emit reported(engineName_ + QStringLiteral(" did not start: it ended at once"), commandLine_,
-                  engineName_ + QStringLiteral(" did not start: it ended at once, ") +
-                      (last.empty() ? QStringLiteral("printing nothing") : QStringLiteral("printing:\n") + decoded(last)));
+    emit reported(
+        engineName_ + QStringLiteral(" did not start: it ended at once"), commandLine_,
+        engineName_ + QStringLiteral(" did not start: it ended at once, ") +
+            (last.empty() ? QStringLiteral("printing nothing") : QStringLiteral("printing:\n") + decoded(last)));
     return;
   }
   const launch::StartReading reading = launch::readStart(output, scriptName_);

@@ -251,12 +251,13 @@ void TForm1::showPlayEngine() {
   } catch (const platform::AppError &) {
     // Unreadable preferences: Play itself says so.
   }
-  const QString with = engine ? QStringLiteral(" with ") + QString::fromStdString(launch::engineTitle(*engine))
-                              : QString();
+  const QString with =
+      engine ? QStringLiteral(" with ") + QString::fromStdString(launch::engineTitle(*engine)) : QString();
   ui_->playItem->setText(QStringLiteral("P&lay in Quake") + with);
   if (savedPanel_)
     savedPanel_->setPlayToolTip(QStringLiteral("Play in Quake") + with +
-                                (engine ? QString() : QStringLiteral(": no engine found yet")) + QStringLiteral(" (F5)"));
+                                (engine ? QString() : QStringLiteral(": no engine found yet")) +
+                                QStringLiteral(" (F5)"));
 }
 
 bool TForm1::lastSaveIsCurrent() const {

@@ -108,8 +108,8 @@ void TForm3::OkClick() {
     QString status = QStringLiteral("Nick saved at ") + name;
     if (const auto warning = engine::serverWarning(family, nick_.bytes()))
       status += QStringLiteral(". ") + QString::fromStdString(*warning);
-    if (const auto warning = script::scriptThatWinsWarning(gameFolder_.gameDirectory(), family,
-                                                           platform::gamePlaces().home, fileName))
+    if (const auto warning =
+            script::scriptThatWinsWarning(gameFolder_.gameDirectory(), family, platform::gamePlaces().home, fileName))
       status += QStringLiteral(". ") + QString::fromStdString(*warning);
     // The label has room for the name only; the panel below the window and the tooltip give
     // the next step.

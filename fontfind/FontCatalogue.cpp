@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fontfind/FontCatalogue.h"
 
+#include "engine/GameConfig.h"
 #include "fontfind/ConsoleFontName.h"
 #include "gamefont/FontError.h"
 #include "gamefont/Pcx.h"
 #include "gamefont/Tga.h"
 #include "platform/FileKind.h"
 #include "platform/Paths.h"
-#include "engine/GameConfig.h"
 
 #include <algorithm>
 #include <cctype>

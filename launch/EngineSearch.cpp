@@ -147,7 +147,8 @@ std::string plainName(const FoundEngine &engine) {
   std::string name = lowered(engine.place == Place::Flatpak ? engine.name.substr(engine.name.rfind('.') + 1)
                                                             : platform::lastPart(engine.program));
   const std::string suffix = lowered(platform::programSuffix());
-  if (!suffix.empty() && name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+  if (!suffix.empty() && name.size() > suffix.size() &&
+      name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
     name.resize(name.size() - suffix.size());
   return name;
 }

@@ -40,9 +40,9 @@ struct SearchPlaces {
 SearchPlaces currentSearchPlaces(const std::string &gameFolder);
 
 // The family's engines in the places: on PATH the first of each name, in programNames' order;
-// then beside the game, in Steam's folders and among Flatpak apps, each program once. A file counts only when the system can start it; a Flatpak app only while
-// flatpak itself is installed. Names are matched regardless of letter case beside the game and
-// in Steam's folders (Windows' own names, a copy from a Windows drive), exactly on PATH. Reads
+// then beside the game, in Steam's folders and among Flatpak apps, each program once. A file counts only when the
+// system can start it; a Flatpak app only while flatpak itself is installed. Names are matched regardless of letter
+// case beside the game and in Steam's folders (Windows' own names, a copy from a Windows drive), exactly on PATH. Reads
 // only folder entries, within bounds; never throws.
 std::vector<FoundEngine> findEngines(const SearchPlaces &places, engine::Family family);
 

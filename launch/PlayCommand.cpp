@@ -52,8 +52,9 @@ std::optional<std::string> commandLineScriptName(const std::string &scriptName, 
 
 PlayCommand playCommand(const FoundEngine &engine, engine::Family family, const std::string &gameFolder,
                         const std::string &scriptName, const std::string &flatpakProgram) {
-  const std::vector<std::string> engineArguments = {"-basedir", gameFolder, "+exec",
-                                                    commandLineScriptName(scriptName, consoleFamily(engine, family)).value_or(scriptName)};
+  const std::vector<std::string> engineArguments = {
+      "-basedir", gameFolder, "+exec",
+      commandLineScriptName(scriptName, consoleFamily(engine, family)).value_or(scriptName)};
   PlayCommand command{engine.program, {}, gameFolder};
   if (engine.place == Place::Flatpak) {
     command.program = flatpakProgram;

@@ -33,8 +33,8 @@ std::optional<FoundEngine> engineToPlay(const std::string &choice, const std::ve
 std::optional<std::string> commandLineScriptName(const std::string &scriptName, engine::Family console);
 
 // The engine started on the game folder running the script: `-basedir <game> +exec <script>` in
-// the game folder, the script's name written for the engine's console (consoleFamily), a Flatpak app through `flatpak run` with the game folder opened to it. The
-// script's name must be one commandLineScriptName takes.
+// the game folder, the script's name written for the engine's console (consoleFamily), a Flatpak app through `flatpak
+// run` with the game folder opened to it. The script's name must be one commandLineScriptName takes.
 PlayCommand playCommand(const FoundEngine &engine, engine::Family family, const std::string &gameFolder,
                         const std::string &scriptName, const std::string &flatpakProgram);
 

@@ -68,8 +68,7 @@ std::string lastLines(const std::string &output, std::size_t count) {
 
 std::string outputTail(const std::string &path, std::size_t most) {
   try {
-    platform::BinaryFile file =
-        platform::BinaryFile::openOwnFileNoFollow(path, platform::BinaryFile::Access::Read);
+    platform::BinaryFile file = platform::BinaryFile::openOwnFileNoFollow(path, platform::BinaryFile::Access::Read);
     const std::uint64_t size = file.size();
     if (size > most)
       file.seek(static_cast<long long>(size - most));

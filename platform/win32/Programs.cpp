@@ -98,8 +98,9 @@ StartedProgram startProgram(const std::string &program, const std::vector<std::s
   HANDLE output = INVALID_HANDLE_VALUE;
   if (!outputFile.empty()) {
     SECURITY_ATTRIBUTES inherited{sizeof(inherited), nullptr, TRUE};
-    output = ::CreateFileW(wideOutput->c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                           &inherited, CREATE_NEW, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    output =
+        ::CreateFileW(wideOutput->c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                      &inherited, CREATE_NEW, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (output == INVALID_HANDLE_VALUE)
       throw StartError(systemMessage(::GetLastError()), outputFile);
     startup.dwFlags = STARTF_USESTDHANDLES;

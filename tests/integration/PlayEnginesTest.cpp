@@ -105,9 +105,7 @@ protected:
   }
 
   // PATH led by `folder`, with the engine's program in it.
-  void putOnPath(const std::string &folder) {
-    ::setenv("PATH", (folder + ":" + oldPath_).c_str(), 1);
-  }
+  void putOnPath(const std::string &folder) { ::setenv("PATH", (folder + ":" + oldPath_).c_str(), 1); }
 
   // The engine as the player has it on PATH, with what makes it print the name after Glyphnick's
   // arguments and keep its output where the case reads it.

@@ -177,7 +177,9 @@ TEST_F(Play, ALauncherWithAGameFolderOfItsOwnIsPassedOrRefused) {
     fs::permissions(fs::u8path(path), fs::perms::owner_exec, fs::perm_options::add);
     return path;
   };
-  const std::string engine = program(dir.file("lib/ezquake/ezquake"), std::string("\x7f" "ELF", 4));
+  const std::string engine = program(dir.file("lib/ezquake/ezquake"), std::string("\x7f"
+                                                                                  "ELF",
+                                                                                  4));
   places.pathFolders = {dir.file("games")};
   places.gameFolder = dir.file("quake");
   fs::create_directories(dir.file("quake/id1"));

@@ -5,8 +5,8 @@
 
 #include <chrono>
 #include <filesystem>
-#include <thread>
 #include <gtest/gtest.h>
+#include <thread>
 #ifndef _WIN32
 #include <unistd.h>
 #endif
