@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/FontSwitch.h"
 
-#include <QFileSystemWatcher>
-#include <utility>
-
 #include "app/CharsetFace.h"
 #include "app/FontMenu.h"
 #include "app/Session.h"
@@ -11,6 +8,7 @@
 #include "gamefont/FontError.h"
 #include "gamefont/GameFont.h"
 #include "gamefont/GlyphSheet.h"
+#include "platform/Paths.h"
 #include "preview/FontPicture.h"
 #include "preview/PreviewStrip.h"
 #include "settings/EngineChoice.h"
@@ -19,6 +17,8 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QFileSystemWatcher>
+#include <utility>
 
 namespace app {
 
