@@ -53,7 +53,7 @@ protected:
   void installStandIn(const std::string &name = "quakespasm") {
     const std::string path = bin + "/" + name;
     writeFile(path, "#!/bin/sh\n{ pwd; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; echo end; } > '" + ran() +
-                        "'\necho $$ >> '" + dir.file("pids") + "'\nexec sleep 600\n");
+                        "'\necho $$ >> '" + dir.file("pids") + "'\nexec /bin/sleep 600\n");
     fs::permissions(path, fs::perms::owner_exec, fs::perm_options::add);
   }
   // The status line once Play has watched the engine start.
@@ -168,7 +168,7 @@ TEST_F(Play, AnEngineThatEndsAtOnceIsReportedWithItsOutput) {
 // One that says it could not run the script is reported so, though it runs.
 TEST_F(Play, AnExecFailureTheEnginePrintsIsReported) {
   const std::string path = bin + "/quakespasm";
-  writeFile(path, "#!/bin/sh\necho \"couldn't exec p.cfg\"\necho $$ >> '" + dir.file("pids") + "'\nexec sleep 600\n");
+  writeFile(path, "#!/bin/sh\necho \"couldn't exec p.cfg\"\necho $$ >> '" + dir.file("pids") + "'\nexec /bin/sleep 600\n");
   fs::permissions(path, fs::perms::owner_exec, fs::perm_options::add);
   ASSERT_FALSE(ui->saveAs("p.cfg"));
   choosePlay();
