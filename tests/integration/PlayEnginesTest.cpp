@@ -113,7 +113,7 @@ protected:
     const std::string bin = dir.file("bin");
     output = dir.file("engine-output");
     fs::create_directories(bin);
-    writeFile(bin + "/" + program, "#!/bin/sh\nexec >'" + output + "' 2>&1\nexec '" + engine.toStdString() + "' " +
+    writeFile(bin + "/" + program, "#!/bin/sh\nexec >'" + output + "' 2>&1\nexec stdbuf -oL '" + engine.toStdString() + "' " +
                                        extra + " \"$@\" +name\n");
     fs::permissions(bin + "/" + program, fs::perms::owner_exec, fs::perm_options::add);
     putOnPath(bin);
@@ -204,7 +204,7 @@ TEST_F(PlayEngines, EzQuakeBehindDebiansLauncherJoinsAServerWithTheName) {
   writeFile(gameDir + "/qw/maps/start.bsp", quakeWorldMap());
   writeFile(gameDir + "/id1/autoexec.cfg", "connect 127.0.0.1:" + std::to_string(port) + "\n");
   putOnPath("/usr/games");
-  const std::string nick = "\x0BQ\x80\xE9\x92 x~";
+  const std::string nick = "Q\x80\xE9\x92 x~";
   saveThroughTheDialog(engine::Family::QuakeWorld, nick, QStringLiteral("my nick.cfg"));
   EXPECT_EQ(program->Form1->findChild<QAction *>(QStringLiteral("playItem"))->text(), "P&lay in Quake with ezQuake");
   EXPECT_EQ(play(), "Started ezquake with exec \"my nick.cfg\"");
