@@ -9,6 +9,7 @@
 #include "gamefont/FontError.h"
 #include "gamefont/GameFont.h"
 #include "gamefont/GlyphSheet.h"
+#include "platform/Paths.h"
 #include "preview/FontPicture.h"
 #include "preview/PreviewStrip.h"
 #include "settings/EngineChoice.h"
@@ -17,8 +18,15 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QFileSystemWatcher>
+#include <utility>
 
 namespace app {
+
+namespace {
+// How long the files must stay still before the fonts are looked for again.
+constexpr int kSettleMilliseconds = 300;
+} // namespace
 
 FontSwitch::FontSwitch(Parts parts, QObject *parent) : QObject(parent), parts_(std::move(parts)) {
   auto *group = new QActionGroup(this);
@@ -30,6 +38,16 @@ FontSwitch::FontSwitch(Parts parts, QObject *parent) : QObject(parent), parts_(s
   connect(parts_.gameFont, &QAction::triggered, this, [this] { choose(true); });
   connect(parts_.glyphnickFont, &QAction::triggered, this, [this] { choose(false); });
   menu_ = new FontMenu(parts_.gameFont, parts_.glyphnickFont, group, this);
+  watch_ = new QFileSystemWatcher(this);
+  // A copy or an unpacking touches a folder many times: one look once it has settled.
+  settle_.setSingleShot(true);
+  settle_.setInterval(kSettleMilliseconds);
+  connect(&settle_, &QTimer::timeout, this, &FontSwitch::sourcesChanged);
+  connect(watch_, &QFileSystemWatcher::directoryChanged, this, [this] { settle_.start(); });
+  connect(watch_, &QFileSystemWatcher::fileChanged, this, [this] {
+    shownFileChanged_ = true;
+    settle_.start();
+  });
   connect(menu_, &FontMenu::chosen, this, [this](std::size_t choice) {
     widgets::guarded([&] {
       showChoice(choice);
@@ -70,9 +88,45 @@ bool FontSwitch::listFonts() {
     menu_->list(catalogue_);
     return false;
   }
-  catalogue_ = fontfind::findFonts(settings::chosenFamily(), *folder, gamefind::currentSurroundings().home);
+  const std::string home = gamefind::currentSurroundings().home;
+  catalogue_ = fontfind::findFonts(settings::chosenFamily(), *folder, home);
   menu_->list(catalogue_);
+  watchSources(*folder, home);
   return true;
+}
+
+void FontSwitch::watchSources(const std::string &gameFolder, const std::string &home) {
+  if (!watch_->files().isEmpty() || !watch_->directories().isEmpty())
+    watch_->removePaths(watch_->files() + watch_->directories());
+  QStringList paths;
+  for (const std::string &path : fontfind::fontSources(settings::chosenFamily(), gameFolder, home))
+    paths.push_back(QString::fromStdString(path));
+  // The file the engine's font comes from, rewritten in place.
+  if (catalogue_.engineDefault)
+    if (const auto &file = catalogue_.choices[*catalogue_.engineDefault].file)
+      paths.push_back(QString::fromStdString(
+          platform::joinPath(file->place.folder, file->place.archive.empty() ? file->name : file->place.archive)));
+  if (!paths.isEmpty())
+    watch_->addPaths(paths);
+}
+
+void FontSwitch::sourcesChanged() {
+  const auto titleOf = [](const fontfind::FontCatalogue &catalogue) {
+    return catalogue.engineDefault ? catalogue.choices[*catalogue.engineDefault].title() : std::string();
+  };
+  const std::string before = titleOf(catalogue_);
+  const bool fileChanged = std::exchange(shownFileChanged_, false);
+  widgets::guarded([&] {
+    // Another of the game's fonts, picked from the list, stays as it is; the engine's own follows
+    // the files, and the menu lists what is there now.
+    if (parts_.glyphnickFont->isChecked()) {
+      listFonts();
+    } else if (parts_.gameFont->isChecked()) {
+      listFonts();
+      if (fileChanged || titleOf(catalogue_) != before)
+        showGameFont(false);
+    }
+  });
 }
 
 void FontSwitch::choose(bool game) {

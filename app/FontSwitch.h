@@ -7,9 +7,11 @@
 
 #include <QImage>
 #include <QObject>
+#include <QTimer>
 #include <optional>
 
 class QAction;
+class QFileSystemWatcher;
 
 namespace preview {
 class PreviewStrip;
@@ -74,12 +76,20 @@ private:
   void show(const Face &face, bool game);
   void showShipped();
   Face shippedFace();
+  // Watches what the fonts were found in, so that a charset added or changed while Glyphnick runs
+  // is shown; the system tells of a change, nothing is looked at meanwhile.
+  void watchSources(const std::string &gameFolder, const std::string &home);
+  // After a change has settled: the game font shown again when what the engine draws changed.
+  void sourcesChanged();
 
   Parts parts_;
   FontMenu *menu_;
   fontfind::FontCatalogue catalogue_;
   charset::GlyphPixels shippedTable_;
   bool redrawOnChange_ = true;
+  QFileSystemWatcher *watch_;
+  QTimer settle_;
+  bool shownFileChanged_ = false;
   // The window starts with Glyphnick's font in the picture and the glyph table.
   bool gameShown_ = false;
 };

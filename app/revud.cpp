@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/revud.h"
 
+#include "app/EngineStart.h"
 #include "app/FontSwitch.h"
 #include "app/GameLookup.h"
 #include "app/GuideText.h"
@@ -18,6 +19,7 @@
 #include "launch/Play.h"
 #include "options/OptionsForm.h"
 #include "picker/CharsetPicture.h"
+#include "platform/GamePlaces.h"
 #include "platform/Paths.h"
 #include "platform/Programs.h"
 #include "preview/TypedKey.h"
@@ -86,6 +88,14 @@ TForm1::TForm1(Session &session, QWidget *parent)
   }
   // The Help button clicks the guide's item, F1's: both give the design's answer and the guide.
   connect(ui_->playItem, &QAction::triggered, this, &TForm1::playClick);
+  connect(ui_->File1, &QMenu::aboutToShow, this, &TForm1::showPlayEngine);
+  engineStart_ = new EngineStart(this);
+  connect(engineStart_, &EngineStart::reported, this,
+          [this](const QString &status, const QString &toolTip, const QString &failure) {
+            setStatus(status, toolTip);
+            if (!failure.isEmpty())
+              widgets::showErrorBox(failure);
+          });
   connect(ui_->Help, &QPushButton::clicked, ui_->guideItem, &QAction::trigger);
   connect(ui_->guideItem, &QAction::triggered, this, &TForm1::HelpClick);
   connect(ui_->aboutItem, &QAction::triggered, this, &TForm1::aboutClick);
@@ -209,16 +219,42 @@ void TForm1::playClick() {
     if (!lastSaveIsCurrent())
       return;
   }
+  // One engine at a time: F5 held down, or pressed while the game runs, starts no second one.
+  const QString busy = engineStart_->busyWith();
+  if (!busy.isEmpty()) {
+    setStatus(busy + QStringLiteral(" is still running: Play starts one game at a time"));
+    return;
+  }
   widgets::guarded([&] {
     const launch::PlayRequest request{lastSave_->family, settings::chosenPlayEngine(lastSave_->family),
                                       lastSave_->gameDirectory, lastSave_->fileName};
     const launch::PlayCommand command = launch::commandToPlay(request, launch::currentSearchPlaces(request.gameFolder));
-    launch::startPlaying(command);
-    setStatus(QStringLiteral("Started %1 with %2")
-                  .arg(QString::fromStdString(platform::lastPart(command.program)),
-                       QString::fromStdString(script::execCommand(request.scriptName, request.family))),
+    const QString exec = QString::fromStdString(script::execCommand(request.scriptName, request.family));
+    const auto winner = script::scriptThatWinsWarning(request.gameFolder, request.family, platform::gamePlaces().home,
+                                                      request.scriptName);
+    engineStart_->start(command, request.scriptName, exec, winner ? QString::fromStdString(*winner) : QString());
+    const QString name = QString::fromStdString(platform::lastPart(command.program));
+    setStatus(QStringLiteral("Starting %1 with %2...").arg(name, exec),
               QString::fromStdString(platform::shownCommandLine(command.program, command.arguments)));
   });
+}
+
+void TForm1::showPlayEngine() {
+  const engine::Family family = lastSaveIsCurrent() ? lastSave_->family : settings::chosenFamily();
+  const std::string folder = session_.gameFolder.knownGameDirectory().value_or(std::string());
+  std::optional<launch::FoundEngine> engine;
+  try {
+    engine = launch::engineForPlay(family, settings::chosenPlayEngine(family), launch::currentSearchPlaces(folder));
+  } catch (const platform::AppError &) {
+    // Unreadable preferences: Play itself says so.
+  }
+  const QString with =
+      engine ? QStringLiteral(" with ") + QString::fromStdString(launch::engineTitle(*engine)) : QString();
+  ui_->playItem->setText(QStringLiteral("P&lay in Quake") + with);
+  if (savedPanel_)
+    savedPanel_->setPlayToolTip(QStringLiteral("Play in Quake") + with +
+                                (engine ? QString() : QStringLiteral(": no engine found yet")) +
+                                QStringLiteral(" (F5)"));
 }
 
 bool TForm1::lastSaveIsCurrent() const {
@@ -260,6 +296,7 @@ void TForm1::OptionsClick() {
   ui_->Varoz->setFamily(settings::chosenFamily());
   // The game view shows that family's scoreboard.
   sharing_->refresh();
+  showPlayEngine();
 }
 
 void TForm1::QuitClick() { close(); }
@@ -297,6 +334,7 @@ void TForm1::showSaved(const QString &path, const QString &fileName) {
   widgets::guarded([&] {
     savedPanel().showSaved(path.toStdString(), fileName.toStdString(), session_.gameFolder.gameDirectory(),
                            settings::chosenFamily());
+    showPlayEngine();
   });
 }
 

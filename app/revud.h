@@ -25,6 +25,7 @@ class TForm1;
 namespace app {
 
 struct Session;
+class EngineStart;
 class FontSwitch;
 class GuideWindow;
 class NickCommands;
@@ -55,6 +56,8 @@ public:
   // Starts the player's engine with the saved script, saving first when the nick on show is not
   // the one saved.
   void playClick();
+  // The File menu's Play item and the Play button's tooltip name the engine Play starts.
+  void showPlayEngine();
   void openClick();
   void fromConfigClick();
   void OptionsClick();
@@ -102,6 +105,7 @@ private:
   QDialog *saveDialog_ = nullptr;
   GuideWindow *guide_ = nullptr;
   SavedPanel *savedPanel_ = nullptr;
+  EngineStart *engineStart_ = nullptr;
   WindowScale *scale_ = nullptr;
   // Installations found at start-up, offered by Options.
   std::vector<std::string> found_;

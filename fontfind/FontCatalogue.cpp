@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fontfind/FontCatalogue.h"
 
+#include "engine/GameConfig.h"
 #include "fontfind/ConsoleFontName.h"
 #include "gamefont/FontError.h"
 #include "gamefont/Pcx.h"
 #include "gamefont/Tga.h"
+#include "platform/FileKind.h"
 #include "platform/Paths.h"
 
 #include <algorithm>
@@ -14,8 +16,9 @@ namespace fontfind {
 
 namespace {
 
-// A .link file holds one short line.
+// A .link file holds one short line; ezQuake reads at most 127 bytes of its first line.
 constexpr std::size_t kLargestLink = 256;
+constexpr std::size_t kLinkLine = 127;
 
 std::string extensionOf(const std::string &name) {
   const std::size_t dot = name.rfind('.');
@@ -54,18 +57,21 @@ std::optional<FontChoice> ezQuakeCharset(const std::string &gameFolder, const st
   if (!staysInside(name))
     throw gamefont::FontError("gl_consolefont", "\"" + name + "\" names no charset below the game folder");
   gamefont::SearchPath search(gamefont::Engine::EzQuake, gameFolder, home);
-  std::string base = "textures/charsets/" + name;
+  const std::string base = "textures/charsets/" + name;
+  // A link names one file below textures/ by its extension; without one of the picture
+  // extensions, or when its file is missing, ezQuake goes on with the charset's own name.
   if (const auto link = search.find(base + ".link")) {
     std::string target = gamefont::readFound(*link, kLargestLink);
-    target = target.substr(0, target.find_first_of("\r\n"));
-    while (!target.empty() && std::isspace(static_cast<unsigned char>(target.back())))
+    target = target.substr(0, std::min(target.find('\n'), kLinkLine));
+    if (!target.empty() && target.back() == '\r')
       target.pop_back();
     if (const std::string extension = extensionOf(target);
-        extension == "tga" || extension == "png" || extension == "jpg" || extension == "pcx")
-      target.resize(target.size() - extension.size() - 1);
-    if (!staysInside(target))
-      throw gamefont::FontError(link->shown(), "links to \"" + target + "\", outside the game's textures");
-    base = "textures/" + target;
+        extension == "tga" || extension == "png" || extension == "jpg" || extension == "pcx") {
+      if (!staysInside(target))
+        throw gamefont::FontError(link->shown(), "links to \"" + target + "\", outside the game's textures");
+      if (const auto found = search.find("textures/" + target))
+        return charsetChoice("ezQuake charset " + name, *found);
+    }
   }
   if (const auto found = firstOf(search, base, {"tga", "png", "jpg", "pcx"}))
     return charsetChoice("ezQuake charset " + name, *found);
@@ -197,6 +203,36 @@ void tintSecondHalf(gamefont::RgbaImage &image) {
         target[3] = source[3];
       }
   }
+}
+
+std::vector<std::string> fontSources(engine::Family family, const std::string &gameFolder, const std::string &home) {
+  std::vector<std::string> sources;
+  const auto add = [&](const std::string &path) {
+    if (platform::fileKind(path) != platform::FileKind::Missing &&
+        std::find(sources.begin(), sources.end(), path) == sources.end())
+      sources.push_back(path);
+  };
+  add(gameFolder);
+  std::vector<gamefont::Engine> engines = {gamefont::Engine::Quakespasm};
+  if (family == engine::Family::QuakeWorld)
+    engines = {gamefont::Engine::EzQuake, gamefont::Engine::Fte};
+  else if (family == engine::Family::DarkPlaces)
+    engines = {gamefont::Engine::DarkPlaces};
+  for (gamefont::Engine engine : engines)
+    for (const gamefont::Place &place : gamefont::placesFor(engine, gameFolder, home)) {
+      add(place.folder);
+      for (const char *below : {"gfx", "textures", "textures/charsets"})
+        add(platform::joinPath(place.folder, below));
+      if (engine == gamefont::Engine::EzQuake)
+        add(platform::joinPath(place.folder, "autoexec.cfg"));
+    }
+  if (family == engine::Family::QuakeWorld) {
+    add(engine::gameConfigPath(engine::Family::QuakeWorld, gameFolder, home));
+    add(platform::joinPath(gameFolder, "ezquake/configs"));
+    if (!home.empty())
+      add(platform::joinPath(home, ".ezquake"));
+  }
+  return sources;
 }
 
 } // namespace fontfind

@@ -60,4 +60,9 @@ gamefont::RgbaImage loadChoice(const FontChoice &choice, const FontCatalogue &ca
 // 1.16, 0.54 and 0.41.
 void tintSecondHalf(gamefont::RgbaImage &image);
 
+// What findFonts reads for the family, for a watch on it: each folder the family's engines
+// search, with its gfx, textures and textures/charsets folders (a charset or pk3 added there), the
+// game folder itself, and the configs and autoexecs that name ezQuake's charset. Only what exists.
+std::vector<std::string> fontSources(engine::Family family, const std::string &gameFolder, const std::string &home);
+
 } // namespace fontfind

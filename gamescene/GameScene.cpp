@@ -34,6 +34,13 @@ public:
       glyph(x, y, nick[i]), x += kGlyph;
     return x;
   }
+  // A chat line: every glyph as the family's console draws chat.
+  void chat(int x, int y, const nick::NickString &nick, const std::string &said, engine::Family family) {
+    for (int i = 0; i < nick.length(); ++i)
+      glyph(x, y, chatCode(nick[i], family)), x += kGlyph;
+    for (char c : said)
+      glyph(x, y, chatCode(std::uint8_t(c), family)), x += kGlyph;
+  }
   void fill(int x, int y, int width, int height, std::uint8_t index) {
     items.push_back({x, y, 0, width, height, index});
   }
@@ -86,6 +93,11 @@ void netQuakeBoard(Layout &canvas, const nick::NickString &nick, const settings:
 
 std::uint8_t colourIndex(int colour) { return std::uint8_t(std::clamp(colour, 0, 13) * 16 + 8); }
 
+std::uint8_t chatCode(std::uint8_t code, engine::Family family) {
+  constexpr std::uint8_t kBrownRed = 0x80;
+  return family == engine::Family::DarkPlaces ? code : std::uint8_t(code | kBrownRed);
+}
+
 bool showsTeam(engine::Family family) { return family == engine::Family::QuakeWorld; }
 
 std::vector<SceneItem> sceneItems(const nick::NickString &nick, const settings::PlayerLook &look,
@@ -95,7 +107,7 @@ std::vector<SceneItem> sceneItems(const nick::NickString &nick, const settings::
     quakeWorldBoard(canvas, nick, look);
   else
     netQuakeBoard(canvas, nick, look);
-  canvas.text(canvas.nick(kLineLeft, kChatTop, nick), kChatTop, ": gg");
+  canvas.chat(kLineLeft, kChatTop, nick, ": gg", family);
   canvas.text(canvas.nick(kLineLeft, kJoinTop, nick), kJoinTop, " entered the game");
   return canvas.items;
 }

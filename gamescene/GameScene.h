@@ -51,11 +51,19 @@ struct SceneItem {
   bool isBox() const { return width > 0; }
 };
 
+// A glyph of a chat line as the family's console draws it. NetQuake prints chat as a line that
+// starts with code 1, and its console then sets the brown-red bit of every character (Quakespasm
+// Con_Print, `c | mask`); QuakeWorld clients do the same for chat (`con_ormask`). So white turns
+// brown-red and the brown-red half, gold included, stays. DarkPlaces draws chat as it is, in its
+// colour codes' colours.
+std::uint8_t chatCode(std::uint8_t code, engine::Family family);
+
 // Whether the family's scoreboard shows a team: QuakeWorld's does, NetQuake's has none.
 bool showsTeam(engine::Family family);
 
 // The family's scoreboard (QuakeWorld's heading and row; NetQuake's row of frags and name), the
-// chat line `nick: gg` and the join line `nick entered the game`, in the order they are drawn.
+// chat line `nick: gg` (in chatCode's glyphs) and the join line `nick entered the game`, in the
+// order they are drawn.
 std::vector<SceneItem> sceneItems(const nick::NickString &nick, const settings::PlayerLook &look,
                                   engine::Family family);
 

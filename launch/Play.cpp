@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "launch/Play.h"
 
+#include "launch/Wrapper.h"
 #include "platform/AppError.h"
 #include "platform/Paths.h"
 #include "platform/Programs.h"
@@ -29,10 +30,14 @@ std::optional<std::string> commandLineRefusal(const PlayRequest &request) {
   return std::nullopt;
 }
 
+std::optional<FoundEngine> engineForPlay(engine::Family family, const std::string &choice, const SearchPlaces &places) {
+  return engineToPlay(choice, findEngines(places, family));
+}
+
 PlayCommand commandToPlay(const PlayRequest &request, const SearchPlaces &places) {
   if (const auto refusal = commandLineRefusal(request))
     throw platform::AppError(*refusal);
-  const auto engine = engineToPlay(request.choice, findEngines(places, request.family));
+  auto engine = engineForPlay(request.family, request.choice, places);
   if (!engine)
     throw platform::AppError::withDetail("No engine found for " + familyName(request.family) + " (looked for " +
                                              namesOf(request.family) +
@@ -41,16 +46,23 @@ PlayCommand commandToPlay(const PlayRequest &request, const SearchPlaces &places
   const std::string &program = engine->place == Place::Flatpak ? places.flatpakProgram : engine->program;
   if (program.empty())
     throw platform::AppError("Flatpak is not installed: " + engine->name + " cannot start", engine->program);
+  // Started from the game folder, a relative path would name another file than the one chosen.
+  if (engine->place != Place::Flatpak && !platform::isAbsolutePath(program))
+    throw platform::AppError::withDetail("The engine chosen for Play is not named by a full path: " + program +
+                                             ".\nChoose it again in Options, under \"Play starts\"",
+                                         program);
   if (!platform::isProgramFile(program))
     throw platform::AppError("Not a program that can be started: " + platform::lastPart(program) +
                                  ".\nChoose another in Options, under \"Play starts\"",
                              program);
+  if (engine->place != Place::Flatpak)
+    engine->program = programToStart(engine->program);
   return playCommand(*engine, request.family, request.gameFolder, request.scriptName, places.flatpakProgram);
 }
 
-void startPlaying(const PlayCommand &command) {
+platform::StartedProgram startPlaying(const PlayCommand &command, const std::string &outputFile) {
   try {
-    platform::startDetached(command.program, command.arguments, command.workingFolder);
+    return platform::startProgram(command.program, command.arguments, command.workingFolder, outputFile);
   } catch (const platform::StartError &error) {
     throw platform::AppError::withDetail("Cannot start " + platform::lastPart(command.program) + ": " + error.what(),
                                          platform::shownCommandLine(command.program, command.arguments));

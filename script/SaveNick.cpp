@@ -2,6 +2,7 @@
 #include "script/SaveNick.h"
 
 #include "engine/NameRules.h"
+#include "platform/GamePlaces.h"
 #include "script/Autoexec.h"
 #include "script/NameScript.h"
 
@@ -17,12 +18,15 @@ SaveOutcome saveNick(const SaveRequest &request, const ConfirmReplace &confirm) 
       return outcome;
     look = lookLines(*request.look, request.family);
   }
-  outcome.path =
-      writeNameScript(request.gameDirectory(), request.nick, request.fileName, confirm, request.family, look);
+  const std::string gameDirectory = request.gameDirectory();
+  outcome.path = writeNameScript(gameDirectory, request.nick, request.fileName, confirm, request.family, look);
   if (!outcome.path)
     return outcome;
   outcome.status = "Nick saved at " + request.fileName;
   if (const auto warning = engine::serverWarning(request.family, request.nick.bytes()))
+    outcome.status += ". " + *warning;
+  if (const auto warning =
+          scriptThatWinsWarning(gameDirectory, request.family, platform::gamePlaces().home, request.fileName))
     outcome.status += ". " + *warning;
   outcome.detail = *outcome.path + "\nIn the game's console type: " + execCommand(request.fileName, request.family);
   return outcome;

@@ -11,6 +11,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QTest>
 #include <filesystem>
 
 using namespace testing_support;
@@ -82,6 +83,28 @@ TEST_F(CharsetFont, QuakeWorldShowsTheCharsetThePlayersConfigNames) {
   EXPECT_EQ(ui->status(), QDir::toNativeSeparators("Showing the game's font from id1/pak0.pak"));
   EXPECT_EQ(ui->picture()->picture().format(), QImage::Format_Indexed8);
   EXPECT_EQ(ui->cellIndices(1), fontGlyph('A'));
+  EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(' ').toStdString();
+}
+
+// A charset added while Glyphnick runs is shown once the files settle, without Options; so is a
+// changed config that names another.
+TEST_F(CharsetFont, ACharsetAddedWhileRunningIsShown) {
+  settings::storeFamily(engine::Family::QuakeWorld);
+  put("ezquake/configs/config.cfg", "seta gl_consolefont \"mine\"\n");
+  start();
+  item("gameFontItem")->trigger();
+  ASSERT_EQ(ui->status(), "Showing the game's font from id1/pak0.pak");
+
+  put("qw/textures/charsets/mine.tga", tgaFile(16, 10));
+  QTRY_COMPARE_WITH_TIMEOUT(ui->status(), QStringLiteral("Showing ezQuake charset mine, qw/textures/charsets/mine.tga"),
+                            10000);
+  expectCharsetPicture(16);
+
+  put("qw/textures/charsets/other.tga", tgaFile(8, 10));
+  put("ezquake/configs/config.cfg", "seta gl_consolefont \"other\"\n");
+  QTRY_COMPARE_WITH_TIMEOUT(ui->status(),
+                            QStringLiteral("Showing ezQuake charset other, qw/textures/charsets/other.tga"), 10000);
+  expectCharsetPicture(8);
   EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(' ').toStdString();
 }
 
