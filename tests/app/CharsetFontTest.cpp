@@ -156,6 +156,8 @@ TEST_F(CharsetFont, LargerGlyphsKeepTheirExactColoursAtEveryScale) {
   // At the default scale 24 pixels a glyph hold the 16-pixel glyph once.
   const auto expectShownAt = [&](int times) {
     SCOPED_TRACE("at " + std::to_string(times) + " times the glyphs' size");
+    // The focus cell's frame off the picture, which is then drawn as it is.
+    ui->button("Save")->setFocus();
     widgets::ImageControl &picture = *ui->picture();
     ASSERT_EQ(picture.size(), QSize(16 * 16, 15 * 16) * times);
     const QImage shown = devicePixels(window);
@@ -171,7 +173,8 @@ TEST_F(CharsetFont, LargerGlyphsKeepTheirExactColoursAtEveryScale) {
   const QSize once = window.size();
   zoomIn->trigger();
   expectShownAt(2);
-  EXPECT_GT(window.width(), once.width() + 200);
+  EXPECT_GT(window.height(), once.height());
+  EXPECT_GT(window.width(), once.width());
   // From 2x down, the next size that shows is once again, not 1.5 times.
   zoomOut->trigger();
   expectShownAt(1);

@@ -8,8 +8,10 @@
 #include "support/GlyphnickRun.h"
 #include "support/PixelChecks.h"
 
+#include <QAction>
 #include <QApplication>
 #include <cmath>
+#include <optional>
 
 using namespace testing_support;
 

@@ -196,7 +196,7 @@ TEST(PixelGrid, LargerGlyphsTakeAWholeMultipleOfTheirOwnSize) {
       {3, 1, {48, 48}, 24, 24},                             // every 2nd
       {12, 1, {16, 16}, 96, 96},                            // six times
       {3, 1.5, {16, 16}, 32, 32},                           // 36 device pixels: twice
-      {3, 1.25, {16, 16}, 16, 16}, {3, 1, {32, 16}, 16, 8}, // the longer side decides
+      {3, 1.25, {16, 16}, 16, 16}, {3, 1, {64, 32}, 16, 8}, // the longer side decides
       {3, 1, {128, 128}, 16, 16},                           // 2048-pixel charsets: every 8th pixel, a whole divisor
       {3, 1, {8, 8}, 24, 24},
   };
