@@ -111,6 +111,7 @@ TForm1::TForm1(Session &session, QWidget *parent)
   showEditing();
   fonts_ = new FontSwitch({session_, *strip_, ui_->gameFontItem, ui_->glyphnickFontItem, shipped}, this);
   connect(fonts_, &FontSwitch::pictureChanged, ui_->Varoz, &widgets::ImageControl::setPicture);
+  connect(fonts_, &FontSwitch::pictureChanged, scale_, &WindowScale::fontChanged);
   connect(fonts_, &FontSwitch::statusChanged, this, [this](const QString &text) { setStatus(text); });
   sharing_ = new NickSharing(
       {*this, *ui_->Name1, *ui_->viewMenu, session_, *strip_, [this] { return ui_->Varoz->picture(); }}, this);

@@ -4,6 +4,7 @@
 #include "preview/PreviewStrip.h"
 #include "settings/EngineChoice.h"
 #include "widgets/ErrorBox.h"
+#include "widgets/WholePixels.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -36,13 +37,21 @@ protected:
     const QImage &scene = view_.scene();
     const QRgb background = scene.colorCount() > 0 ? scene.color(0) : qRgb(0, 0, 0);
     painter.fillRect(rect(), QColor::fromRgb(background));
-    const int scale = view_.scale();
-    const QSize size = scene.size() * scale;
-    painter.drawImage(QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size), scene);
+    // Every scene pixel a whole block of device pixels, at any screen scaling.
+    const double ratio = devicePixelRatioF();
+    const int pixel = widgets::wholeDevicePixels(view_.scale(), ratio);
+    if (shown_.size() != scene.size() * pixel || shownFrom_ != scene.cacheKey()) {
+      shown_ = widgets::nearestScaled(scene, scene.size() * pixel);
+      shownFrom_ = scene.cacheKey();
+    }
+    const QSizeF size = QSizeF(shown_.size()) / ratio;
+    widgets::drawOnDevicePixels(painter, QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), shown_);
   }
 
 private:
   const GameView &view_;
+  QImage shown_;
+  qint64 shownFrom_ = 0;
 };
 
 QSpinBox *colourBox(int value, const char *name) {

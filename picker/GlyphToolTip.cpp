@@ -3,6 +3,7 @@
 
 #include "charset/CharsetLayout.h"
 #include "charset/GlyphNames.h"
+#include "widgets/WholePixels.h"
 
 #include <QBuffer>
 #include <algorithm>
@@ -32,8 +33,8 @@ QString enlargedGlyph(const QImage &picture, charset::Cell cell, double ratio) {
       scale += more;
       break;
     }
-  const QImage glyph = picture.copy(cell.column * w, cell.row * h, w, h)
-                           .scaled(w * scale, h * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  const QImage glyph =
+      widgets::nearestScaled(picture.copy(cell.column * w, cell.row * h, w, h), {w * scale, h * scale});
   QByteArray png;
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);

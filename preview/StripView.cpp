@@ -117,7 +117,10 @@ int StripView::positionAt(QPoint point) const {
   const QRect first = cellRect(0);
   if (first.isEmpty())
     return 0;
-  const int nearest = int(std::lround(double(point.x() - first.left()) / first.width()));
+  // Cells may reach a little over their neighbours where the screen's scaling is not whole.
+  const int last = nick::NickString::kCapacity - 1;
+  const double pitch = double(cellRect(last).left() - first.left()) / last;
+  const int nearest = int(std::lround((point.x() - first.left()) / pitch));
   return std::clamp(nearest, 0, strip_->editor().nick().length());
 }
 
@@ -244,8 +247,12 @@ void StripView::paintSelection(QPainter &painter, const QRegion &area) const {
   const nick::Range selected = strip_->editor().selection();
   const QColor highlight = palette().color(QPalette::Highlight);
   for (int i = selected.start; i < selected.end; ++i)
-    if (area.intersects(cellRect(i)))
-      paintSelectedCell(painter, cellRect(i), strip_->cells()[std::size_t(i)]->picture(), highlight);
+    if (area.intersects(cellRect(i))) {
+      const widgets::ImageControl &cell = *strip_->cells()[std::size_t(i)];
+      const charset::PixelGrid grid = cell.pixelGrid();
+      const QPointF at = QPointF(cellRect(i).topLeft()) + cell.pictureOrigin();
+      paintSelectedCell(painter, at, {grid.cellWidth(), grid.cellHeight()}, cell.picture(), highlight);
+    }
 }
 
 bool StripView::event(QEvent *event) {

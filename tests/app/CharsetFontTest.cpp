@@ -6,9 +6,11 @@
 #include "gameview/GameView.h"
 #include "settings/EngineChoice.h"
 #include "support/GlyphnickRun.h"
+#include "support/PixelChecks.h"
 
 #include <QAction>
 #include <QBuffer>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTest>
@@ -208,6 +210,53 @@ TEST_F(CharsetFont, ACharsetThatWouldCostMinutesIsRefusedAtOnce) {
     EXPECT_EQ(ui->status().toStdString(), c.message);
     EXPECT_EQ(ui->picture()->picture(), before);
   }
+}
+
+// A charset of 16-pixel glyphs is drawn at once, twice, three times its own size as the window
+// zooms: every one of its pixels keeps its exact colour, in the picture and in the strip, and the
+// window follows.
+TEST_F(CharsetFont, LargerGlyphsKeepTheirExactColoursAtEveryScale) {
+  settings::storeFamily(engine::Family::QuakeWorld);
+  put("ezquake/configs/config.cfg", "seta gl_consolefont \"mine\"\n");
+  put("qw/textures/charsets/mine.png", pngFile(16));
+  start();
+  expectCharsetPicture(16);
+  ui->clickCell(1, 2);
+  ui->clickCell(2, 2);
+  ASSERT_EQ(nick(), "AB");
+  QWidget &window = *program->Form1;
+  QAction *zoomIn = item("zoomInItem"), *zoomOut = item("zoomOutItem");
+  // At the default scale 24 pixels a glyph hold the 16-pixel glyph once.
+  const auto expectShownAt = [&](int times) {
+    SCOPED_TRACE("at " + std::to_string(times) + " times the glyphs' size");
+    // The focus cell's frame off the picture, which is then drawn as it is.
+    ui->button("Save")->setFocus();
+    widgets::ImageControl &picture = *ui->picture();
+    ASSERT_EQ(picture.size(), QSize(16 * 16, 15 * 16) * times);
+    const QImage shown = devicePixels(window);
+    EXPECT_TRUE(showsExactly(shown, deviceOrigin(picture).toPoint(), picture.picture(), picture.size()));
+    const int cell = ui->previewCell(1)->width();
+    EXPECT_EQ(cell % 16, 0) << "strip cells of " << cell << " pixels";
+    for (int k = 1; k <= 3; ++k)
+      EXPECT_TRUE(
+          showsExactly(shown, deviceOrigin(*ui->previewCell(k)).toPoint(), ui->previewCell(k)->picture(), {cell, cell}))
+          << "strip cell " << k;
+  };
+  expectShownAt(1);
+  const QSize once = window.size();
+  zoomIn->trigger();
+  expectShownAt(2);
+  EXPECT_GT(window.height(), once.height());
+  EXPECT_GT(window.width(), once.width());
+  // From 2x down, the next size that shows is once again, not 1.5 times.
+  zoomOut->trigger();
+  expectShownAt(1);
+  EXPECT_EQ(window.size(), once);
+  // A window large enough for 3 times takes it.
+  window.resize(once + QSize(2 * 16 * 16, 2 * 15 * 16 + 100));
+  QApplication::processEvents();
+  expectShownAt(3);
+  EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(' ').toStdString();
 }
 
 } // namespace
