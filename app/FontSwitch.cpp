@@ -12,6 +12,7 @@
 #include "preview/PreviewStrip.h"
 #include "settings/EngineChoice.h"
 #include "settings/FontChoice.h"
+#include "settingswatch/SettingsWatch.h"
 #include "widgets/ErrorBox.h"
 
 #include <QAction>
@@ -29,6 +30,8 @@ FontSwitch::FontSwitch(Parts parts, QObject *parent) : QObject(parent), parts_(s
   connect(parts_.gameFont, &QAction::triggered, this, [this] { choose(true); });
   connect(parts_.glyphnickFont, &QAction::triggered, this, [this] { choose(false); });
   menu_ = new FontMenu(parts_.gameFont, parts_.glyphnickFont, group, this);
+  connect(&settingswatch::SettingsWatch::instance(), &settingswatch::SettingsWatch::settingsUpdated, this,
+          &FontSwitch::settingsUpdated);
   connect(menu_, &FontMenu::chosen, this, [this](std::size_t choice) {
     widgets::guarded([&] {
       showChoice(choice);
@@ -62,14 +65,24 @@ void FontSwitch::gameFolderChanged() {
     listFonts();
 }
 
+void FontSwitch::settingsUpdated() {
+  // Nothing is listed before start-up has chosen the font.
+  if (!listedFamily_)
+    return;
+  if (parts_.session.gameFolder.knownGameDirectory() != listedFolder_ || settings::chosenFamily() != listedFamily_)
+    gameFolderChanged();
+}
+
 bool FontSwitch::listFonts() {
   const auto folder = parts_.session.gameFolder.knownGameDirectory();
+  listedFolder_ = folder;
+  listedFamily_ = settings::chosenFamily();
   if (!folder) {
     catalogue_ = {};
     menu_->list(catalogue_);
     return false;
   }
-  catalogue_ = fontfind::findFonts(settings::chosenFamily(), *folder, gamefind::currentSurroundings().home);
+  catalogue_ = fontfind::findFonts(*listedFamily_, *folder, gamefind::currentSurroundings().home);
   menu_->list(catalogue_);
   return true;
 }

@@ -67,13 +67,16 @@ TEST_F(Picking, TheGlyphUnderThePointerIsTheGlyphPicked) {
   EXPECT_EQ(scratchPixels(), fixtureGlyph(0, 14));
 }
 
-TEST_F(Picking, AFullNickTakesNoMoreButTheScratchGlyphFollows) {
+// A click that adds nothing writes nothing: the scratch glyph stays the last one added.
+TEST_F(Picking, AFullNickTakesNoMoreAndWritesNothing) {
   for (int i = 0; i < 15; ++i)
     ui->clickCell(i, 2);
   const std::string full = nick();
   ASSERT_EQ(full, "@ABCDEFGHIJKLMN");
+  ui->markStatus();
   ui->clickCell(5, 7);
-  expectPicked(5, 7, full);
+  expectPicked(14, 2, full);
+  EXPECT_EQ(ui->status(), "Nick is full: 15 characters");
   EXPECT_EQ(ui->cellIndices(15), fixtureGlyph(14, 2));
 }
 
