@@ -58,9 +58,10 @@ void FontSwitch::startUp() {
 }
 
 void FontSwitch::gameFolderChanged() {
-  // Another font of the game's, picked from the list, gives way to what the engine draws now.
+  // Another font of the game's, picked from the list, gives way to what the engine draws now. A
+  // game without a font is no news here: the settings may have changed on disk, unasked.
   if (!parts_.glyphnickFont->isChecked())
-    widgets::guarded([&] { showGameFont(false); });
+    widgets::guarded([&] { showGameFont(true); });
   else
     listFonts();
 }

@@ -121,7 +121,13 @@ TForm1::TForm1(Session &session, QWidget *parent)
   scale_->start();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+  // Recent may still be written as the parts go (NickSharing): its notice must reach none of them.
+  auto &settingsWatch = settingswatch::SettingsWatch::instance();
+  for (QObject *part : findChildren<QObject *>())
+    settingsWatch.disconnect(part);
+  settingsWatch.disconnect(this);
+}
 
 void TForm1::FormCreate() {
   // The mark shows while the nick differs from the one last saved or opened.

@@ -14,9 +14,9 @@ OpenWatcher &watcher() {
 
 void watchOpens(OpenWatcher watching) { watcher() = std::move(watching); }
 
-void noteOpen(const std::string &path) {
+void noteOpen(const std::string &path, bool readOnly) {
   if (const OpenWatcher &watching = watcher())
-    watching(path);
+    watching(path, readOnly);
 }
 
 } // namespace platform

@@ -25,7 +25,6 @@ SettingsWatch::SettingsWatch() {
   observer_ = settings::current().observe([this] { emit settingsUpdated(); });
   connect(&files_, &QFileSystemWatcher::fileChanged, this, &SettingsWatch::filesChanged);
   connect(&files_, &QFileSystemWatcher::directoryChanged, this, &SettingsWatch::filesChanged);
-  restart();
 }
 
 SettingsWatch::~SettingsWatch() { settings::current().forget(observer_); }

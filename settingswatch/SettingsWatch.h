@@ -13,7 +13,7 @@ class SettingsWatch : public QObject {
   Q_OBJECT
 
 public:
-  // The one watch of the program, made at its first use; it reads the settings afresh then.
+  // The one watch of the program, made at its first use; restart() starts the watching.
   static SettingsWatch &instance();
 
   ~SettingsWatch() override;

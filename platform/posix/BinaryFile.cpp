@@ -88,7 +88,7 @@ void checkPathBytes(const std::string &path) {
 }
 
 BinaryFile BinaryFile::openExisting(const std::string &path, Access access) {
-  noteOpen(path);
+  noteOpen(path, access == Access::Read);
   checkPathBytes(path);
   checkExistingType(path);
   const int fd = ::open(path.c_str(), openFlags(access) | kOpenFlags);
@@ -99,7 +99,7 @@ BinaryFile BinaryFile::openExisting(const std::string &path, Access access) {
 }
 
 BinaryFile BinaryFile::openOwnFileNoFollow(const std::string &path, Access access) {
-  noteOpen(path);
+  noteOpen(path, access == Access::Read);
   checkPathBytes(path);
   checkExistingType(path, ::lstat);
   const int fd = ::open(path.c_str(), openFlags(access) | kOpenFlags | O_NOFOLLOW);

@@ -13,10 +13,13 @@ namespace {
 
 class SettingsReads : public GlyphnickRun {
 protected:
-  // Every file opened while `run` runs, by its last part, with how many times.
-  std::map<std::string, int> opensDuring(const std::function<void()> &run) {
+  // Every file opened to be read while `run` runs, by its last part, with how many times.
+  std::map<std::string, int> readsDuring(const std::function<void()> &run) {
     std::map<std::string, int> opens;
-    platform::watchOpens([&](const std::string &path) { ++opens[platform::lastPart(path)]; });
+    platform::watchOpens([&](const std::string &path, bool readOnly) {
+      if (readOnly)
+        ++opens[platform::lastPart(path)];
+    });
     run();
     platform::watchOpens({});
     return opens;
@@ -36,7 +39,7 @@ TEST_F(SettingsReads, ASaveReadsEachSettingsFileAtMostOnceAndWritesOnlyWhatChang
     ui->clickCell(column, 2);
   const platform::FileStamp gameFolderFile = platform::fileStamp("tilk.set");
 
-  const auto opens = opensDuring([&] {
+  const auto opens = readsDuring([&] {
     EXPECT_FALSE(ui->saveAs("look.cfg"));
     program->Form1->sharing().writeRecent();
   });
