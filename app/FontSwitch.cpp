@@ -14,6 +14,7 @@
 #include "preview/PreviewStrip.h"
 #include "settings/EngineChoice.h"
 #include "settings/FontChoice.h"
+#include "settingswatch/SettingsWatch.h"
 #include "widgets/ErrorBox.h"
 
 #include <QAction>
@@ -48,6 +49,8 @@ FontSwitch::FontSwitch(Parts parts, QObject *parent) : QObject(parent), parts_(s
     shownFileChanged_ = true;
     settle_.start();
   });
+  connect(&settingswatch::SettingsWatch::instance(), &settingswatch::SettingsWatch::settingsUpdated, this,
+          &FontSwitch::settingsUpdated);
   connect(menu_, &FontMenu::chosen, this, [this](std::size_t choice) {
     widgets::guarded([&] {
       showChoice(choice);
@@ -74,22 +77,33 @@ void FontSwitch::startUp() {
 }
 
 void FontSwitch::gameFolderChanged() {
-  // Another font of the game's, picked from the list, gives way to what the engine draws now.
+  // Another font of the game's, picked from the list, gives way to what the engine draws now. A
+  // game without a font is no news here: the settings may have changed on disk, unasked.
   if (!parts_.glyphnickFont->isChecked())
-    widgets::guarded([&] { showGameFont(false); });
+    widgets::guarded([&] { showGameFont(true); });
   else
     listFonts();
 }
 
+void FontSwitch::settingsUpdated() {
+  // Nothing is listed before start-up has chosen the font.
+  if (!listedFamily_)
+    return;
+  if (parts_.session.gameFolder.knownGameDirectory() != listedFolder_ || settings::chosenFamily() != listedFamily_)
+    gameFolderChanged();
+}
+
 bool FontSwitch::listFonts() {
   const auto folder = parts_.session.gameFolder.knownGameDirectory();
+  listedFolder_ = folder;
+  listedFamily_ = settings::chosenFamily();
   if (!folder) {
     catalogue_ = {};
     menu_->list(catalogue_);
     return false;
   }
   const std::string home = gamefind::currentSurroundings().home;
-  catalogue_ = fontfind::findFonts(settings::chosenFamily(), *folder, home);
+  catalogue_ = fontfind::findFonts(*listedFamily_, *folder, home);
   menu_->list(catalogue_);
   watchSources(*folder, home);
   return true;

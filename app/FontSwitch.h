@@ -2,6 +2,7 @@
 #pragma once
 
 #include "charset/GlyphTable.h"
+#include "engine/Family.h"
 #include "fontfind/FontCatalogue.h"
 #include "scratch/ScratchPalette.h"
 
@@ -9,6 +10,7 @@
 #include <QObject>
 #include <QTimer>
 #include <optional>
+#include <string>
 
 class QAction;
 class QFileSystemWatcher;
@@ -46,7 +48,7 @@ public:
   // At start-up, once tilk.bmp is in the glyph table and before the strip is blanked. A game
   // without a font says nothing here; a bad game file says what is wrong.
   void startUp();
-  // Options' Ok stored a game folder: with the game font chosen, it now comes from there.
+  // The game folder or the family changed: with the game font chosen, it now comes from there.
   void gameFolderChanged();
 
 signals:
@@ -82,8 +84,14 @@ private:
   // After a change has settled: the game font shown again when what the engine draws changed.
   void sourcesChanged();
 
+  // The settings changed: the fonts are looked for again where the game folder or family did.
+  void settingsUpdated();
+
   Parts parts_;
   FontMenu *menu_;
+  // Where the fonts listed were looked for, and for which family.
+  std::optional<std::string> listedFolder_;
+  std::optional<engine::Family> listedFamily_;
   fontfind::FontCatalogue catalogue_;
   charset::GlyphPixels shippedTable_;
   bool redrawOnChange_ = true;

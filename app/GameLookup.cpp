@@ -19,7 +19,10 @@ GameLookup lookForGame(const gamefind::Surroundings &places, settings::GameFolde
   GameLookup lookup;
   lookup.found = gamefind::findInstallations(places);
   if (lookup.found.empty()) {
-    lookup.status = QStringLiteral("Quake not found: choose its folder in Options");
+    // A stored folder that cannot be one is said, not passed over as nothing stored.
+    const auto fault = gameFolder.storedFolderFault();
+    lookup.status = fault ? QString::fromStdString(*fault) + QStringLiteral(": choose Quake's folder in Options")
+                          : QStringLiteral("Quake not found: choose its folder in Options");
   } else if (lookup.found.size() == 1) {
     gameFolder.useFoundGame(lookup.found.front());
     // Where it really is: a link such as ~/.steam/steam tells the player nothing.

@@ -13,6 +13,8 @@
 #include "platform/AppError.h"
 #include "platform/SettingsLock.h"
 #include "preview/PreviewStrip.h"
+#include "settings/Preferences.h"
+#include "settings/Settings.h"
 #include "settings/StoredRecent.h"
 #include "widgets/ErrorBox.h"
 #include "widgets/MenuText.h"
@@ -86,6 +88,8 @@ NickSharing::NickSharing(Parts parts, QObject *parent) : QObject(parent), parts_
   parts_.viewMenu.addSeparator();
   QAction *inGame = parts_.viewMenu.addAction(QStringLiteral("&In the game"), this, &NickSharing::showGameView);
   inGame->setObjectName(QStringLiteral("inTheGameItem"));
+  // The game view shows the nick as it is now.
+  parts_.strip.editor().observe([this] { refresh(); });
   parts_.window.installEventFilter(this);
 }
 
@@ -191,7 +195,7 @@ void NickSharing::storeHeldBack(std::chrono::milliseconds lockWait, bool report)
   std::optional<std::string> trouble;
   try {
     // Merged under the preferences' lock: another copy's recent nicks stay in the list.
-    trouble = settings::storeRecent(heldBack_, settings::Preferences(), lockWait);
+    trouble = settings::storeRecent(heldBack_, settings::current(), lockWait);
   } catch (const platform::LockHeldElsewhere &) {
     trouble = std::string(settings::kPreferencesFile) + " is in use by another Glyphnick: Recent is written later";
     recentWrite_.start(kLockedRetryMs);
@@ -224,6 +228,8 @@ bool NickSharing::eventFilter(QObject *watched, QEvent *event) {
 }
 
 nicktext::RecentNicks NickSharing::recentNicks() const {
+  // Another copy's recent nicks show as soon as the menu opens.
+  settings::current().refresh();
   nicktext::RecentNicks recent = settings::storedRecent();
   recent.rememberAll(heldBack_);
   return recent;

@@ -29,6 +29,8 @@
 #include "settings/EngineChoice.h"
 #include "settings/GameFolder.h"
 #include "settings/PlayEngine.h"
+#include "settings/Settings.h"
+#include "settingswatch/SettingsWatch.h"
 #include "ui_revud.h"
 #include "widgets/DesignFont.h"
 #include "widgets/LabelSize.h"
@@ -61,6 +63,9 @@ struct Command {
 
 TForm1::TForm1(Session &session, QWidget *parent)
     : QMainWindow(parent), ui_(std::make_unique<Ui::TForm1>()), session_(session) {
+  // The settings as they are in this start-up folder now; every window follows their changes.
+  auto &settingsWatch = settingswatch::SettingsWatch::instance();
+  settingsWatch.restart();
   // Set before the controls exist, they take it as they are made instead of being told one by one.
   setFont(widgets::designFont(11));
   ui_->setupUi(this);
@@ -107,7 +112,8 @@ TForm1::TForm1(Session &session, QWidget *parent)
   connect(ui_->redoItem, &QAction::triggered, this, &TForm1::redoClick);
   connect(ui_->brownRedItem, &QAction::toggled, ui_->typingMode, &QWidget::setVisible);
   ui_->strip->setStrip(strip_.get());
-  connect(ui_->strip, &preview::StripView::edited, this, &TForm1::showEditing);
+  // The counter, the title's mark and Undo and Redo follow the nick.
+  strip_->editor().observe([this] { showEditing(); });
   showEditing();
   fonts_ = new FontSwitch({session_, *strip_, ui_->gameFontItem, ui_->glyphnickFontItem, shipped}, this);
   connect(fonts_, &FontSwitch::pictureChanged, ui_->Varoz, &widgets::ImageControl::setPicture);
@@ -121,11 +127,19 @@ TForm1::TForm1(Session &session, QWidget *parent)
   commands_ = new NickCommands({*ui_->Name1, *strip_, *ui_->Varoz, *ui_->strip}, this);
   connect(commands_, &NickCommands::statusChanged, this, [this](const QString &text) { setStatus(text); });
 
+  connect(&settingsWatch, &settingswatch::SettingsWatch::settingsUpdated, this, &TForm1::settingsUpdated);
+
   FormCreate();
   scale_->start();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+  // Recent may still be written as the parts go (NickSharing): its notice must reach none of them.
+  auto &settingsWatch = settingswatch::SettingsWatch::instance();
+  for (QObject *part : findChildren<QObject *>())
+    settingsWatch.disconnect(part);
+  settingsWatch.disconnect(this);
+}
 
 void TForm1::FormCreate() {
   // The mark shows while the nick differs from the one last saved or opened.
@@ -195,6 +209,8 @@ void TForm1::setStatus(const QString &text, const QString &toolTip) {
 }
 
 void TForm1::SaveClick() {
+  // A command sees the settings as they are on disk now, even before the watch has told of a change.
+  settings::current().refresh();
   if (session_.Nick.empty()) {
     setStatus(QStringLiteral("No nick, cannot save"));
     return;
@@ -214,6 +230,7 @@ void TForm1::SaveClick() {
 }
 
 void TForm1::playClick() {
+  settings::current().refresh();
   if (!lastSaveIsCurrent()) {
     SaveClick();
     // Cancelled, refused or failed: the status line or a box has said why.
@@ -266,6 +283,7 @@ bool TForm1::lastSaveIsCurrent() const {
 }
 
 void TForm1::openClick() {
+  settings::current().refresh();
   const QString path = chooseNickFile(this, session_.gameFolder);
   const auto opened = [this] { nickOpened(); };
   if (path.isEmpty())
@@ -274,6 +292,7 @@ void TForm1::openClick() {
 }
 
 void TForm1::fromConfigClick() {
+  settings::current().refresh();
   widgets::guarded([&] {
     setStatus(openGameConfig(settings::chosenFamily(), session_.gameFolder, *strip_, [this] { nickOpened(); }));
   });
@@ -286,8 +305,12 @@ void TForm1::nickOpened() {
 }
 
 void TForm1::OptionsClick() {
+  settings::current().refresh();
   if (optionsDialog_)
     optionsDialog_->exec();
+}
+
+void TForm1::settingsUpdated() {
   // A script saved in another game folder is not where the game now looks.
   if (savedPanel_ && lastSave_) {
     const auto folder = session_.gameFolder.knownGameDirectory();
@@ -295,8 +318,6 @@ void TForm1::OptionsClick() {
   }
   // The tooltips warn of what the family, perhaps newly chosen, refuses.
   ui_->Varoz->setFamily(settings::chosenFamily());
-  // The game view shows that family's scoreboard.
-  sharing_->refresh();
   showPlayEngine();
 }
 
@@ -390,11 +411,15 @@ void TForm1::redoClick() {
 }
 
 void TForm1::VarozClick(charset::Cell cell) {
+  pick([&] { return strip_->insertGlyph(cell); });
+}
+
+void TForm1::pick(const std::function<preview::PreviewStrip::Pick()> &insert) {
   if (!session_.startup.ownFilesAvailable)
     return;
   setStatus(QString());
   widgets::guarded([&] {
-    if (strip_->insertGlyph(cell) == preview::PreviewStrip::Pick::NickFull)
+    if (insert() == preview::PreviewStrip::Pick::NickFull)
       setStatus(nickFullText());
   });
 }
@@ -412,10 +437,11 @@ bool TForm1::isCommandKey(const QKeyEvent &event) const {
 
 void TForm1::keyPressEvent(QKeyEvent *event) {
   const auto code = preview::typedKeyCode(*event, ui_->brownRedItem->isChecked());
+  // The cell only says where the glyph's pixels are: the code goes in as it was typed.
   const auto cell = code ? charset::cellOfCode(*code) : std::nullopt;
   if (!cell || (isCommandKey(*event) && !ui_->strip->hasFocus()))
     return QMainWindow::keyPressEvent(event);
-  VarozClick(*cell);
+  pick([&] { return strip_->insertCode(*code, *cell); });
   // Typing is editing the nick: the arrow keys now move its cursor, not the picture's focus cell.
   ui_->strip->setFocus(Qt::OtherFocusReason);
 }
@@ -427,8 +453,6 @@ void TForm1::showEditing() {
   ui_->counter->setCount(session_.Nick.length());
   ui_->undoItem->setEnabled(strip_->editor().canUndo());
   ui_->redoItem->setEnabled(strip_->editor().canRedo());
-  if (sharing_)
-    sharing_->refresh();
 }
 
 } // namespace app

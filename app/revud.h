@@ -6,6 +6,7 @@
 #include "preview/PreviewStrip.h"
 
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -84,6 +85,10 @@ protected:
 
 private:
   void FormCreate();
+  // The settings changed: the picture's tooltips follow the family.
+  void settingsUpdated();
+  // A click's or a typed key's glyph into the nick; a full nick says so.
+  void pick(const std::function<preview::PreviewStrip::Pick()> &insert);
   void offerNothingThatWrites();
   // A nick read from a file: the title's mark and Recent start from it.
   void nickOpened();

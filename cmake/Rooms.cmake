@@ -28,10 +28,11 @@ set(GLYPHNICK_ROOM_TABLE
   "clipboard widget"
   "picker    widget  charset engine widgets"
   "preview   widget  scratch nick charset widgets"
+  "settingswatch widget settings"
   "options   widget  launch settings gamefind widgets"
   "exporting widget  script options nick widgets"
-  "gameview  widget  gamescene preview settings nick charset widgets"
-  "app       widget  commandline scratch exporting options preview gamefont gamefind picker charset nick widgets nicktext gameview clipboard launch fontfind"
+  "gameview  widget  gamescene preview settings settingswatch nick charset widgets"
+  "app       widget  commandline scratch settingswatch exporting options preview gamefont gamefind picker charset nick widgets nicktext gameview clipboard launch fontfind"
 )
 
 # One row of the table as a list: room, kind, then the rooms it builds on.

@@ -3,6 +3,7 @@
 
 #include "preview/PreviewStrip.h"
 #include "settings/EngineChoice.h"
+#include "settingswatch/SettingsWatch.h"
 #include "widgets/ErrorBox.h"
 #include "widgets/WholePixels.h"
 
@@ -116,6 +117,9 @@ GameView::GameView(const nick::NickString &nick, const charset::GlyphPixels &tab
   connect(team_, &QLineEdit::textChanged, this, &GameView::lookChanged);
   auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, &QWidget::close);
+  // The family, perhaps newly chosen in Options, decides the scoreboard.
+  connect(&settingswatch::SettingsWatch::instance(), &settingswatch::SettingsWatch::settingsUpdated, this,
+          &GameView::refresh);
   resize(gamescene::kSceneWidth * 2 + 24, gamescene::kSceneHeight * 2 + 64);
   refresh();
 }

@@ -13,6 +13,7 @@
 #include "settings/EngineChoice.h"
 #include "settings/GameFolder.h"
 #include "settings/PlayEngine.h"
+#include "settings/Settings.h"
 #include "settings/SettingsFile.h"
 #include "ui_OptionsForm.h"
 #include "widgets/DesignFont.h"
@@ -217,10 +218,15 @@ void TForm2::OkClick() {
     // Browsing never leaves another directory current, but the program's files must be found
     // in the start-up directory whatever happened; a failure here goes unreported.
     platform::setCurrentDirectory(StartDir);
-    // A settings file that is not ours is left alone, and the status line says so.
-    const auto folderNote = settings::writeGameDirectory(directory);
-    const auto engineNote = settings::storeFamily(chosenEngine());
-    const auto playNote = settings::storePlayEngine(chosenEngine(), playChoice());
+    // A settings file that is not ours is left alone, and the status line says so. The windows
+    // hear of the three changes together.
+    std::optional<std::string> folderNote, engineNote, playNote;
+    {
+      const settings::Settings::Changes together(settings::current());
+      folderNote = settings::current().storeGameDirectory(directory);
+      engineNote = settings::storeFamily(chosenEngine());
+      playNote = settings::storePlayEngine(chosenEngine(), playChoice());
+    }
     accept();
     // After the font of the new folder has had its say.
     if (const auto note = folderNote ? folderNote : engineNote ? engineNote : playNote)

@@ -30,6 +30,10 @@ std::string plainPath(const std::string &path);
 // Whether `path` starts at a root: "/" on Linux, a drive or a network share on Windows.
 bool isAbsolutePath(const std::string &path);
 
+// A folder that can never hold a file: the system's null device. Writes meant for nowhere are
+// sent under it and fail.
+std::string nowhereFolder();
+
 // `path` as an absolute path: a relative one is taken from the current directory (on Windows,
 // from the current folder of its drive).
 std::string fullPath(const std::string &path);

@@ -57,7 +57,7 @@ StripView::StripView(QWidget *parent) : QWidget(parent) {
 void StripView::setStrip(PreviewStrip *strip) {
   strip_ = strip;
   fitOverCells();
-  strip_->setOnChange([this] { followStrip(); });
+  strip_->editor().observe([this] { followStrip(); });
   announcedText_ = text();
   paintedCursor_ = strip_->editor().cursor();
 }
@@ -173,7 +173,6 @@ void StripView::followStrip() {
     }
   }
   announcedText_ = now;
-  emit edited();
 }
 
 // The mark is drawn once for each colour and then copied: a click repaints it every time.

@@ -47,10 +47,6 @@ public:
   // The cursor position nearest to a point within this control.
   int positionAt(QPoint point) const;
 
-signals:
-  // The nick or the cursor changed.
-  void edited();
-
 protected:
   bool event(QEvent *event) override;
   void paintEvent(QPaintEvent *event) override;

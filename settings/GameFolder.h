@@ -40,6 +40,9 @@ public:
   std::optional<std::string> knownGameDirectory() const;
   // Whether gameDirectory() holds id1, so that a save can go there. Never throws.
   bool hasUsableGame() const;
+  // Why the folder stored cannot be used at all, when its line is longer than any path: none
+  // for a stored folder, or none stored. Never throws.
+  std::optional<std::string> storedFolderFault() const;
 
 private:
   std::string found_;

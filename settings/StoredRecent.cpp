@@ -5,13 +5,13 @@
 
 namespace settings {
 
-nicktext::RecentNicks storedRecent(const Preferences &preferences) {
-  return nicktext::RecentNicks::fromStored(preferences.value(kRecentKey, ""));
+nicktext::RecentNicks storedRecent(const Settings &settings) {
+  return nicktext::RecentNicks::fromStored(settings.value(kRecentKey, ""));
 }
 
-std::optional<std::string> storeRecent(const nicktext::RecentNicks &newer, Preferences preferences,
+std::optional<std::string> storeRecent(const nicktext::RecentNicks &newer, Settings &settings,
                                        std::chrono::milliseconds lockWait) {
-  return preferences.updateValue(
+  return settings.updateValue(
       kRecentKey, "",
       [&](const std::string &stored) {
         nicktext::RecentNicks recent = nicktext::RecentNicks::fromStored(stored);

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "nicktext/RecentNicks.h"
-#include "settings/Preferences.h"
+#include "settings/Settings.h"
 
 #include <optional>
 #include <string>
@@ -10,11 +10,11 @@
 namespace settings {
 
 // The nicks Recent lists, as the preferences hold them; none until one is stored.
-nicktext::RecentNicks storedRecent(const Preferences &preferences = Preferences());
+nicktext::RecentNicks storedRecent(const Settings &settings = current());
 // Puts `newer` first in the stored list, merged while the file is locked, so that another copy's
 // recent nicks stay in it. A note for the status line when the preferences file is not ours and
 // was left alone; a failure to write throws.
-std::optional<std::string> storeRecent(const nicktext::RecentNicks &newer, Preferences preferences = Preferences(),
+std::optional<std::string> storeRecent(const nicktext::RecentNicks &newer, Settings &settings = current(),
                                        std::chrono::milliseconds lockWait = platform::kWindowLockWait);
 
 } // namespace settings

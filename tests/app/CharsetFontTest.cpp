@@ -63,7 +63,7 @@ TEST_F(CharsetFont, QuakeWorldShowsTheCharsetThePlayersConfigNames) {
   expectCharsetPicture(16);
   EXPECT_EQ(item("gameFontItem")->text(), "&Game font: ezQuake charset mine, qw/textures/charsets/mine.png");
 
-  // The strip shows the glyph at its own size; tilk2.bmp keeps its 1142 bytes, the glyph reduced.
+  // The strip shows the glyph at its own size, which tilk2.bmp never holds: it is not written.
   ui->clickCell(1, 2);
   EXPECT_EQ(nick(), "A");
   const QImage cell = ui->previewCell(1)->picture();
@@ -73,7 +73,7 @@ TEST_F(CharsetFont, QuakeWorldShowsTheCharsetThePlayersConfigNames) {
       ASSERT_EQ(cell.pixel(x, y), shown(16 + x, 4 * 16 + y, 16)) << x << "," << y;
   const std::string scratch = readFile("tilk2.bmp");
   EXPECT_EQ(scratch.size(), 1142u);
-  EXPECT_NE(scratch.substr(1078), kBlankGlyph) << "the reduced glyph is written";
+  EXPECT_EQ(scratch.substr(1078), kBlankGlyph) << "the scratch glyph is the blank one of start-up";
 
   // The wad font is one of the choices, with where it came from.
   QAction *wad = nullptr;

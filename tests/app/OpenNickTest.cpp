@@ -3,6 +3,7 @@
 #include "engine/NameRules.h"
 #include "scratch/ScratchGlyph.h"
 #include "settings/EngineChoice.h"
+#include "settings/Settings.h"
 #include "support/GlyphnickRun.h"
 
 #include <QDialogButtonBox>
@@ -145,6 +146,8 @@ TEST_F(OpenNick, AFileWithoutANameOrThatIsNoConfigChangesNothing) {
 TEST_F(OpenNick, AStripThatCannotShowTheNickLeavesTheNickAsItWas) {
   pickNick("AB");
   writeFile(id1("other.cfg"), "name XYZ\r\n");
+  // The window has taken the game folder stored after its start, and its font, first.
+  settings::current().refresh();
   std::filesystem::remove("tilk2.bmp");
   open(id1("other.cfg"));
   EXPECT_EQ(boxes.texts(), QStringList{"File not found."});
