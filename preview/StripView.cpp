@@ -5,7 +5,6 @@
 #include "preview/PreviewStrip.h"
 #include "preview/SelectionHighlight.h"
 #include "preview/StripAccessible.h"
-#include "preview/TypedKey.h"
 #include "widgets/ImageControl.h"
 
 #include <QAccessible>
@@ -246,15 +245,6 @@ void StripView::paintSelection(QPainter &painter, const QRegion &area) const {
   for (int i = selected.start; i < selected.end; ++i)
     if (area.intersects(cellRect(i)))
       paintSelectedCell(painter, cellRect(i), strip_->cells()[std::size_t(i)]->picture(), highlight);
-}
-
-bool StripView::event(QEvent *event) {
-  // A key that types a glyph here goes before a shortcut on the same key elsewhere in the window.
-  if (event->type() == QEvent::ShortcutOverride && typesWithCtrl(*static_cast<QKeyEvent *>(event))) {
-    event->accept();
-    return true;
-  }
-  return QWidget::event(event);
 }
 
 void StripView::mousePressEvent(QMouseEvent *event) {
