@@ -15,6 +15,8 @@ GuideWindow::GuideWindow(QWidget *parent) : QDialog(parent) {
   auto *page = new QTextBrowser(this);
   page->setObjectName(QStringLiteral("guidePage"));
   page->setMarkdown(guideMarkdown());
+  // A long path or key list breaks where it must rather than push the page sideways.
+  page->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
   auto *layout = new QVBoxLayout(this);

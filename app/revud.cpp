@@ -37,6 +37,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMessageBox>
 
 namespace app {
@@ -152,11 +153,10 @@ void TForm1::FormCreate() {
     keptNick_ = session_.Nick.bytes();
     showEditing();
   });
-  // The font's line comes after where the game was found, not over it; the tooltip has both whole.
-  if (!lookup.shownFolder.isEmpty() && status_->text() != lookup.status) {
-    const QString fontLine = status_->text();
-    setStatus(lookup.status + QStringLiteral(". ") + fontLine, lookup.toolTip + QLatin1Char('\n') + fontLine);
-  }
+  // The font's line comes after where the game was found, not over it; the tooltip has the folder
+  // whole, after the whole line where that does not fit.
+  if (!lookup.shownFolder.isEmpty() && status_->text() != lookup.status)
+    setStatus(lookup.status + QStringLiteral(". ") + status_->text(), lookup.toolTip);
   // The picture still draws from the program's own copy: a pick must not look like a blank glyph.
   if (!glyphsRead) {
     preview::fillWithPlaceholders(session_.GlyphTable);

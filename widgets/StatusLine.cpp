@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QStringList>
 #include <algorithm>
+#include <vector>
 
 namespace widgets {
 

@@ -112,11 +112,16 @@ TEST_F(FirstRun, SaysWhereTheGameReallyIsAndThenTheFont) {
   EXPECT_TRUE(shown.startsWith("Using Quake in ~/.local/")) << shown.toStdString();
   EXPECT_TRUE(shown.contains("Quake. id1/pak0.pak")) << shown.toStdString();
   EXPECT_LE(line->x() + line->fontMetrics().horizontalAdvance(shown), program->Form1->centralWidget()->width());
+  // The tooltip: the whole line where the line is shortened, then the folder whole.
   const QStringList tip = line->toolTip().split('\n');
-  ASSERT_EQ(tip.size(), 2);
-  EXPECT_EQ(tip[0].toStdString(), fs::canonical(real).string());
-  EXPECT_TRUE(shown.endsWith(tip[1]) || shown.endsWith(QChar(0x2026))) << "the font's line follows";
-  EXPECT_TRUE(tip[1].startsWith("id1/pak0.pak")) << tip[1].toStdString();
+  EXPECT_EQ(tip.back().toStdString(), fs::canonical(real).string());
+  if (shown.contains(QChar(0x2026))) {
+    ASSERT_EQ(tip.size(), 2) << line->toolTip().toStdString();
+    EXPECT_TRUE(tip[0].startsWith("Using Quake in ~/.local/share/Steam/steamapps/common/Quake. id1/pak0.pak"))
+        << tip[0].toStdString();
+  } else {
+    EXPECT_EQ(tip.size(), 1) << line->toolTip().toStdString();
+  }
 
   // One install, one path: the save, the panel and the stored folder name it where it really is.
   typeNick("ab");
@@ -274,9 +279,9 @@ TEST_F(FirstRun, F1AndTheHelpButtonOpenTheGuideAndOnlyTheButtonAnswersUntilItClo
 
   // The guide leaves no sideways scroll bar: its text wraps to its width.
   guide->show();
-  auto *page = guide->findChild<QTextBrowser *>("guidePage");
+  auto *browser = guide->findChild<QTextBrowser *>("guidePage");
   QApplication::processEvents();
-  EXPECT_FALSE(page->horizontalScrollBar()->isVisible()) << "range " << page->horizontalScrollBar()->maximum();
+  EXPECT_FALSE(browser->horizontalScrollBar()->isVisible()) << "range " << browser->horizontalScrollBar()->maximum();
   guide->close();
 
   QString about;
