@@ -446,7 +446,7 @@ TEST_F(Compose, FindOutlinesTheGlyphsFoundAndReturnPutsTheChosenOneIn) {
   EXPECT_EQ(ui->status(), "1 of 3: 4, code 52 (0x34): Return puts it in");
   ctrl(Qt::Key_A);
   type("brown p");
-  EXPECT_EQ(ui->status(), "1 of 3: brown-red P, code 208 (0xD0): Return puts it in");
+  EXPECT_EQ(ui->status(), "1 of 6: brown-red P, code 208 (0xD0): Return puts it in");
   ctrl(Qt::Key_A);
   type("xyzzy");
   EXPECT_EQ(ui->status(), "No glyph matches \"xyzzy\"");

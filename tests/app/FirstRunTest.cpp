@@ -304,7 +304,8 @@ TEST_F(FirstRun, MenusComeInTheUsualOrderWithUniqueMnemonics) {
     keys += entry->text().at(entry->text().indexOf('&') + 1).toLower();
     QString itemKeys;
     for (QAction *item : entry->menu()->actions()) {
-      if (item->isSeparator())
+      // The note under the game font says why; it is nothing to choose.
+      if (item->isSeparator() || item->objectName() == "gameFontWhy")
         continue;
       const int amp = item->text().indexOf('&');
       ASSERT_GE(amp, 0) << item->text().toStdString() << " has no mnemonic";

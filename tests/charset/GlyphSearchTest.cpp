@@ -38,7 +38,9 @@ TEST(GlyphSearch, NamesCodesAndCharactersFindTheirGlyphsBestFirst) {
        {"q", "Q", "brown-red q", "brown-red Q", "double quote", "question mark", "brown-red double quote",
         "brown-red question mark"}},
       // Whole words before words that only start so; number words and "digit" as names have them.
-      {U"brown p", {"brown-red P", "brown-red p", "brown-red percent sign"}},
+      {U"brown p",
+       {"brown-red P", "brown-red p", "brown-red percent sign", "brown-red left parenthesis",
+        "brown-red right parenthesis", "brown-red plus sign"}},
       {U"digit 4", {"4", "brown-red 4", "gold 4"}},
       {U"gold four", {"gold 4"}},
       {U"Digit Seven", {"7", "brown-red 7", "gold 7"}},
