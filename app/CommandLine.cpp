@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CommandLine.h"
+#include "platform/Programs.h"
 
 #include <algorithm>
 #include <array>
@@ -37,8 +38,10 @@ std::string helpText() {
          "  -h, --help     show this help and exit\n"
          "      --version  show the version and licence and exit\n"
          "\n"
-         "Qt's own options, such as -platform and -style, are passed on to Qt.\n"
-         "The manual: man glyphnick. Home page: " GLYPHNICK_HOMEPAGE "\n";
+         "Qt's own options, such as -platform and -style, are passed on to Qt.\n" +
+         std::string(platform::hasManualPages() ? "The manual: man glyphnick."
+                                                : "The manual: Help > Guide in the window.") +
+         " Home page: " GLYPHNICK_HOMEPAGE "\n";
 }
 
 std::string versionText() {

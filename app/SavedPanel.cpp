@@ -84,6 +84,7 @@ void SavedPanel::showSaved(const std::string &path, const std::string &fileName,
   where_->setToolTip(decoded(path));
   savedPath_ = decoded(gamefind::shownPath(path, QDir::homePath().toStdString()));
   nickChanged_ = false;
+  folderChanged_ = false;
   showWhere();
   line_->setText(decoded(script::execCommand(fileName, family)));
   showAutoexecState();
@@ -97,8 +98,17 @@ void SavedPanel::showNickChanged(bool changed) {
   showWhere();
 }
 
+void SavedPanel::showFolderChanged(bool changed) {
+  if (changed == folderChanged_)
+    return;
+  folderChanged_ = changed;
+  showWhere();
+}
+
 void SavedPanel::showWhere() {
-  const QString note = nickChanged_ ? QStringLiteral(": the nick has changed since, save again to keep it") : QString();
+  const QString note = folderChanged_ ? QStringLiteral(": the game folder has changed since, save again to use it")
+                       : nickChanged_ ? QStringLiteral(": the nick has changed since, save again to keep it")
+                                      : QString();
   const int room = width() - 80 - where_->fontMetrics().horizontalAdvance(note);
   where_->setText(QStringLiteral("Saved to ") + where_->fontMetrics().elidedText(savedPath_, Qt::ElideMiddle, room) +
                   note);
