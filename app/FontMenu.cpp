@@ -22,6 +22,16 @@ FontMenu::FontMenu(QAction *gameFont, QAction *glyphnickFont, QActionGroup *grou
       menu_ = menu;
   if (menu_)
     menu_->insertSection(gameFont_, QStringLiteral("Font"));
+  // Under the game font's item, why the engine draws that font.
+  why_ = new QAction(this);
+  why_->setObjectName(QStringLiteral("gameFontWhy"));
+  why_->setEnabled(false);
+  why_->setVisible(false);
+  if (menu_) {
+    const QList<QAction *> items = menu_->actions();
+    const qsizetype at = items.indexOf(gameFont_);
+    menu_->insertAction(at + 1 < items.size() ? items[at + 1] : nullptr, why_);
+  }
 }
 
 void FontMenu::list(const fontfind::FontCatalogue &catalogue) {
@@ -32,6 +42,9 @@ void FontMenu::list(const fontfind::FontCatalogue &catalogue) {
   gameFont_->setText(catalogue.engineDefault ? QStringLiteral("&Game font: ") +
                                                    menuText(catalogue.choices[*catalogue.engineDefault].title())
                                              : QStringLiteral("&Game font"));
+  const std::string why = catalogue.engineDefault ? catalogue.choices[*catalogue.engineDefault].why : std::string();
+  why_->setText(QStringLiteral("    ") + menuText(why));
+  why_->setVisible(!why.empty());
   for (std::size_t i = 0; i < catalogue.choices.size(); ++i) {
     if (catalogue.engineDefault == i) {
       items_.push_back(gameFont_);

@@ -202,6 +202,10 @@ void FontSwitch::showChoice(std::size_t choice) {
   }
   show(face, true);
   menu_->check(choice);
+  QString source = QString::fromStdString(chosen.title());
+  if (!chosen.why.empty())
+    source += QStringLiteral(" (") + QString::fromStdString(chosen.why) + QLatin1Char(')');
+  emit sourceChanged(source);
   emit statusChanged(status);
 }
 
@@ -232,6 +236,7 @@ void FontSwitch::show(const Face &face, bool game) {
 }
 
 void FontSwitch::showShipped() {
+  emit sourceChanged(QStringLiteral("Glyphnick's own, tilk.bmp"));
   // Already shown, as at start-up: only a scratch picture left by the game font needs mending.
   if (!gameShown_)
     scratch::patchScratchPalette(shippedFace().palette);

@@ -55,6 +55,8 @@ signals:
   // The character set to show, in the font now in use.
   void pictureChanged(const QImage &picture);
   void statusChanged(const QString &text);
+  // Where the font shown came from and why it is the one, for the picture's tooltips.
+  void sourceChanged(const QString &source);
 
 private:
   struct Face {

@@ -4,7 +4,6 @@
 #include "gamefind/Installations.h"
 
 #include <QFile>
-#include <algorithm>
 
 namespace app {
 
@@ -24,9 +23,9 @@ GameLookup lookForGame(const gamefind::Surroundings &places, settings::GameFolde
     lookup.status = fault ? QString::fromStdString(*fault) + QStringLiteral(": choose Quake's folder in Options")
                           : QStringLiteral("Quake not found: choose its folder in Options");
   } else if (lookup.found.size() == 1) {
-    gameFolder.useFoundGame(lookup.found.front());
-    // Where it really is: a link such as ~/.steam/steam tells the player nothing.
-    const std::string real = gamefind::realFolder(lookup.found.front());
+    // Already where it really is: a link such as ~/.steam/steam tells the player nothing.
+    const std::string &real = lookup.found.front();
+    gameFolder.useFoundGame(real);
     lookup.shownFolder = QString::fromStdString(gamefind::shownPath(real, places.home));
     lookup.status = kUsing + lookup.shownFolder;
     lookup.toolTip = QString::fromStdString(real);
@@ -34,13 +33,6 @@ GameLookup lookForGame(const gamefind::Surroundings &places, settings::GameFolde
     lookup.status = QStringLiteral("Found %1 Quake folders: choose yours in Options").arg(lookup.found.size());
   }
   return lookup;
-}
-
-QString foundThenFont(const GameLookup &lookup, const QString &fontLine, const QFontMetrics &metrics, int width) {
-  const QString after = QStringLiteral(". ") + fontLine;
-  const int room = width - metrics.horizontalAdvance(kUsing + after);
-  const QString folder = metrics.elidedText(lookup.shownFolder, Qt::ElideMiddle, std::max(room, width / 3));
-  return metrics.elidedText(kUsing + folder + after, Qt::ElideRight, width);
 }
 
 } // namespace app

@@ -172,6 +172,12 @@ void NickSharing::showGameView() {
   gameView_->raise();
 }
 
+void NickSharing::reopenLastNick() {
+  const nick::NickString last = settings::nickToReopen();
+  if (!last.empty())
+    parts_.strip.showNick(last);
+}
+
 void NickSharing::rememberNick() {
   if (parts_.session.Nick.empty())
     return;
@@ -223,6 +229,11 @@ bool NickSharing::eventFilter(QObject *watched, QEvent *event) {
   if (watched == &parts_.window && event->type() == QEvent::Close) {
     rememberNick();
     writeRecent();
+    try {
+      settings::storeClosedEmpty(parts_.session.Nick.empty());
+    } catch (const platform::AppError &) {
+      // As with Recent: the next start then opens the last nick Recent holds, nothing worse.
+    }
   }
   return QObject::eventFilter(watched, event);
 }

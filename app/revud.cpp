@@ -36,11 +36,13 @@
 #include "widgets/LabelSize.h"
 #include "widgets/DesignPlacement.h"
 #include "widgets/ErrorBox.h"
+#include "widgets/StatusLine.h"
 #include "widgets/ThemeColour.h"
 
 #include <QDialog>
 #include <QFile>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMessageBox>
 
 namespace app {
@@ -50,6 +52,15 @@ namespace {
 preview::PreviewStrip::Cells previewCells(Ui::TForm1 &ui) {
   return {ui.Image1, ui.Image2,  ui.Image3,  ui.Image4,  ui.Image5,  ui.Image6,  ui.Image7, ui.Image8,
           ui.Image9, ui.Image10, ui.Image11, ui.Image12, ui.Image13, ui.Image14, ui.Image15};
+}
+
+// Ctrl+Shift+Z everywhere, and Ctrl+Y as well where the system's programs take it for Redo.
+QList<QKeySequence> redoKeys() {
+  QList<QKeySequence> keys{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
+  const QKeySequence ctrlY(Qt::CTRL | Qt::Key_Y);
+  if (QKeySequence::keyBindings(QKeySequence::Redo).contains(ctrlY))
+    keys << ctrlY;
+  return keys;
 }
 
 // A command reached from a button and from the menu item that mirrors it.
@@ -74,6 +85,7 @@ TForm1::TForm1(Session &session, QWidget *parent)
   ui_->Pres->setFont(widgets::designFont(19));
   widgets::keepTextColour(ui_->Pres, Qt::darkRed);
   widgets::fitLabelsToText(this);
+  status_ = new widgets::StatusLine(ui_->error);
   // Decoded once: the font switch keeps the same picture for Glyphnick's font.
   const QImage shipped(QStringLiteral(":/pictures/tilk.bmp"));
   ui_->Varoz->setPicture(shipped);
@@ -91,7 +103,7 @@ TForm1::TForm1(Session &session, QWidget *parent)
     connect(command.button, &QPushButton::clicked, this, command.handler);
     connect(command.item, &QAction::triggered, this, command.handler);
   }
-  // The Help button clicks the guide's item, F1's: both give the design's answer and the guide.
+  // The Help button gives the design's answer with the guide; F1 and Help > Guide only the guide.
   connect(ui_->playItem, &QAction::triggered, this, &TForm1::playClick);
   connect(ui_->File1, &QMenu::aboutToShow, this, &TForm1::showPlayEngine);
   engineStart_ = new EngineStart(this);
@@ -101,8 +113,8 @@ TForm1::TForm1(Session &session, QWidget *parent)
             if (!failure.isEmpty())
               widgets::showErrorBox(failure);
           });
-  connect(ui_->Help, &QPushButton::clicked, ui_->guideItem, &QAction::trigger);
-  connect(ui_->guideItem, &QAction::triggered, this, &TForm1::HelpClick);
+  connect(ui_->Help, &QPushButton::clicked, this, &TForm1::HelpClick);
+  connect(ui_->guideItem, &QAction::triggered, this, &TForm1::guideClick);
   connect(ui_->aboutItem, &QAction::triggered, this, &TForm1::aboutClick);
   connect(ui_->openItem, &QAction::triggered, this, &TForm1::openClick);
   connect(ui_->fromConfigItem, &QAction::triggered, this, &TForm1::fromConfigClick);
@@ -110,6 +122,7 @@ TForm1::TForm1(Session &session, QWidget *parent)
   connect(ui_->deleteItem, &QAction::triggered, this, &TForm1::deleteClick);
   connect(ui_->undoItem, &QAction::triggered, this, &TForm1::undoClick);
   connect(ui_->redoItem, &QAction::triggered, this, &TForm1::redoClick);
+  ui_->redoItem->setShortcuts(redoKeys());
   connect(ui_->brownRedItem, &QAction::toggled, ui_->typingMode, &QWidget::setVisible);
   ui_->strip->setStrip(strip_.get());
   // The counter, the title's mark and Undo and Redo follow the nick.
@@ -118,6 +131,7 @@ TForm1::TForm1(Session &session, QWidget *parent)
   fonts_ = new FontSwitch({session_, *strip_, ui_->gameFontItem, ui_->glyphnickFontItem, shipped}, this);
   connect(fonts_, &FontSwitch::pictureChanged, ui_->Varoz, &widgets::ImageControl::setPicture);
   connect(fonts_, &FontSwitch::pictureChanged, scale_, &WindowScale::fontChanged);
+  connect(fonts_, &FontSwitch::sourceChanged, ui_->Varoz, &picker::CharsetPicture::setFontSource);
   connect(fonts_, &FontSwitch::statusChanged, this, [this](const QString &text) { setStatus(text); });
   sharing_ = new NickSharing(
       {*this, *ui_->Name1, *ui_->viewMenu, session_, *strip_, [this] { return ui_->Varoz->picture(); }}, this);
@@ -160,14 +174,15 @@ void TForm1::FormCreate() {
     glyphsRead = true;
     fonts_->startUp();
     strip_->ClearPreview();
+    sharing_->reopenLastNick();
+    // The nick reopened is the document as it was left: not marked as changed.
+    keptNick_ = session_.Nick.bytes();
+    showEditing();
   });
-  // The font's line comes after where the game was found, not over it; the tooltip has both whole.
-  if (!lookup.shownFolder.isEmpty() && ui_->error->text() != lookup.status) {
-    const QString fontLine = ui_->error->text();
-    const int width = centralWidget()->width() - 2 * ui_->error->x();
-    setStatus(foundThenFont(lookup, fontLine, ui_->error->fontMetrics(), width),
-              lookup.toolTip + QLatin1Char('\n') + fontLine);
-  }
+  // The font's line comes after where the game was found, not over it; the tooltip has the folder
+  // whole, after the whole line where that does not fit.
+  if (!lookup.shownFolder.isEmpty() && status_->text() != lookup.status)
+    setStatus(lookup.status + QStringLiteral(". ") + status_->text(), lookup.toolTip);
   // The picture still draws from the program's own copy: a pick must not look like a blank glyph.
   if (!glyphsRead) {
     scratch::fillWithPlaceholders(session_.GlyphTable);
@@ -203,10 +218,7 @@ void TForm1::setDialogs(options::TForm2 *options, QDialog *save) {
     optionsDialog_->setFoundFolders(found_);
 }
 
-void TForm1::setStatus(const QString &text, const QString &toolTip) {
-  widgets::setLabelText(ui_->error, text);
-  ui_->error->setToolTip(toolTip);
-}
+void TForm1::setStatus(const QString &text, const QString &toolTip) { status_->show(text, toolTip); }
 
 void TForm1::SaveClick() {
   // A command sees the settings as they are on disk now, even before the watch has told of a change.
@@ -323,14 +335,25 @@ void TForm1::settingsUpdated() {
 
 void TForm1::QuitClick() { close(); }
 
+// The design's answer stands while the guide is open; closing the guide brings back the line it
+// covered.
 void TForm1::HelpClick() {
-  setStatus(QStringLiteral("No help ... wait"));
+  const QString answer = QStringLiteral("No help ... wait");
+  if (status_->text() != answer)
+    coveredStatus_ = {status_->text(), status_->toolTip()};
+  setStatus(answer);
   guideClick();
 }
 
 void TForm1::guideClick() {
-  if (!guide_)
+  if (!guide_) {
     guide_ = new GuideWindow(this);
+    connect(guide_, &QDialog::finished, this, [this] {
+      if (coveredStatus_ && status_->text() == QStringLiteral("No help ... wait"))
+        setStatus(coveredStatus_->first, coveredStatus_->second);
+      coveredStatus_.reset();
+    });
+  }
   guide_->show();
   guide_->raise();
   guide_->activateWindow();
@@ -424,9 +447,9 @@ void TForm1::pick(const std::function<preview::PreviewStrip::Pick()> &insert) {
   });
 }
 
-// A key that one of the window's commands carries reaches here from outside the strip only while
-// that command is disabled (Zoom Out at 1x, Actual Size at the default): it then does nothing
-// rather than type. In the strip, ezQuake's keys type their glyphs whatever else carries them.
+// A key that one of the window's commands carries reaches here only while that command is
+// disabled (Zoom Out at 1x, Redo with nothing to redo): it then does nothing rather than type,
+// wherever the focus is, so a key does what its menu item says or nothing.
 bool TForm1::isCommandKey(const QKeyEvent &event) const {
   const QKeySequence pressed(event.keyCombination());
   for (const QAction *action : findChildren<QAction *>())
@@ -439,7 +462,7 @@ void TForm1::keyPressEvent(QKeyEvent *event) {
   const auto code = preview::typedKeyCode(*event, ui_->brownRedItem->isChecked());
   // The cell only says where the glyph's pixels are: the code goes in as it was typed.
   const auto cell = code ? charset::cellOfCode(*code) : std::nullopt;
-  if (!cell || (isCommandKey(*event) && !ui_->strip->hasFocus()))
+  if (!cell || isCommandKey(*event))
     return QMainWindow::keyPressEvent(event);
   pick([&] { return strip_->insertCode(*code, *cell); });
   // Typing is editing the nick: the arrow keys now move its cursor, not the picture's focus cell.

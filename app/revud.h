@@ -10,10 +10,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QDialog;
 class QLabel;
+
+namespace widgets {
+class StatusLine;
+}
 
 namespace options {
 class TForm2;
@@ -112,6 +117,9 @@ private:
   SavedPanel *savedPanel_ = nullptr;
   EngineStart *engineStart_ = nullptr;
   WindowScale *scale_ = nullptr;
+  widgets::StatusLine *status_ = nullptr;
+  // The status line and its tooltip that Help's answer covers until the guide is closed.
+  std::optional<std::pair<QString, QString>> coveredStatus_;
   // Installations found at start-up, offered by Options.
   std::vector<std::string> found_;
   // The script saved last and what went into it: what Play starts the engine with.

@@ -14,13 +14,19 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace exporting {
 
+namespace {
+// The name offered until one has been saved; after that the last name saved.
+constexpr char kFirstName[] = "mynick.cfg";
+} // namespace
+
 TForm3::TForm3(const nick::NickString &nick, settings::GameFolder &gameFolder, QWidget *parent)
-    : DeferredDialog(parent), nick_(nick), gameFolder_(gameFolder) {
+    : DeferredDialog(parent), nick_(nick), gameFolder_(gameFolder), lastName_(QString::fromLatin1(kFirstName)) {
   setObjectName(QStringLiteral("Form3"));
   setWindowTitle(QStringLiteral("Save"));
 }
@@ -33,6 +39,7 @@ void TForm3::buildControls() {
   widgets::placeAsDesigned(*this, QPoint(277, 125), widgets::Frame::Resizable);
   connect(ui_->Ok, &QPushButton::clicked, this, &TForm3::OkClick);
   connect(ui_->Cancel, &QPushButton::clicked, this, &TForm3::CancelClick);
+  connect(ui_->Edit1, &QLineEdit::textChanged, this, &TForm3::showWhetherNamed);
   connect(ui_->AddLook, &QCheckBox::toggled, this, [this](bool on) {
     widgets::guarded([&] {
       if (const auto note = settings::storeSavesPlayerLook(on))
@@ -43,7 +50,9 @@ void TForm3::buildControls() {
 
 // In the design's order, each control as large as its text needs: nothing is cut at any font.
 void TForm3::layOutControls() {
-  ui_->Edit1->setPlaceholderText(QStringLiteral("mynick.cfg"));
+  // A real name, not a placeholder: what the field shows is what Save writes.
+  ui_->Edit1->setText(lastName_);
+  ui_->NameNeeded->setVisible(false);
   ui_->Edit1->setMinimumWidth(ui_->Edit1->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 24);
   auto *buttons = new QHBoxLayout;
   buttons->addStretch();
@@ -53,6 +62,7 @@ void TForm3::layOutControls() {
   layout->addWidget(ui_->SaveName);
   layout->addWidget(ui_->FileLabel);
   layout->addWidget(ui_->Edit1);
+  layout->addWidget(ui_->NameNeeded);
   layout->addLayout(buttons);
   layout->addWidget(ui_->AddLook);
   layout->addStretch();
@@ -64,8 +74,17 @@ void TForm3::layOutControls() {
 
 TForm3::~TForm3() = default;
 
+// An empty field has nothing to save: Save waits for a name, and the line under the field says so.
+void TForm3::showWhetherNamed() {
+  const bool named = !ui_->Edit1->text().isEmpty();
+  ui_->Ok->setEnabled(named);
+  ui_->NameNeeded->setVisible(!named);
+}
+
 void TForm3::showEvent(QShowEvent *event) {
-  // Each showing starts in the name field with the last name selected, ready to keep or retype.
+  // Each showing starts in the name field with the last name saved selected, ready to keep or
+  // retype.
+  ui_->Edit1->setText(lastName_);
   ui_->Edit1->setFocus();
   ui_->Edit1->selectAll();
   const QSignalBlocker quiet(ui_->AddLook);
@@ -97,6 +116,7 @@ void TForm3::OkClick() {
     // The label has room for the name only; the panel below the window and the tooltip give
     // the next step.
     emit statusChanged(QString::fromStdString(saved.status), QString::fromStdString(saved.detail));
+    lastName_ = name;
     emit nickSaved();
     accept();
     emit scriptSaved(QString::fromStdString(*saved.path), name);

@@ -53,22 +53,28 @@ std::string charsetNameIn(const std::string &text, const std::string &current) {
   return name;
 }
 
-std::string ezQuakeCharsetName(const std::string &gameFolder, const std::string &home) {
-  // A config that is missing leaves the default.
-  std::string name =
-      charsetNameIn(textOf(engine::gameConfigPath(engine::Family::QuakeWorld, gameFolder, home), gameFolder, home),
-                    kEzQuakeDefaultCharset);
+ChosenCharset ezQuakeCharsetName(const std::string &gameFolder, const std::string &home) {
+  ChosenCharset chosen{kEzQuakeDefaultCharset, std::string()};
+  // A config that is missing or sets no charset leaves the name as it was. No word of a config
+  // holds a line end, so that stands for "not set".
+  const auto readFrom = [&](const std::string &path) {
+    const std::string set = charsetNameIn(textOf(path, gameFolder, home), "\n");
+    if (set != "\n")
+      chosen = {set, path};
+  };
+  readFrom(engine::gameConfigPath(engine::Family::QuakeWorld, gameFolder, home));
   // autoexec.cfg from the first of ezQuake's folders holding one.
   for (const char *folder : {"qw", "ezquake", "id1"}) {
     const auto spelt = gamefind::entryIgnoringCase(gameFolder, folder, true);
     if (!spelt)
       continue;
     const auto autoexec = gamefind::entryIgnoringCase(platform::joinPath(gameFolder, *spelt), "autoexec.cfg", false);
-    if (autoexec)
-      return charsetNameIn(
-          textOf(platform::joinPath(platform::joinPath(gameFolder, *spelt), *autoexec), gameFolder, home), name);
+    if (autoexec) {
+      readFrom(platform::joinPath(platform::joinPath(gameFolder, *spelt), *autoexec));
+      break;
+    }
   }
-  return name;
+  return chosen;
 }
 
 } // namespace fontfind

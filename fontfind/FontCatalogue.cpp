@@ -3,6 +3,7 @@
 
 #include "engine/GameConfig.h"
 #include "fontfind/ConsoleFontName.h"
+#include "gamefind/Surroundings.h"
 #include "gamefont/FontError.h"
 #include "gamefont/Pcx.h"
 #include "gamefont/Tga.h"
@@ -42,7 +43,7 @@ std::optional<Found> firstOf(gamefont::SearchPath &search, const std::string &ba
 }
 
 FontChoice charsetChoice(const std::string &label, const Found &found) {
-  return FontChoice{label, found.shown(), found, false, false};
+  return FontChoice{label, found.shown(), found, false, false, {}};
 }
 
 // ezQuake's name for the wad's own font.
@@ -50,8 +51,8 @@ bool isOriginal(const std::string &name) { return platform::equalsIgnoringCase(n
 
 // ezQuake: textures/charsets/<gl_consolefont>, redirected by a .link (r_draw_charset.c,
 // r_texture_load.c). None means the wad font.
-std::optional<FontChoice> ezQuakeCharset(const std::string &gameFolder, const std::string &home) {
-  const std::string name = ezQuakeCharsetName(gameFolder, home);
+std::optional<FontChoice> ezQuakeCharset(const std::string &name, const std::string &gameFolder,
+                                         const std::string &home) {
   if (isOriginal(name))
     return std::nullopt;
   if (!staysInside(name))
@@ -76,6 +77,13 @@ std::optional<FontChoice> ezQuakeCharset(const std::string &gameFolder, const st
   if (const auto found = firstOf(search, base, {"tga", "png", "jpg", "pcx"}))
     return charsetChoice("ezQuake charset " + name, *found);
   return std::nullopt;
+}
+
+// Where gl_consolefont chose the charset: "gl_consolefont mine in ~/.ezquake/config.cfg".
+std::string chosenBy(const ChosenCharset &chosen, const std::string &home) {
+  if (chosen.setIn.empty())
+    return "ezQuake's default gl_consolefont " + chosen.name + ": no config sets one";
+  return "gl_consolefont " + chosen.name + " in " + gamefind::shownPath(chosen.setIn, home);
 }
 
 // FTE with gl_font empty: gfx/conchars.*, then pics/conchars.pcx (gl_font.c).
@@ -108,7 +116,7 @@ FontCatalogue findFonts(engine::Family family, const std::string &gameFolder, co
   const bool wadSearched = attempt([&] { catalogue.wad = gamefont::loadGameFont(gameFolder); });
   std::optional<FontChoice> wadChoice;
   if (catalogue.wad)
-    wadChoice = FontChoice{"Wad font", catalogue.wad->source, std::nullopt, true, false};
+    wadChoice = FontChoice{"Wad font", catalogue.wad->source, std::nullopt, true, false, {}};
   const auto add = [&](FontChoice choice, bool isDefault) {
     if (isDefault)
       catalogue.engineDefault = catalogue.choices.size();
@@ -117,14 +125,19 @@ FontCatalogue findFonts(engine::Family family, const std::string &gameFolder, co
 
   switch (family) {
   case engine::Family::NetQuake:
-    if (wadChoice)
+    if (wadChoice) {
+      wadChoice->why = "NetQuake engines draw the console font of gfx.wad";
       add(*wadChoice, wadSearched);
+    }
     break;
   case engine::Family::QuakeWorld: {
+    const ChosenCharset chosen = ezQuakeCharsetName(gameFolder, home);
     std::optional<FontChoice> ezQuake;
-    const bool ezQuakeSearched = attempt([&] { ezQuake = ezQuakeCharset(gameFolder, home); });
-    if (ezQuake)
+    const bool ezQuakeSearched = attempt([&] { ezQuake = ezQuakeCharset(chosen.name, gameFolder, home); });
+    if (ezQuake) {
+      ezQuake->why = chosenBy(chosen, home);
       add(*ezQuake, true);
+    }
     // Without its charset ezQuake draws the wad's font.
     const bool wadIsDefault = !ezQuake && ezQuakeSearched && wadSearched;
     std::optional<Found> fte;
@@ -136,6 +149,9 @@ FontCatalogue findFonts(engine::Family family, const std::string &gameFolder, co
       add(tinted, false);
     }
     if (wadChoice) {
+      if (wadIsDefault)
+        wadChoice->why = (isOriginal(chosen.name) ? chosenBy(chosen, home) : "no charset " + chosen.name + " found") +
+                         ": ezQuake draws the console font of gfx.wad";
       add(*wadChoice, wadIsDefault);
       if (!fte) {
         FontChoice tinted = *wadChoice;
@@ -149,10 +165,17 @@ FontCatalogue findFonts(engine::Family family, const std::string &gameFolder, co
   case engine::Family::DarkPlaces: {
     std::optional<Found> conchars;
     const bool searched = attempt([&] { conchars = darkPlacesConchars(gameFolder, home); });
-    if (conchars)
-      add(charsetChoice("DarkPlaces conchars", *conchars), true);
-    if (wadChoice)
-      add(*wadChoice, !conchars && searched && wadSearched);
+    if (conchars) {
+      FontChoice own = charsetChoice("DarkPlaces conchars", *conchars);
+      own.why = "DarkPlaces draws gfx/conchars before the console font of gfx.wad";
+      add(own, true);
+    }
+    if (wadChoice) {
+      const bool isDefault = !conchars && searched && wadSearched;
+      if (isDefault)
+        wadChoice->why = "DarkPlaces draws the console font of gfx.wad without a gfx/conchars";
+      add(*wadChoice, isDefault);
+    }
     break;
   }
   }

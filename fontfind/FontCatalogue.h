@@ -24,6 +24,9 @@ struct FontChoice {
   bool wad = false;
   // Codes 160-255 drawn as FTE draws them: the glyph 128 below, tinted, not the picture's own.
   bool fteTint = false;
+  // Why the engine draws it: "gl_consolefont mine in ~/.ezquake/config.cfg". Empty where the
+  // engine would not draw it by itself.
+  std::string why;
 
   // What the menu and the status line call it: "ezQuake charset mine, qw/textures/charsets/mine.png".
   std::string title() const { return source.empty() ? label : label + ", " + source; }

@@ -25,7 +25,7 @@ std::string_view formName(Form form) {
   case Form::QuakeUnicode:
     break;
   }
-  return "Quake glyphs as Unicode";
+  return "Unicode Quake glyphs";
 }
 
 char32_t quakeUnicode(std::uint8_t code) {

@@ -196,13 +196,17 @@ void TForm2::openFound(int index) {
 
 engine::Family TForm2::chosenEngine() const { return engine::kFamilies[std::size_t(ui_->EngineBox->currentIndex())]; }
 
-// The stored engine comes back at each showing, so that a choice left by Cancel is forgotten.
+// The stored engine comes back at each showing, so that a choice left by Cancel is forgotten, and
+// the drive selector shows the roots mounted now.
 void TForm2::showEvent(QShowEvent *event) {
   const auto &families = engine::kFamilies;
   const auto at = std::find(families.begin(), families.end(), settings::chosenFamily());
   ui_->EngineBox->setCurrentIndex(int(at - families.begin()));
   showPlayEngines();
   ui_->Prompt->setVisible(promptFirst_);
+  // A drive selector with one root (Linux without other mounted file systems) offers nothing.
+  ui_->DriveComboBox1->refresh();
+  ui_->DriveComboBox1->setVisible(ui_->DriveComboBox1->count() > 1);
   DeferredDialog::showEvent(event);
 }
 

@@ -188,9 +188,10 @@ void CharsetPicture::showToolTip(QHelpEvent *event) {
     return;
   }
   const auto code = charset::CellCode(cell->column, cell->row);
-  QToolTip::showText(event->globalPos(),
-                     glyphToolTip(picture(), *cell, *code, engine::glyphWarning(family_, *code), devicePixelRatioF()),
-                     this, cellRect(*cell));
+  QToolTip::showText(
+      event->globalPos(),
+      glyphToolTip(picture(), *cell, *code, engine::glyphWarning(family_, *code), devicePixelRatioF(), fontSource_),
+      this, cellRect(*cell));
 }
 
 void CharsetPicture::keyPressEvent(QKeyEvent *event) {

@@ -2,6 +2,7 @@
 #include "picker/GlyphToolTip.h"
 
 #include "charset/CharsetLayout.h"
+#include "charset/FunKeys.h"
 #include "charset/GlyphNames.h"
 #include "widgets/WholePixels.h"
 
@@ -50,11 +51,15 @@ QString escaped(const std::string &text) { return QString::fromStdString(text).t
 } // namespace
 
 QString glyphToolTip(const QImage &picture, charset::Cell cell, std::uint8_t code, const std::string &warning,
-                     double ratio) {
+                     double ratio, const QString &fontSource) {
   QString words = QStringLiteral("<b>%1</b><br>%2")
                       .arg(escaped(charset::glyphDescription(code)), escaped(charset::codeLabel(code)));
+  if (const auto key = charset::funKeyHint(code))
+    words += QStringLiteral("<br>%1").arg(escaped(*key));
   if (!warning.empty())
     words += QStringLiteral("<br>%1").arg(escaped(warning));
+  if (!fontSource.isEmpty())
+    words += QStringLiteral("<br><i>Font: %1</i>").arg(fontSource.toHtmlEscaped());
   return QStringLiteral("<table><tr><td>%1</td><td style=\"vertical-align: middle\">%2</td></tr></table>")
       .arg(enlargedGlyph(picture, cell, ratio), words);
 }

@@ -5,7 +5,6 @@
 #include "preview/PreviewStrip.h"
 #include "preview/SelectionHighlight.h"
 #include "preview/StripAccessible.h"
-#include "preview/TypedKey.h"
 #include "widgets/ImageControl.h"
 
 #include <QAccessible>
@@ -252,15 +251,6 @@ void StripView::paintSelection(QPainter &painter, const QRegion &area) const {
       const QPointF at = QPointF(cellRect(i).topLeft()) + cell.pictureOrigin();
       paintSelectedCell(painter, at, {grid.cellWidth(), grid.cellHeight()}, cell.picture(), highlight);
     }
-}
-
-bool StripView::event(QEvent *event) {
-  // A key that types a glyph here goes before a shortcut on the same key elsewhere in the window.
-  if (event->type() == QEvent::ShortcutOverride && typesWithCtrl(*static_cast<QKeyEvent *>(event))) {
-    event->accept();
-    return true;
-  }
-  return QWidget::event(event);
 }
 
 void StripView::mousePressEvent(QMouseEvent *event) {

@@ -48,7 +48,6 @@ public:
   int positionAt(QPoint point) const;
 
 protected:
-  bool event(QEvent *event) override;
   void paintEvent(QPaintEvent *event) override;
   void mousePressEvent(QMouseEvent *event) override;
   void mouseMoveEvent(QMouseEvent *event) override;

@@ -13,8 +13,8 @@ const std::vector<std::string_view> &ownPreferenceKeys() {
     return keys;
   }();
   static const std::vector<std::string_view> keys = [] {
-    std::vector<std::string_view> all = {kEngineKey,   kFontKey,      kRecentKey, kLookTopKey, kLookBottomKey,
-                                         kLookTeamKey, kSavesLookKey, kScaleKey,  kCellGridKey};
+    std::vector<std::string_view> all = {kEngineKey,   kFontKey,      kRecentKey, kLookTopKey,  kLookBottomKey,
+                                         kLookTeamKey, kSavesLookKey, kScaleKey,  kCellGridKey, kClosedEmptyKey};
     all.insert(all.end(), playKeys.begin(), playKeys.end());
     return all;
   }();

@@ -17,4 +17,12 @@ nicktext::RecentNicks storedRecent(const Settings &settings = current());
 std::optional<std::string> storeRecent(const nicktext::RecentNicks &newer, Settings &settings = current(),
                                        std::chrono::milliseconds lockWait = platform::kWindowLockWait);
 
+// The nick to start with, as editors reopen the last document: the one Glyphnick was closed with,
+// first in Recent, or none when it was closed with an empty nick.
+nick::NickString nickToReopen(const Preferences &preferences = Preferences());
+// Notes at closing whether the nick was empty, so that the next start opens none. Written only
+// where it changes what the next start opens: a first run that never had a nick writes nothing.
+// A note for the status line when the preferences file is not ours; a failure to write throws.
+std::optional<std::string> storeClosedEmpty(bool empty, Preferences preferences = Preferences());
+
 } // namespace settings

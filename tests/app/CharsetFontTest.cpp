@@ -4,6 +4,7 @@
 #include "gamefiles/CharsetFiles.h"
 #include "gamefiles/GameFiles.h"
 #include "gameview/GameView.h"
+#include "picker/CharsetPicture.h"
 #include "settings/EngineChoice.h"
 #include "support/GlyphnickRun.h"
 #include "support/PixelChecks.h"
@@ -62,6 +63,15 @@ TEST_F(CharsetFont, QuakeWorldShowsTheCharsetThePlayersConfigNames) {
   EXPECT_EQ(ui->status(), "Showing ezQuake charset mine, qw/textures/charsets/mine.png");
   expectCharsetPicture(16);
   EXPECT_EQ(item("gameFontItem")->text(), "&Game font: ezQuake charset mine, qw/textures/charsets/mine.png");
+  // Which font and why: under the item, and at the end of every glyph's tooltip.
+  const QString config =
+      QString::fromStdString(fs::u8path(gameDir + "/ezquake/configs/config.cfg").make_preferred().u8string());
+  EXPECT_TRUE(item("gameFontWhy")->isVisible());
+  EXPECT_EQ(item("gameFontWhy")->text().trimmed(), "gl_consolefont mine in " + config);
+  const auto *picture = qobject_cast<picker::CharsetPicture *>(ui->picture());
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->fontSource(),
+            "ezQuake charset mine, qw/textures/charsets/mine.png (gl_consolefont mine in " + config + ")");
 
   // The strip shows the glyph at its own size, which tilk2.bmp never holds: it is not written.
   ui->clickCell(1, 2);
@@ -83,6 +93,7 @@ TEST_F(CharsetFont, QuakeWorldShowsTheCharsetThePlayersConfigNames) {
   ASSERT_NE(wad, nullptr);
   wad->trigger();
   EXPECT_EQ(ui->status(), QDir::toNativeSeparators("Showing the game's font from id1/pak0.pak"));
+  EXPECT_EQ(picture->fontSource(), QDir::toNativeSeparators("Wad font, id1/pak0.pak"));
   EXPECT_EQ(ui->picture()->picture().format(), QImage::Format_Indexed8);
   EXPECT_EQ(ui->cellIndices(1), fontGlyph('A'));
   EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(' ').toStdString();

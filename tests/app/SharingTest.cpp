@@ -57,7 +57,7 @@ TEST_F(Sharing, CopiesTheNickInEachFormFromTheMenuAndCtrlC) {
 
   key(Qt::Key_C);
   EXPECT_EQ(clipboard(), QString::fromStdU32String(U"A\uE0C1$\uE087"));
-  EXPECT_EQ(ui->status(), "Nick copied as Quake glyphs as Unicode");
+  EXPECT_EQ(ui->status(), "Nick copied as Unicode Quake glyphs");
 
   chooseInSubmenu("copyAsMenu", "ezQuake codes");
   EXPECT_EQ(clipboard(), "A^A$$$R");
@@ -88,7 +88,7 @@ TEST_F(Sharing, PastesAtTheCursorAsOneChangeAndSaysWhatItRead) {
 
   setClipboard(QString::fromStdU32String(U"\uE092\u00E9x\n"));
   ui->chooseMenu("Name1", "pasteItem");
-  EXPECT_EQ(ui->status(), "Pasted 3 read as Quake glyphs as Unicode, 1 without a glyph (checkered)");
+  EXPECT_EQ(ui->status(), "Pasted 3 read as Unicode Quake glyphs, 1 without a glyph (checkered)");
   const std::string bytes = nick();
   ASSERT_EQ(bytes.size(), 7u);
   // Redo put the cursor back after the first paste, where this one goes.
@@ -140,6 +140,8 @@ TEST_F(Sharing, RecentListsSavedAndClosedNicksNotEachPasteAndTakesOneBackAsOneCh
   program.reset();
   start();
   ASSERT_EQ(recentShown().size(), 2);
+  EXPECT_EQ(nick(), "unsaved") << "the nick it was closed with";
+  ui->click("Errase");
   pickNick("x");
   chooseInSubmenu("recentMenu", "saved&&");
   EXPECT_EQ(nick(), "saved&");
@@ -181,10 +183,39 @@ TEST_F(Sharing, SavedNicksReachThePreferencesOnceIdleAndWhenQuittingAtOnce) {
   // the nick saved last.
   program.reset();
   start();
+  ui->click("Errase");
   pickNick("five");
   ASSERT_FALSE(ui->saveAs("five.cfg"));
   program.reset();
   EXPECT_EQ(storedRecent(), "66697665,706173746564,7468726565,74776f,6f6e65");
+}
+
+// As editors reopen the last document: the next start shows the nick the window was closed
+// with, unmarked, and after Errase and closing an empty one.
+TEST_F(Sharing, ARestartOpensTheNickItWasClosedWith) {
+  makeGameFolder();
+  const auto restart = [&] {
+    program->Form1->close();
+    program.reset();
+    start();
+  };
+  restart();
+  EXPECT_EQ(nick(), "") << "nothing to reopen";
+  EXPECT_FALSE(exists(dir.file("glyphnick.ini"))) << "a run without a nick writes nothing";
+  pickNick("clan");
+  restart();
+  EXPECT_EQ(nick(), "clan");
+  EXPECT_EQ(ui->cellIndices(1), fixtureGlyph(3, 4)) << "the strip shows it";
+  EXPECT_EQ(program->Form1->windowTitle(), "Glyphnick[*]");
+  EXPECT_FALSE(program->Form1->isWindowModified());
+  ui->click("Errase");
+  EXPECT_EQ(nick(), "");
+  restart();
+  EXPECT_EQ(nick(), "") << "closed empty, it starts empty";
+  EXPECT_EQ(recentShown(), (QStringList{"clan"}));
+  pickNick("b");
+  restart();
+  EXPECT_EQ(nick(), "b");
 }
 
 // Recent draws each nick in the glyphs of the font shown: a white nick and its brown-red twin

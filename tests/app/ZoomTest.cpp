@@ -28,8 +28,7 @@ protected:
     // The focus cell's frame off the picture, which is then drawn as it is.
     ui->button("Save")->setFocus();
   }
-  // From a button, where the View menu's keys are its shortcuts: in the strip Ctrl+-, Ctrl+= and
-  // Ctrl+0 type ezQuake's glyphs.
+  // From a button; the View menu's keys are its shortcuts wherever the focus is (ComposeTest).
   void press(Qt::Key key) {
     ui->button("Save")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
