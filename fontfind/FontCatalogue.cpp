@@ -131,11 +131,15 @@ FontCatalogue findFonts(engine::Family family, const std::string &gameFolder, co
     }
     break;
   case engine::Family::QuakeWorld: {
-    const ChosenCharset chosen = ezQuakeCharsetName(gameFolder, home);
+    // A config that cannot be read leaves the charset unknown: a problem, not the wad's font.
+    std::optional<ChosenCharset> chosen;
     std::optional<FontChoice> ezQuake;
-    const bool ezQuakeSearched = attempt([&] { ezQuake = ezQuakeCharset(chosen.name, gameFolder, home); });
+    const bool ezQuakeSearched = attempt([&] {
+      chosen = ezQuakeCharsetName(gameFolder, home);
+      ezQuake = ezQuakeCharset(chosen->name, gameFolder, home);
+    });
     if (ezQuake) {
-      ezQuake->why = chosenBy(chosen, home);
+      ezQuake->why = chosenBy(*chosen, home);
       add(*ezQuake, true);
     }
     // Without its charset ezQuake draws the wad's font.
@@ -150,8 +154,9 @@ FontCatalogue findFonts(engine::Family family, const std::string &gameFolder, co
     }
     if (wadChoice) {
       if (wadIsDefault)
-        wadChoice->why = (isOriginal(chosen.name) ? chosenBy(chosen, home) : "no charset " + chosen.name + " found") +
-                         ": ezQuake draws the console font of gfx.wad";
+        wadChoice->why =
+            (isOriginal(chosen->name) ? chosenBy(*chosen, home) : "no charset " + chosen->name + " found") +
+            ": ezQuake draws the console font of gfx.wad";
       add(*wadChoice, wadIsDefault);
       if (!fte) {
         FontChoice tinted = *wadChoice;

@@ -16,6 +16,7 @@
 #include <QShortcut>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <cmath>
 #include <tuple>
 
 namespace gameview {
@@ -46,7 +47,9 @@ protected:
       shownFrom_ = scene.cacheKey();
     }
     const QSizeF size = QSizeF(shown_.size()) / ratio;
-    widgets::drawOnDevicePixels(painter, QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), shown_);
+    // Centred; an odd pixel left over goes right and below.
+    widgets::drawOnDevicePixels(
+        painter, QPointF(std::floor((width() - size.width()) / 2), std::floor((height() - size.height()) / 2)), shown_);
   }
 
 private:
