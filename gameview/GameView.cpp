@@ -16,7 +16,6 @@
 #include <QShortcut>
 #include <QSpinBox>
 #include <QVBoxLayout>
-#include <cmath>
 #include <tuple>
 
 namespace gameview {
@@ -47,9 +46,7 @@ protected:
       shownFrom_ = scene.cacheKey();
     }
     const QSizeF size = QSizeF(shown_.size()) / ratio;
-    // Centred; an odd pixel left over goes right and below.
-    widgets::drawOnDevicePixels(
-        painter, QPointF(std::floor((width() - size.width()) / 2), std::floor((height() - size.height()) / 2)), shown_);
+    widgets::drawOnDevicePixels(painter, QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), shown_);
   }
 
 private:
