@@ -76,7 +76,10 @@ TEST_F(ScratchGlyph, FailuresLeaveTheFileAsItWas) {
 TEST_F(ScratchGlyph, ALinkIsNeverFollowedWhereverItLeads) {
   writeFile("notes.txt", shippedScratch());
   std::filesystem::remove("tilk2.bmp");
-  std::filesystem::create_symlink("notes.txt", "tilk2.bmp");
+  std::error_code noLinks;
+  std::filesystem::create_symlink("notes.txt", "tilk2.bmp", noLinks);
+  if (noLinks)
+    GTEST_SKIP() << "no symbolic links here (Wine makes none)";
   EXPECT_EQ(failureOf([&] { scratch::WriteScratchGlyph(table, 1, 1); }), "File access denied");
   EXPECT_EQ(failureOf([&] { scratch::BlankScratchGlyph(); }), "File access denied");
   EXPECT_EQ(readFile("notes.txt"), shippedScratch());
