@@ -112,7 +112,7 @@ appears() {
   return 1
 }
 # In the window that has just started: types the nick $1, saves it with Ctrl+S as $2, and checks
-# that it lands in the folder $3 as `name "<nick>"` CR LF.
+# that it lands in the folder $3 as `name "<nick>"` CR LF: the nick $4 where a reopened one comes first.
 save_nick() {
   local main save
   main="$(window 120 Glyphnick)" || fail "no window titled Glyphnick: $(cat "$work/glyphnick.log")"
@@ -126,7 +126,7 @@ save_nick() {
   xdotool key Return
   appears 30 "$3/$2" || fail "nothing saved in $3: $(ls -A "$3")"
   sleep 1
-  [ "$(od -An -c "$3/$2")" = "$(printf 'name "%s"\r\n' "$1" | od -An -c)" ] || fail "$2 holds $(od -An -c "$3/$2")"
+  [ "$(od -An -c "$3/$2")" = "$(printf 'name "%s"\r\n' "${4:-$1}" | od -An -c)" ] || fail "$2 holds $(od -An -c "$3/$2")"
 }
 # Quits the window with Ctrl+Q and waits for the program to end.
 quit() {
@@ -194,9 +194,10 @@ done
 grep -q "596f" "$appdata/glyphnick.ini" || fail "glyphnick.ini does not keep the nick: $(cat "$appdata/glyphnick.ini")"
 kept="$(md5sum <"$appdata/glyphnick.ini")"
 start_player 'C:\Program Files\glyphnick\glyphnick.exe'
-save_nick Zz z.cfg "$quake"
+# The restart reopens the nick it was closed with: Zz is typed after Yo.
+save_nick Zz z.cfg "$quake" YoZz
 quit
-grep -q "596f" "$appdata/glyphnick.ini" && grep -q "5a7a" "$appdata/glyphnick.ini" ||
+grep -q "596f" "$appdata/glyphnick.ini" && grep -q "596f5a7a" "$appdata/glyphnick.ini" ||
   fail "the second start lost the first one's settings: $(cat "$appdata/glyphnick.ini")"
 [ "$kept" != "$(md5sum <"$appdata/glyphnick.ini")" ] || fail "the second start wrote no settings"
 [ "$(ls -lR "$files/glyphnick" | md5sum)" = "$before" ] || fail "the program's folder changed"
@@ -217,7 +218,8 @@ target="$({ strings -a -el "$link"; strings -a "$link"; } | grep -i -m1 '^[A-Z]:
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Glyphnick'
 as_player "$wine" reg query "$key" /v UninstallString 2>/dev/null | grep -q 'uninstall.exe' || fail "no Apps entry"
 start_player "$target"
-save_nick Ab a.cfg "$quake"
+# The same player's %APPDATA%: the nick closed with before is reopened.
+save_nick Ab a.cfg "$quake" YoZzAb
 set +e
 as_player "$wine" 'Z:'"${work//\//\\}"'\player\setup.exe' /S >/dev/null 2>&1
 code=$?
