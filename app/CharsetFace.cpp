@@ -113,13 +113,14 @@ gamefont::RgbaImage decodeCharsetImage(const std::string &bytes, const std::stri
   QImageReader reader(&buffer);
   const QByteArray format = reader.format();
   if (format != "png" && format != "jpeg" && format != "jpg")
-    throw gamefont::FontError(name, "not a PNG or JPEG picture");
+    throw gamefont::FontError(name, platform::Text{GLYPHNICK_TEXT("app", "not a PNG or JPEG picture")});
   // A compressed picture can claim any size in a few bytes: checked before decoding.
   const QSize size = reader.size();
   gamefont::checkCharsetSides(name, size.width(), size.height());
   QImage decoded;
   if (!reader.read(&decoded))
-    throw gamefont::FontError(name, "damaged picture (" + reader.errorString().toStdString() + ")");
+    throw gamefont::FontError(
+        name, platform::Text{GLYPHNICK_TEXT("app", "damaged picture (%1)"), {reader.errorString().toStdString()}});
   // In place: no second picture of the same size.
   decoded.convertTo(QImage::Format_RGBA8888);
   gamefont::checkCharsetSides(name, decoded.width(), decoded.height());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CommandLine.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -29,48 +30,100 @@ bool joinedQtOption(std::string_view name) {
                      [&](std::string_view prefix) { return name.substr(0, prefix.size()) == prefix; });
 }
 
+constexpr std::string_view kLanguageOption = "--language";
+
+std::string translated(const char *source) { return QCoreApplication::translate("app::CommandLine", source).toStdString(); }
+
+std::string filled(std::string text, const std::string &argument) {
+  if (const auto at = text.find("%1"); at != std::string::npos)
+    text.replace(at, 2, argument);
+  return text;
+}
+
 std::string helpText() {
-  return "Usage: glyphnick [OPTION]\n"
-         "Compose a Quake player name from the game's console font and save it as a name\n"
-         "script into the game's id1 folder. Without an option, the window opens.\n"
-         "\n"
-         "  -h, --help     show this help and exit\n"
-         "      --version  show the version and licence and exit\n"
-         "\n"
-         "Qt's own options, such as -platform and -style, are passed on to Qt.\n"
-         "The manual: man glyphnick. Home page: " GLYPHNICK_HOMEPAGE "\n";
+  return filled(translated(QT_TRANSLATE_NOOP("app::CommandLine", "Usage: glyphnick [OPTION]\n"
+                           "Compose a Quake player name from the game's console font and save it as a name\n"
+                           "script into the game's id1 folder. Without an option, the window opens.\n"
+                           "\n"
+                           "  -h, --help       show this help and exit\n"
+                           "      --version    show the version and licence and exit\n"
+                           "      --language CODE\n"
+                           "                   speak this language (de, en, pl, pt_BR, ru) and keep it\n"
+                           "\n"
+                           "Qt's own options, such as -platform and -style, are passed on to Qt.\n"
+                           "The manual: man glyphnick. Home page: %1\n")),
+                GLYPHNICK_HOMEPAGE);
 }
 
 std::string versionText() {
-  return "Glyphnick " GLYPHNICK_VERSION "\n"
-         "Licence: " GLYPHNICK_LICENSE " <https://spdx.org/licenses/" GLYPHNICK_LICENSE ".html>\n"
-         "This is free software: you are free to change and redistribute it.\n"
-         "There is NO WARRANTY, to the extent permitted by law.\n";
+  return "Glyphnick " GLYPHNICK_VERSION "\n" +
+         filled(translated(QT_TRANSLATE_NOOP("app::CommandLine", "Licence: %1\n"
+                           "This is free software: you are free to change and redistribute it.\n"
+                           "There is NO WARRANTY, to the extent permitted by law.\n")),
+                GLYPHNICK_LICENSE " <https://spdx.org/licenses/" GLYPHNICK_LICENSE ".html>");
 }
 
 CommandLineAnswer refusal(const std::string &what) {
-  return {false, "glyphnick: " + what + "\nTry 'glyphnick --help' for more information.\n", true, kUsageError};
+  return {false, "glyphnick: " + what + translated(QT_TRANSLATE_NOOP("app::CommandLine", "\nTry 'glyphnick --help' for more information.\n")), true,
+          kUsageError};
+}
+
+// What a person typed, as much of it as a message needs.
+std::string shown(const std::string &argument) {
+  constexpr std::size_t kLongest = 80;
+  return argument.size() > kLongest ? argument.substr(0, kLongest) + "..." : argument;
 }
 
 } // namespace
 
 CommandLineAnswer readCommandLine(const std::vector<std::string> &arguments) {
+  std::string language;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string &argument = arguments[i];
     if (argument == "-h" || argument == "--help")
       return {false, helpText(), false, 0};
     if (argument == "--version")
       return {false, versionText(), false, 0};
+    if (argument == kLanguageOption) {
+      if (++i == arguments.size())
+        return refusal(translated(QT_TRANSLATE_NOOP("app::CommandLine", "option '--language' needs a language code")));
+      language = arguments[i];
+      continue;
+    }
+    if (argument.compare(0, kLanguageOption.size() + 1, std::string(kLanguageOption) + "=") == 0) {
+      language = argument.substr(kLanguageOption.size() + 1);
+      continue;
+    }
     if (argument.size() < 2 || argument[0] != '-')
-      return refusal("unexpected argument '" + argument + "'");
+      return refusal(filled(translated(QT_TRANSLATE_NOOP("app::CommandLine", "unexpected argument '%1'")), shown(argument)));
     std::string_view name(argument);
     name.remove_prefix(name[1] == '-' ? 2 : 1);
     if (listed(kQtOptionsWithValue, name))
       ++i; // its value, as Qt reads it
     else if (!listed(kQtFlags, name) && !joinedQtOption(name))
-      return refusal("unknown option '" + argument + "'");
+      return refusal(filled(translated(QT_TRANSLATE_NOOP("app::CommandLine", "unknown option '%1'")), shown(argument)));
   }
-  return {};
+  CommandLineAnswer answer;
+  answer.language = language;
+  return answer;
+}
+
+std::string languageOption(const std::vector<std::string> &arguments) {
+  std::string language;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string &argument = arguments[i];
+    if (argument == kLanguageOption && i + 1 < arguments.size()) {
+      language = arguments[++i];
+    } else if (argument.compare(0, kLanguageOption.size() + 1, std::string(kLanguageOption) + "=") == 0) {
+      language = argument.substr(kLanguageOption.size() + 1);
+    } else if (argument.size() >= 2 && argument[0] == '-') {
+      std::string_view name(argument);
+      name.remove_prefix(name[1] == '-' ? 2 : 1);
+      if (listed(kQtOptionsWithValue, name))
+        ++i; // a value, even when it looks like --language
+    }
+  }
+  return language;
 }
 
 } // namespace app

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/FontMenu.h"
 
+#include "widgets/Translated.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
@@ -9,9 +11,9 @@ namespace app {
 
 namespace {
 
-QString menuText(const std::string &text) {
+QString menuText(const platform::Text &text) {
   // An ampersand in a file name is text, not a shortcut.
-  return QString::fromStdString(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
+  return widgets::translated(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
 } // namespace
@@ -22,7 +24,7 @@ FontMenu::FontMenu(QAction *gameFont, QAction *glyphnickFont, QActionGroup *grou
     if (auto *menu = qobject_cast<QMenu *>(object))
       menu_ = menu;
   if (menu_)
-    menu_->insertSection(gameFont_, QStringLiteral("Font"));
+    menu_->insertSection(gameFont_, tr("Font"));
 }
 
 void FontMenu::list(const fontfind::FontCatalogue &catalogue) {
@@ -30,9 +32,9 @@ void FontMenu::list(const fontfind::FontCatalogue &catalogue) {
     if (item != gameFont_)
       delete item;
   items_.clear();
-  gameFont_->setText(catalogue.engineDefault ? QStringLiteral("&Game font: ") +
-                                                   menuText(catalogue.choices[*catalogue.engineDefault].title())
-                                             : QStringLiteral("&Game font"));
+  gameFont_->setText(catalogue.engineDefault
+                         ? tr("&Game font: %1").arg(menuText(catalogue.choices[*catalogue.engineDefault].title()))
+                         : tr("&Game font"));
   for (std::size_t i = 0; i < catalogue.choices.size(); ++i) {
     if (catalogue.engineDefault == i) {
       items_.push_back(gameFont_);

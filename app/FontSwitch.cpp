@@ -13,6 +13,7 @@
 #include "settings/EngineChoice.h"
 #include "settings/FontChoice.h"
 #include "widgets/ErrorBox.h"
+#include "widgets/Translated.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -80,7 +81,7 @@ void FontSwitch::choose(bool game) {
       showGameFont(false);
     } else {
       showShipped();
-      emit statusChanged(QStringLiteral("Showing Glyphnick's font"));
+      emit statusChanged(tr("Showing Glyphnick's font"));
     }
     if (const auto note = settings::storeFont(game ? settings::FontChoice::Game : settings::FontChoice::Glyphnick))
       emit statusChanged(QString::fromUtf8(note->c_str()));
@@ -92,7 +93,7 @@ void FontSwitch::showGameFont(bool quietWhenAbsent) {
     // No tilk.set yet: Options has never been left with Ok.
     showShipped();
     if (!quietWhenAbsent)
-      emit statusChanged(QStringLiteral("No game folder chosen, showing Glyphnick's font"));
+      emit statusChanged(tr("No game folder chosen, showing Glyphnick's font"));
     return;
   }
   if (catalogue_.engineDefault)
@@ -101,12 +102,12 @@ void FontSwitch::showGameFont(bool quietWhenAbsent) {
     // The file and its fault fill the status line; the font shown stays.
     if (!gameShown_)
       showShipped();
-    emit statusChanged(QString::fromUtf8(catalogue_.problems.front().c_str()));
+    emit statusChanged(widgets::translated(catalogue_.problems.front()));
     return;
   }
   showShipped();
   if (!quietWhenAbsent)
-    emit statusChanged(QStringLiteral("No game font found in id1, showing Glyphnick's font"));
+    emit statusChanged(tr("No game font found in id1, showing Glyphnick's font"));
 }
 
 void FontSwitch::showChoice(std::size_t choice) {
@@ -119,17 +120,17 @@ void FontSwitch::showChoice(std::size_t choice) {
     face.table = gamefont::composeGlyphTable(wad->conchars);
     face.palette = palette;
     face.picture = preview::fontPicture(face.table, face.palette);
-    status = QStringLiteral("Showing the game's font from ") + QString::fromStdString(wad->source);
+    status = tr("Showing the game's font from %1").arg(QString::fromStdString(wad->source));
   } else {
     try {
       face = charsetFace(chosen, palette);
     } catch (const gamefont::FontError &error) {
       if (!gameShown_)
         showShipped();
-      emit statusChanged(QString::fromUtf8(error.what()));
+      emit statusChanged(widgets::translated(error.text()));
       return;
     }
-    status = QStringLiteral("Showing ") + QString::fromStdString(chosen.title());
+    status = tr("Showing %1").arg(widgets::translated(chosen.title()));
   }
   show(face, true);
   menu_->check(choice);

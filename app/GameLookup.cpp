@@ -3,13 +3,14 @@
 
 #include "gamefind/Installations.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
 
 namespace app {
 
 namespace {
-const QString kUsing = QStringLiteral("Using Quake in ");
+QString usingQuakeIn(const QString &folder) { return QCoreApplication::translate("app", "Using Quake in %1").arg(folder); }
 } // namespace
 
 GameLookup lookForGame(const gamefind::Surroundings &places, settings::GameFolder &gameFolder) {
@@ -19,25 +20,29 @@ GameLookup lookForGame(const gamefind::Surroundings &places, settings::GameFolde
   GameLookup lookup;
   lookup.found = gamefind::findInstallations(places);
   if (lookup.found.empty()) {
-    lookup.status = QStringLiteral("Quake not found: choose its folder in Options");
+    lookup.status = QCoreApplication::translate("app", "Quake not found: choose its folder in Options");
   } else if (lookup.found.size() == 1) {
     gameFolder.useFoundGame(lookup.found.front());
     // Where it really is: a link such as ~/.steam/steam tells the player nothing.
     const std::string real = gamefind::realFolder(lookup.found.front());
     lookup.shownFolder = QString::fromStdString(gamefind::shownPath(real, places.home));
-    lookup.status = kUsing + lookup.shownFolder;
+    lookup.status = usingQuakeIn(lookup.shownFolder);
     lookup.toolTip = QString::fromStdString(real);
   } else {
-    lookup.status = QStringLiteral("Found %1 Quake folders: choose yours in Options").arg(lookup.found.size());
+    lookup.status = QCoreApplication::translate("app", "Found %n Quake folders: choose yours in Options", nullptr,
+                                                int(lookup.found.size()));
   }
   return lookup;
 }
 
 QString foundThenFont(const GameLookup &lookup, const QString &fontLine, const QFontMetrics &metrics, int width) {
-  const QString after = QStringLiteral(". ") + fontLine;
-  const int room = width - metrics.horizontalAdvance(kUsing + after);
+  //: Where the game was found, then what the font line says.
+  const auto joined = [&](const QString &folder) {
+    return QCoreApplication::translate("app", "%1. %2").arg(usingQuakeIn(folder), fontLine);
+  };
+  const int room = width - metrics.horizontalAdvance(joined(QString()));
   const QString folder = metrics.elidedText(lookup.shownFolder, Qt::ElideMiddle, std::max(room, width / 3));
-  return metrics.elidedText(kUsing + folder + after, Qt::ElideRight, width);
+  return metrics.elidedText(joined(folder), Qt::ElideRight, width);
 }
 
 } // namespace app

@@ -11,7 +11,7 @@ namespace app {
 
 GuideWindow::GuideWindow(QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("guide"));
-  setWindowTitle(QStringLiteral("Glyphnick Guide"));
+  setWindowTitle(tr("Glyphnick Guide"));
   auto *page = new QTextBrowser(this);
   page->setObjectName(QStringLiteral("guidePage"));
   page->setMarkdown(guideMarkdown());

@@ -28,13 +28,16 @@ struct ColourItem {
 };
 
 const ColourItem kColourItems[] = {
-    {charset::Recolour::White, "whiteItem", "&White", "Ctrl+Shift+W", "already white, or with no white form"},
-    {charset::Recolour::BrownRed, "brownRedColourItem", "&Brown-red", "Ctrl+Shift+B",
-     "already brown-red, or with no brown-red form"},
-    {charset::Recolour::GoldDigits, "goldDigitsItem", "&Gold digits", "Ctrl+Shift+G", "no plain or brown-red digits"},
-    {charset::Recolour::Alternate, "alternateItem", "&Alternate", "Ctrl+Shift+A",
-     "already alternating, or with no other colour"},
-    {charset::Recolour::Toggle, "toggleItem", "&Toggle", "", "no glyph with another colour"},
+    {charset::Recolour::White, "whiteItem", QT_TRANSLATE_NOOP("app::NickCommands", "&White"), "Ctrl+Shift+W",
+     QT_TRANSLATE_NOOP("app::NickCommands", "already white, or with no white form")},
+    {charset::Recolour::BrownRed, "brownRedColourItem", QT_TRANSLATE_NOOP("app::NickCommands", "&Brown-red"),
+     "Ctrl+Shift+B", QT_TRANSLATE_NOOP("app::NickCommands", "already brown-red, or with no brown-red form")},
+    {charset::Recolour::GoldDigits, "goldDigitsItem", QT_TRANSLATE_NOOP("app::NickCommands", "&Gold digits"),
+     "Ctrl+Shift+G", QT_TRANSLATE_NOOP("app::NickCommands", "no plain or brown-red digits")},
+    {charset::Recolour::Alternate, "alternateItem", QT_TRANSLATE_NOOP("app::NickCommands", "&Alternate"),
+     "Ctrl+Shift+A", QT_TRANSLATE_NOOP("app::NickCommands", "already alternating, or with no other colour")},
+    {charset::Recolour::Toggle, "toggleItem", QT_TRANSLATE_NOOP("app::NickCommands", "&Toggle"), "",
+     QT_TRANSLATE_NOOP("app::NickCommands", "no glyph with another colour")},
 };
 
 const ColourItem &itemFor(charset::Recolour how) {
@@ -44,27 +47,27 @@ const ColourItem &itemFor(charset::Recolour how) {
   return kColourItems[0];
 }
 
-QString plainText(const char *menuText) { return QString::fromLatin1(menuText).remove(QLatin1Char('&')); }
+QString plainText(const char *menuText) { return NickCommands::tr(menuText).remove(QLatin1Char('&')); }
 
 } // namespace
 
 NickCommands::NickCommands(Parts parts, QObject *parent) : QObject(parent), parts_(parts) {
   QMenu &name = parts_.nameMenu;
   name.addSeparator();
-  QAction *all = name.addAction(QStringLiteral("&Select all"), this, &NickCommands::selectAll);
+  QAction *all = name.addAction(tr("&Select all"), this, &NickCommands::selectAll);
   all->setObjectName(QStringLiteral("selectAllItem"));
   all->setShortcut(QKeySequence::SelectAll);
-  QMenu *colour = name.addMenu(QStringLiteral("C&olour"));
+  QMenu *colour = name.addMenu(tr("C&olour"));
   colour->setObjectName(QStringLiteral("colourMenu"));
   for (const ColourItem &item : kColourItems) {
     QAction *action =
-        colour->addAction(QString::fromLatin1(item.text), this, [this, how = item.how] { recolour(how); });
+        colour->addAction(tr(item.text), this, [this, how = item.how] { recolour(how); });
     action->setObjectName(QString::fromLatin1(item.objectName));
     action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
   }
-  QAction *wrap = name.addAction(QStringLiteral("&Wrap in brackets"), this, &NickCommands::wrapInBrackets);
+  QAction *wrap = name.addAction(tr("&Wrap in brackets"), this, &NickCommands::wrapInBrackets);
   wrap->setObjectName(QStringLiteral("wrapItem"));
-  QAction *find = name.addAction(QStringLiteral("&Find a glyph..."), this, &NickCommands::findGlyph);
+  QAction *find = name.addAction(tr("&Find a glyph..."), this, &NickCommands::findGlyph);
   find->setObjectName(QStringLiteral("findItem"));
   find->setShortcut(QKeySequence::Find);
 
@@ -75,7 +78,7 @@ NickCommands::NickCommands(Parts parts, QObject *parent) : QObject(parent), part
 
 void NickCommands::selectAll() {
   if (parts_.strip.editor().nick().empty())
-    return emit statusChanged(QStringLiteral("No nick to select"));
+    return emit statusChanged(tr("No nick to select"));
   parts_.strip.selectAll();
   parts_.stripView.setFocus(Qt::OtherFocusReason);
   emit statusChanged(QString());
@@ -85,33 +88,35 @@ void NickCommands::recolour(charset::Recolour how) {
   const nick::NickEditor &editor = parts_.strip.editor();
   const ColourItem &item = itemFor(how);
   if (editor.nick().empty())
-    return emit statusChanged(QStringLiteral("No nick to colour"));
+    return emit statusChanged(tr("No nick to colour"));
   const std::vector<std::uint8_t> before = editor.codesIn(editor.scope());
   const std::vector<std::uint8_t> after = charset::recoloured(before, how);
-  const QString where = editor.hasSelection() ? QStringLiteral("selection") : QStringLiteral("nick");
   int changed = 0;
   for (std::size_t i = 0; i < before.size(); ++i)
     changed += before[i] != after[i];
   if (changed == 0)
-    return emit statusChanged(
-        QStringLiteral("%1: nothing to change in the %2, %3").arg(plainText(item.text), where, item.unchanged));
+    return emit statusChanged((editor.hasSelection() ? tr("%1: nothing to change in the selection, %2")
+                                                     : tr("%1: nothing to change in the nick, %2"))
+                                  .arg(plainText(item.text), tr(item.unchanged)));
   widgets::guarded([&] {
     if (parts_.strip.apply(editor.rewriting(after)))
-      emit statusChanged(QStringLiteral("%1: %2 of the %3 changed").arg(plainText(item.text)).arg(changed).arg(where));
+      emit statusChanged((editor.hasSelection() ? tr("%1: %n of the selection changed", nullptr, changed)
+                                                : tr("%1: %n of the nick changed", nullptr, changed))
+                             .arg(plainText(item.text)));
   });
 }
 
 void NickCommands::wrapInBrackets() {
   const nick::NickEditor &editor = parts_.strip.editor();
   if (editor.nick().empty())
-    return emit statusChanged(QStringLiteral("No nick to wrap in brackets"));
+    return emit statusChanged(tr("No nick to wrap in brackets"));
   if (editor.nick().length() + 2 > nick::NickString::kCapacity)
-    return emit statusChanged(QStringLiteral("No room for brackets: the nick holds %1 of %2 characters")
+    return emit statusChanged(tr("No room for brackets: the nick holds %1 of %2 characters")
                                   .arg(editor.nick().length())
                                   .arg(nick::NickString::kCapacity));
   widgets::guarded([&] {
     if (parts_.strip.apply(editor.wrapping(kGoldLeftBracket, kGoldRightBracket)))
-      emit statusChanged(QStringLiteral("Wrapped in gold brackets"));
+      emit statusChanged(tr("Wrapped in gold brackets"));
   });
 }
 

@@ -9,7 +9,10 @@
 #include "platform/AppError.h"
 #include "platform/GamePlaces.h"
 #include "preview/PreviewStrip.h"
+#include "app/StatusTexts.h"
+#include "widgets/Translated.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStringList>
@@ -30,7 +33,7 @@ QString numbers(const std::vector<std::uint8_t> &codes) {
 } // namespace
 
 QString chooseNickFile(QWidget *parent, const settings::GameFolder &gameFolder) {
-  QFileDialog dialog(parent, QStringLiteral("Open nick"));
+  QFileDialog dialog(parent, QCoreApplication::translate("app", "Open nick"));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setFileMode(QFileDialog::ExistingFile);
   if (const auto game = gameFolder.knownGameDirectory()) {
@@ -50,26 +53,29 @@ QString openNick(const std::string &path, engine::Family family, preview::Previe
   try {
     text = engine::readConfigFile(path);
   } catch (const platform::AppError &error) {
-    return QString::fromUtf8(error.what());
+    return widgets::translated(error.text());
   }
   const engine::NameReading read = engine::readName(family, text);
   if (!read.name)
-    return QStringLiteral("No name command in ") + name + QStringLiteral(", nick unchanged");
+    return QCoreApplication::translate("app", "No name command in %1, nick unchanged").arg(name);
 
   const nicktext::NickBytes kept = nicktext::nickOfBytes(*read.name);
   strip.showNick(kept.nick);
   if (opened)
     opened();
 
-  QString status = QStringLiteral("Nick opened from ") + name;
+  QString status = QCoreApplication::translate("app", "Nick opened from %1").arg(name);
   if (read.familiesDisagree)
-    status += QStringLiteral(", read as %1 reads it")
-                  .arg(QString::fromUtf8(engine::rulesFor(family).shortName.data(),
-                                         static_cast<int>(engine::rulesFor(family).shortName.size())));
+    status = withNote(status, QCoreApplication::translate("app", "read as %1 reads it")
+                                  .arg(QString::fromUtf8(engine::rulesFor(family).shortName.data(),
+                                                         static_cast<int>(engine::rulesFor(family).shortName.size()))));
   if (kept.cutFrom > 0)
-    status += QStringLiteral(", cut from %1 to %2 bytes").arg(kept.cutFrom).arg(nick::NickString::kCapacity);
+    status = withNote(status, QCoreApplication::translate("app", "cut from %1 to %2 bytes")
+                                  .arg(kept.cutFrom)
+                                  .arg(nick::NickString::kCapacity));
   if (!kept.withoutGlyph.empty())
-    status += QStringLiteral(", no glyph for code %1 (checkered)").arg(numbers(kept.withoutGlyph));
+    status = withNote(status, QCoreApplication::translate("app", "no glyph for code %1 (checkered)")
+                                  .arg(numbers(kept.withoutGlyph)));
   return status;
 }
 
@@ -77,7 +83,7 @@ QString openGameConfig(engine::Family family, const settings::GameFolder &gameFo
                        const std::function<void()> &opened) {
   const auto game = gameFolder.knownGameDirectory();
   if (!game)
-    return QStringLiteral("No game folder yet, choose it in Options");
+    return QCoreApplication::translate("app", "No game folder yet, choose it in Options");
   return openNick(engine::gameConfigPath(family, *game, platform::gamePlaces().home), family, strip, opened);
 }
 

@@ -14,6 +14,7 @@
 #include "preview/PreviewStrip.h"
 #include "settings/StoredRecent.h"
 #include "widgets/ErrorBox.h"
+#include "widgets/Translated.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -31,7 +32,7 @@ constexpr int kRecentWriteDelayMs = 300;
 // How soon a write that found the file locked by another copy is tried again.
 constexpr int kLockedRetryMs = 1000;
 
-QString text(std::string_view words) { return QString::fromUtf8(words.data(), qsizetype(words.size())); }
+QString text(platform::Marked words) { return widgets::translated(words); }
 
 // A nick as a menu shows it: each glyph as the character it looks like, with & kept from
 // becoming a mnemonic.
@@ -55,20 +56,20 @@ nick::NickString scopeNick(const nick::NickEditor &editor) {
 NickSharing::NickSharing(Parts parts, QObject *parent) : QObject(parent), parts_(std::move(parts)) {
   QMenu &name = parts_.nameMenu;
   name.addSeparator();
-  QAction *cut = name.addAction(QStringLiteral("Cu&t"), this, &NickSharing::cut);
+  QAction *cut = name.addAction(tr("Cu&t"), this, &NickSharing::cut);
   cut->setObjectName(QStringLiteral("cutItem"));
   cut->setShortcut(QKeySequence::Cut);
-  QAction *copy = name.addAction(QStringLiteral("&Copy"), this, [this] { this->copy(nicktext::Form::QuakeUnicode); });
+  QAction *copy = name.addAction(tr("&Copy"), this, [this] { this->copy(nicktext::Form::QuakeUnicode); });
   copy->setObjectName(QStringLiteral("copyItem"));
   copy->setShortcut(QKeySequence::Copy);
-  QMenu *copyAs = name.addMenu(QStringLiteral("Copy &as"));
+  QMenu *copyAs = name.addMenu(tr("Copy &as"));
   copyAs->setObjectName(QStringLiteral("copyAsMenu"));
   for (nicktext::Form form : nicktext::kForms)
     copyAs->addAction(text(nicktext::formName(form)), this, [this, form] { this->copy(form); });
-  QAction *paste = name.addAction(QStringLiteral("&Paste"), this, &NickSharing::paste);
+  QAction *paste = name.addAction(tr("&Paste"), this, &NickSharing::paste);
   paste->setObjectName(QStringLiteral("pasteItem"));
   paste->setShortcut(QKeySequence::Paste);
-  recent_ = name.addMenu(QStringLiteral("Rece&nt"));
+  recent_ = name.addMenu(tr("Rece&nt"));
   recent_->setObjectName(QStringLiteral("recentMenu"));
   auto *pictures = new RecentItemStyle;
   pictures->setParent(recent_);
@@ -81,7 +82,7 @@ NickSharing::NickSharing(Parts parts, QObject *parent) : QObject(parent), parts_
   connect(&recentWrite_, &QTimer::timeout, this, &NickSharing::writeRecent);
 
   parts_.viewMenu.addSeparator();
-  QAction *inGame = parts_.viewMenu.addAction(QStringLiteral("&In the game"), this, &NickSharing::showGameView);
+  QAction *inGame = parts_.viewMenu.addAction(tr("&In the game"), this, &NickSharing::showGameView);
   inGame->setObjectName(QStringLiteral("inTheGameItem"));
   parts_.window.installEventFilter(this);
 }
@@ -96,27 +97,26 @@ NickSharing::~NickSharing() {
 void NickSharing::copy(nicktext::Form form) {
   const nick::NickEditor &editor = parts_.strip.editor();
   if (editor.nick().empty())
-    return emit statusChanged(QStringLiteral("No nick to copy"));
+    return emit statusChanged(tr("No nick to copy"));
   QGuiApplication::clipboard()->setText(QString::fromStdU32String(nicktext::textOf(scopeNick(editor), form)));
   emit statusChanged(
-      (editor.hasSelection() ? QStringLiteral("Selection copied as ") : QStringLiteral("Nick copied as ")) +
-      text(nicktext::formName(form)));
+      (editor.hasSelection() ? tr("Selection copied as %1") : tr("Nick copied as %1")).arg(text(nicktext::formName(form))));
 }
 
 void NickSharing::cut() {
   const nick::NickEditor &editor = parts_.strip.editor();
   if (editor.nick().empty())
-    return emit statusChanged(QStringLiteral("No nick to cut"));
+    return emit statusChanged(tr("No nick to cut"));
   if (!editor.hasSelection())
     return emit statusChanged(
-        QStringLiteral("Nothing selected to cut: Shift and the arrow keys, a drag or Ctrl+A select"));
+        tr("Nothing selected to cut: Shift and the arrow keys, a drag or Ctrl+A select"));
   const nick::NickString selected = scopeNick(editor);
   widgets::guarded([&] {
     if (!parts_.strip.apply(editor.deletion()))
       return;
     const nicktext::Form form = nicktext::Form::QuakeUnicode;
     QGuiApplication::clipboard()->setText(QString::fromStdU32String(nicktext::textOf(selected, form)));
-    emit statusChanged(QStringLiteral("Cut %1 as ").arg(selected.length()) + text(nicktext::formName(form)));
+    emit statusChanged(tr("Cut %n as %1", nullptr, selected.length()).arg(text(nicktext::formName(form))));
   });
 }
 
@@ -124,7 +124,7 @@ void NickSharing::paste() {
   // The window goes on while the clipboard's owner takes its time; the paste lands when it answers.
   clipboard_->read([this](std::optional<QString> text) {
     if (!text)
-      return emit statusChanged(QString::fromLatin1(clipboard::kNoAnswer));
+      return emit statusChanged(QCoreApplication::translate("clipboard", clipboard::kNoAnswer));
     pasteText(*text);
   });
 }
@@ -132,20 +132,20 @@ void NickSharing::paste() {
 void NickSharing::pasteText(const QString &clipboard) {
   const nicktext::Pasted pasted = nicktext::readPasted(clipboard.toStdU32String());
   if (pasted.codes.empty())
-    return emit statusChanged(QStringLiteral("Nothing to paste"));
+    return emit statusChanged(tr("Nothing to paste"));
   if (parts_.session.Nick.full() && !parts_.strip.editor().hasSelection())
     return emit statusChanged(nickFullText());
   widgets::guarded([&] {
     const int inserted = parts_.strip.insertCodes(pasted.codes);
-    QString status = QStringLiteral("Pasted %1 read as ").arg(inserted) + text(nicktext::pastedFormName(pasted.form));
+    QString status = tr("Pasted %n read as %1", nullptr, inserted).arg(text(nicktext::pastedFormName(pasted.form)));
     if (inserted < int(pasted.codes.size()))
-      status += QStringLiteral(", cut: %1 of %2 fit in %3")
-                    .arg(inserted)
-                    .arg(pasted.codes.size())
-                    .arg(nick::NickString::kCapacity);
+      status = withNote(status, tr("cut: %1 of %2 fit in %3")
+                                    .arg(inserted)
+                                    .arg(pasted.codes.size())
+                                    .arg(nick::NickString::kCapacity));
     // Only what went in is counted: the cut-off rest is not in the nick.
     if (const int unmapped = pasted.unmappedAmongFirst(std::size_t(inserted)); unmapped > 0)
-      status += QStringLiteral(", %1 without a glyph (checkered)").arg(unmapped);
+      status = withNote(status, tr("%n without a glyph (checkered)", nullptr, unmapped));
     // Recent keeps what was saved, opened or closed with, not each step on the way there.
     emit statusChanged(status);
   });
@@ -182,17 +182,19 @@ void NickSharing::writeRecent() {
 // The nicks stay held back until they are written: the menu keeps showing them, and the next
 // write (a later change, a retry, closing, the end of the program) may still store them.
 void NickSharing::storeHeldBack(std::chrono::milliseconds lockWait, bool report) {
-  std::optional<std::string> trouble;
+  std::optional<QString> trouble;
   try {
     // Merged under the preferences' lock: another copy's recent nicks stay in the list.
-    trouble = settings::storeRecent(heldBack_, settings::Preferences(), lockWait);
+    if (const auto note = settings::storeRecent(heldBack_, settings::Preferences(), lockWait))
+      trouble = QString::fromStdString(*note);
   } catch (const platform::LockHeldElsewhere &) {
-    trouble = std::string(settings::kPreferencesFile) + " is in use by another Glyphnick: Recent is written later";
+    trouble = tr("%1 is in use by another Glyphnick: Recent is written later").arg(QString::fromLatin1(settings::kPreferencesFile));
     recentWrite_.start(kLockedRetryMs);
   } catch (const platform::AppError &error) {
     // Recent is a convenience: a preferences file that cannot be written must not turn a save,
     // an open or quitting into an error box; the status line says it.
-    trouble = "Recent not stored in " + std::string(settings::kPreferencesFile) + ": " + error.what();
+    trouble = tr("Recent not stored in %1: %2")
+                  .arg(QString::fromLatin1(settings::kPreferencesFile), widgets::translated(error.text()));
   }
   if (!trouble) {
     heldBack_ = {};
@@ -200,7 +202,7 @@ void NickSharing::storeHeldBack(std::chrono::milliseconds lockWait, bool report)
   } else if (report && *trouble != recentTrouble_) {
     // Once for each trouble, not at every paste while it lasts.
     recentTrouble_ = *trouble;
-    emit statusChanged(QString::fromStdString(*trouble));
+    emit statusChanged(*trouble);
   }
 }
 
@@ -241,7 +243,7 @@ void NickSharing::takeRecent(int index) {
     return;
   widgets::guarded([&] {
     parts_.strip.showNick(nicks[std::size_t(index)]);
-    emit statusChanged(QStringLiteral("Nick taken from Recent"));
+    emit statusChanged(tr("Nick taken from Recent"));
   });
 }
 

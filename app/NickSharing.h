@@ -90,7 +90,7 @@ private:
   nicktext::RecentNicks heldBack_;
   QTimer recentWrite_;
   // What the status line last said about Recent not being written; "" since the last success.
-  std::string recentTrouble_;
+  QString recentTrouble_;
   gameview::GameView *gameView_ = nullptr;
 };
 

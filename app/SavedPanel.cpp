@@ -38,19 +38,19 @@ SavedPanel::SavedPanel(QWidget *parent) : QFrame(parent) {
   where_ = new QLabel(this);
   where_->setObjectName(QStringLiteral("savedWhere"));
   where_->setTextFormat(Qt::PlainText);
-  auto *typeLabel = new QLabel(QStringLiteral("In the game's console type:"), this);
+  auto *typeLabel = new QLabel(tr("In the game's console type:"), this);
   line_ = new QLineEdit(this);
   line_->setObjectName(QStringLiteral("execLine"));
   line_->setReadOnly(true);
   typeLabel->setBuddy(line_);
-  copy_ = new QPushButton(QStringLiteral("&Copy"), this);
+  copy_ = new QPushButton(tr("&Copy"), this);
   copy_->setObjectName(QStringLiteral("copyExec"));
   copy_->setAutoDefault(false);
-  play_ = new QPushButton(QStringLiteral("&Play"), this);
+  play_ = new QPushButton(tr("&Play"), this);
   play_->setObjectName(QStringLiteral("PlaySaved"));
   play_->setAutoDefault(false);
-  play_->setToolTip(QStringLiteral("Starts the game with this name (F5)"));
-  runAtStart_ = new QPushButton(QStringLiteral("&Run it at every start"), this);
+  play_->setToolTip(tr("Starts the game with this name (F5)"));
+  runAtStart_ = new QPushButton(tr("&Run it at every start"), this);
   runAtStart_->setObjectName(QStringLiteral("runAtStart"));
   runAtStart_->setAutoDefault(false);
   autoexecNote_ = new QLabel(this);
@@ -98,15 +98,15 @@ void SavedPanel::showNickChanged(bool changed) {
 }
 
 void SavedPanel::showWhere() {
-  const QString note = nickChanged_ ? QStringLiteral(": the nick has changed since, save again to keep it") : QString();
-  const int room = width() - 80 - where_->fontMetrics().horizontalAdvance(note);
-  where_->setText(QStringLiteral("Saved to ") + where_->fontMetrics().elidedText(savedPath_, Qt::ElideMiddle, room) +
-                  note);
+  const QString sentence =
+      nickChanged_ ? tr("Saved to %1: the nick has changed since, save again to keep it") : tr("Saved to %1");
+  const int room = width() - 80 - where_->fontMetrics().horizontalAdvance(sentence.arg(QString()));
+  where_->setText(sentence.arg(where_->fontMetrics().elidedText(savedPath_, Qt::ElideMiddle, room)));
 }
 
 void SavedPanel::copyLine() {
   QApplication::clipboard()->setText(line_->text());
-  emit statusChanged(QStringLiteral("Copied: ") + line_->text());
+  emit statusChanged(tr("Copied: %1").arg(line_->text()));
 }
 
 // Offered while the autoexec does not run the script yet; once it does, the note says so.
@@ -119,8 +119,7 @@ void SavedPanel::showAutoexecState() {
   }
   const QString where = shortPath(autoexecPath_, gameDirectory_);
   runAtStart_->setVisible(!runs);
-  autoexecNote_->setText(runs ? where + QStringLiteral(" runs it at every start")
-                              : QStringLiteral("adds the line to ") + where);
+  autoexecNote_->setText(runs ? tr("%1 runs it at every start").arg(where) : tr("adds the line to %1").arg(where));
 }
 
 void SavedPanel::runAtEveryStart() {
@@ -130,19 +129,19 @@ void SavedPanel::runAtEveryStart() {
     // Two name scripts at every start would fight over the name: the player says which stays.
     const auto replace = [&](const std::string &script) {
       replaced = decoded(script);
-      return widgets::askYesNo(this, QStringLiteral("%1 already runs the name script %2 at every start.\n"
+      return widgets::askYesNo(this, tr("%1 already runs the name script %2 at every start.\n"
                                                     "Replace that line with %3?")
                                          .arg(where, replaced, line_->text()));
     };
     switch (script::addToAutoexec(autoexecPath_, fileName_, family_, {gameDirectory_, replace})) {
     case script::AutoexecChange::Added:
-      emit statusChanged(QStringLiteral("Added to ") + where);
+      emit statusChanged(tr("Added to %1").arg(where));
       break;
     case script::AutoexecChange::Replaced:
-      emit statusChanged(QStringLiteral("Replaced %1 with %2 in %3").arg(replaced, decoded(fileName_), where));
+      emit statusChanged(tr("Replaced %1 with %2 in %3").arg(replaced, decoded(fileName_), where));
       break;
     case script::AutoexecChange::AlreadyThere:
-      emit statusChanged(where + QStringLiteral(" already runs it"));
+      emit statusChanged(tr("%1 already runs it").arg(where));
       break;
     }
     showAutoexecState();

@@ -2,9 +2,12 @@
 #include "app/CommandLine.h"
 #include "app/Program.h"
 #include "app/revud.h"
+#include "language/Languages.h"
+#include "language/Translators.h"
 #include "platform/CurrentDirectory.h"
 #include "platform/ParentConsole.h"
 #include "platform/StartupDirectory.h"
+#include "settings/LanguageChoice.h"
 #include "widgets/ErrorBox.h"
 
 #include <QApplication>
@@ -38,20 +41,47 @@ app::StartupReport enterStartupDirectory() {
   return report;
 }
 
+// The language asked for on the command line, else the one stored, else the system's. A choice on
+// the command line is kept for the next start.
+void speakChosenLanguage(const std::string &fromCommandLine) {
+  const QString asked = QString::fromStdString(fromCommandLine);
+  // Remembering it is a convenience: a preferences file that cannot take it says nothing here.
+  try {
+    if (language::shippedLanguage(asked))
+      (void)settings::storeLanguage(language::chosenLanguage(asked, QString()).toStdString());
+  } catch (const std::exception &) {
+  }
+  const QString stored = QString::fromStdString(settings::chosenLanguage());
+  const QString chosen = language::chosenLanguage(asked, stored);
+  if (chosen != language::languageInUse())
+    language::useLanguage(chosen);
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
-  // --help and --version answer before QApplication, which would need a display.
-  const app::CommandLineAnswer answer = app::readCommandLine({argv + std::min(argc, 1), argv + argc});
-  if (!answer.startWindow) {
+  const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
+  // --help and --version answer before QApplication, which would need a display; a core
+  // application is enough for their translation.
+  if (const app::CommandLineAnswer asked = app::readCommandLine(arguments); !asked.startWindow) {
+    QCoreApplication core(argc, argv);
+    language::useLanguage(language::chosenLanguage(QString::fromStdString(app::languageOption(arguments)), QString()));
+    const app::CommandLineAnswer answer = app::readCommandLine(arguments);
     platform::useParentConsole();
     (answer.onStandardError ? std::cerr : std::cout) << answer.text << std::flush;
     return answer.exitCode;
   }
   QApplication app(argc, argv);
+  // The boxes of the start-up directory speak the system's language or the one asked for; the
+  // stored choice is read from that directory.
+  const std::string fromCommandLine = app::languageOption(arguments);
+  language::useLanguage(language::chosenLanguage(QString::fromStdString(fromCommandLine), QString()));
   // Lets the desktop match the windows to the installed entry and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(GLYPHNICK_APP_ID));
-  app::Program program(enterStartupDirectory());
+  const app::StartupReport startup = enterStartupDirectory();
+  if (startup.ownFilesAvailable)
+    speakChosenLanguage(fromCommandLine);
+  app::Program program(startup);
   program.Form1->show();
   return QApplication::exec();
 }

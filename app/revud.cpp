@@ -28,9 +28,11 @@
 #include "settings/GameFolder.h"
 #include "settings/PlayEngine.h"
 #include "ui_revud.h"
+#include "language/LanguageMenu.h"
 #include "widgets/DesignFont.h"
 #include "widgets/DesignPlacement.h"
 #include "widgets/ErrorBox.h"
+#include "widgets/Translated.h"
 #include "widgets/ThemeColour.h"
 
 #include <QDialog>
@@ -108,6 +110,8 @@ TForm1::TForm1(Session &session, QWidget *parent)
   connect(fonts_, &FontSwitch::pictureChanged, sharing_, &NickSharing::refresh);
   commands_ = new NickCommands({*ui_->Name1, *strip_, *ui_->Varoz, *ui_->strip}, this);
   connect(commands_, &NickCommands::statusChanged, this, [this](const QString &text) { setStatus(text); });
+  auto *languages = new language::LanguageMenu(*ui_->viewMenu, this);
+  connect(languages, &language::LanguageMenu::statusChanged, this, [this](const QString &text) { setStatus(text); });
 
   FormCreate();
   scale_->start();
@@ -145,14 +149,16 @@ void TForm1::FormCreate() {
   // The picture still draws from the program's own copy: a pick must not look like a blank glyph.
   if (!glyphsRead) {
     preview::fillWithPlaceholders(session_.GlyphTable);
-    setStatus(QString::fromLatin1(charset::kCharsetFile) +
-              QStringLiteral(" is missing or damaged: picked glyphs show as a checkerboard"));
+    setStatus(tr("%1 is missing or damaged: picked glyphs show as a checkerboard")
+                  .arg(QString::fromLatin1(charset::kCharsetFile)));
   }
   if (!session_.startup.repaired.empty()) {
     QStringList names;
     for (const auto &name : session_.startup.repaired)
       names << QString::fromStdString(name);
-    setStatus(names.join(QStringLiteral(" and ")) + QStringLiteral(" damaged: replaced by the shipped copy"));
+    setStatus(names.size() == 1 ? tr("%1 damaged: replaced by the shipped copy").arg(names.constFirst())
+                                : tr("%1 and %2 damaged: replaced by the shipped copy")
+                                      .arg(names.mid(0, names.size() - 1).join(QStringLiteral(", ")), names.constLast()));
   }
 }
 
@@ -184,18 +190,15 @@ void TForm1::setStatus(const QString &text, const QString &toolTip) {
 
 void TForm1::SaveClick() {
   if (session_.Nick.empty()) {
-    setStatus(QStringLiteral("No nick, cannot save"));
+    setStatus(tr("No nick, cannot save"));
     return;
   }
   const engine::Family family = settings::chosenFamily();
   if (const auto refusal = script::saveRefusal(session_.Nick, family)) {
-    setStatus(QString::fromStdString(*refusal));
+    setStatus(widgets::translated(*refusal));
     // In a box too, so that the file name is not typed into the nick. It names the family.
-    const std::string_view shortName = engine::rulesFor(family).shortName;
-    QString boxText = QString::fromStdString(*refusal);
-    if (refusal->find(shortName) == std::string::npos)
-      boxText += QStringLiteral(" for ") + QString::fromUtf8(shortName.data(), int(shortName.size()));
-    widgets::showErrorBox(boxText);
+    const auto boxText = engine::refusal(family, session_.Nick.bytes(), engine::Refused::NickWithFamily);
+    widgets::showErrorBox(widgets::translated(boxText.value_or(*refusal)));
     return;
   }
   // Without a game folder the save could only fail: the folder is asked for first.
@@ -217,7 +220,7 @@ void TForm1::playClick() {
                                       lastSave_->gameDirectory, lastSave_->fileName};
     const launch::PlayCommand command = launch::commandToPlay(request, launch::currentSearchPlaces(request.gameFolder));
     launch::startPlaying(command);
-    setStatus(QStringLiteral("Started %1 with %2")
+    setStatus(tr("Started %1 with %2")
                   .arg(QString::fromStdString(platform::lastPart(command.program)),
                        QString::fromStdString(script::execCommand(request.scriptName, request.family))),
               QString::fromStdString(platform::shownCommandLine(command.program, command.arguments)));
@@ -263,7 +266,7 @@ void TForm1::OptionsClick() {
 void TForm1::QuitClick() { close(); }
 
 void TForm1::HelpClick() {
-  setStatus(QStringLiteral("No help ... wait"));
+  setStatus(tr("No help ... wait"));
   guideClick();
 }
 
@@ -276,7 +279,7 @@ void TForm1::guideClick() {
 }
 
 void TForm1::aboutClick() {
-  QMessageBox box(QMessageBox::Information, QStringLiteral("About Glyphnick"), aboutHtml(), QMessageBox::Ok, this);
+  QMessageBox box(QMessageBox::Information, tr("About Glyphnick"), aboutHtml(), QMessageBox::Ok, this);
   box.setObjectName(QStringLiteral("aboutBox"));
   box.setTextFormat(Qt::RichText);
   box.setTextInteractionFlags(Qt::TextBrowserInteraction);
@@ -314,12 +317,12 @@ SavedPanel &TForm1::savedPanel() {
 
 void TForm1::ErraseClick() {
   if (session_.Nick.empty()) {
-    setStatus(QStringLiteral("Nick already errased!"));
+    setStatus(tr("Nick already errased!"));
     return;
   }
   widgets::guarded([&] {
     strip_->erase();
-    setStatus(QStringLiteral("Nick errased..."));
+    setStatus(tr("Nick errased..."));
   });
 }
 

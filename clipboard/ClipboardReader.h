@@ -19,7 +19,7 @@ class SelectionRequest;
 inline constexpr std::chrono::milliseconds kLongestClipboardWait{2000};
 
 // What a paste says when the clipboard's owner is alive but never answers.
-inline constexpr char kNoAnswer[] = "The clipboard did not answer";
+inline constexpr char kNoAnswer[] = QT_TRANSLATE_NOOP("clipboard", "The clipboard did not answer");
 
 // Reads the clipboard's text without freezing the window. Qt's own read waits on X11 for an
 // owner that does not answer for many seconds; there the text is asked for over a connection of

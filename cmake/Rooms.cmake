@@ -23,12 +23,13 @@ set(GLYPHNICK_ROOM_TABLE
   "launch    core    script engine gamefind"
   "widgets   widget  platform charset"
   "clipboard widget"
+  "language  widget  settings widgets"
   "picker    widget  charset engine widgets"
   "preview   widget  nick charset widgets"
   "options   widget  launch settings gamefind widgets"
   "exporting widget  script options nick widgets"
   "gameview  widget  preview settings nick charset widgets"
-  "app       widget  exporting options preview gamefont gamefind picker charset nick widgets nicktext gameview clipboard launch fontfind"
+  "app       widget  exporting options preview gamefont gamefind picker charset nick widgets nicktext gameview clipboard launch fontfind language"
 )
 
 # One row of the table as a list: room, kind, then the rooms it builds on.

@@ -12,10 +12,10 @@ std::string readConfigFile(const std::string &path) {
   const std::string name = platform::lastPart(path);
   switch (platform::fileKind(path)) {
   case platform::FileKind::Folder:
-    throw platform::AppError("Cannot open " + name + ": it is a folder");
+    throw platform::AppError(platform::Text{GLYPHNICK_TEXT("engine", "Cannot open %1: it is a folder"), {name}});
   case platform::FileKind::Other:
     // A pipe or a device could block or never end.
-    throw platform::AppError("Cannot open " + name + ": not a regular file");
+    throw platform::AppError(platform::Text{GLYPHNICK_TEXT("engine", "Cannot open %1: not a regular file"), {name}});
   default:
     break;
   }
@@ -24,10 +24,10 @@ std::string readConfigFile(const std::string &path) {
     std::string text(kMaxConfigBytes + 1, '\0');
     text.resize(file.readSome(text.data(), text.size()));
     if (text.size() > kMaxConfigBytes)
-      throw platform::AppError("Cannot open " + name + ": larger than 1 MB");
+      throw platform::AppError(platform::Text{GLYPHNICK_TEXT("engine", "Cannot open %1: larger than 1 MB"), {name}});
     return text;
   } catch (const platform::IoError &error) {
-    throw platform::AppError("Cannot open " + name + ": " + error.what());
+    throw platform::AppError(platform::Text{GLYPHNICK_TEXT("engine", "Cannot open %1: %2"), {name, error.text()}});
   }
 }
 

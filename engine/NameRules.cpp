@@ -29,12 +29,12 @@ const NameRules kNetQuake{
     false,                                          // refusesColourMarkup
     15,                                             // keptLength: Host_Name_f's newName[15] = 0
     "\\",                                           // renamedByServers
-    "vkQuake servers rename it \"unnamed\" for %s", // serverRename
+    GLYPHNICK_TEXT("engine", "vkQuake servers rename it \"unnamed\" for %1"), // serverRename
     "",                                             // trimmedByServers
-    "",                                             // serverTrim
+    {},                                               // serverTrim
     "",                                             // deletedByServers
-    "",                                             // serverDelete
-    "",                                             // serverMarkupRefusal
+    {},                                               // serverDelete
+    {},                                               // serverMarkupRefusal
     {},                                             // funChars
     false,                                          // caretHighBit
     false,                                          // colourCodes
@@ -52,12 +52,12 @@ const NameRules kQuakeWorld{
     true,                                         // refusesColourMarkup
     63,                                           // keptLength: ezQuake refuses 64 bytes or more
     "$#;\\\"\r\n\xDC",                            // renamedByServers
-    "mvdsv servers rename it \"unnamed\" for %s", // serverRename
+    GLYPHNICK_TEXT("engine", "mvdsv servers rename it \"unnamed\" for %1"), // serverRename
     " \xA0",                                      // trimmedByServers
-    "mvdsv servers cut the blanks at its ends",   // serverTrim
+    GLYPHNICK_TEXT("engine", "mvdsv servers cut the blanks at its ends"), // serverTrim
     "\xFF",                                       // deletedByServers
-    "mvdsv servers delete %s from it",            // serverDelete
-    "mvdsv servers refuse to connect it for %s",  // serverMarkupRefusal: &c + anything, &r
+    GLYPHNICK_TEXT("engine", "mvdsv servers delete %1 from it"), // serverDelete
+    GLYPHNICK_TEXT("engine", "mvdsv servers refuse to connect it for %1"), // serverMarkupRefusal: &c + anything, &r
     {{"$\\", 13}, {"$:", 10},  {"$[", 16},  {"$]", 17},  {"$G", 134}, {"$R", 135}, {"$Y", 136},
      {"$B", 137}, {"$W", 132}, {"$(", 128}, {"$=", 129}, {"$)", 130}, {"$a", 131}, {"$<", 29},
      {"$-", 30},  {"$>", 31},  {"$,", 28},  {"$.", 156}, {"$b", 139}, {"$c", 141}, {"$d", 141},
@@ -79,12 +79,12 @@ const NameRules kDarkPlaces{
     false,                                      // refusesColourMarkup
     127,                                        // keptLength
     "",                                         // renamedByServers
-    "",                                         // serverRename
+    {},                                           // serverRename
     "",                                         // trimmedByServers
-    "",                                         // serverTrim
+    {},                                           // serverTrim
     "",                                         // deletedByServers
-    "",                                         // serverDelete
-    "",                                         // serverMarkupRefusal
+    {},                                           // serverDelete
+    {},                                           // serverMarkupRefusal
     {},                                         // funChars
     false,                                      // caretHighBit
     true,                                       // colourCodes
@@ -99,14 +99,14 @@ int hexValue(char c) {
   return std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : std::tolower(static_cast<unsigned char>(c)) - 'a' + 10;
 }
 
-std::string describeByte(std::uint8_t byte) {
+platform::Text describeByte(std::uint8_t byte) {
   switch (byte) {
   case '"':
-    return "Double quote";
+    return {GLYPHNICK_TEXT("engine", "Double quote")};
   case '\\':
-    return "Backslash";
+    return {GLYPHNICK_TEXT("engine", "Backslash")};
   default:
-    return "Code " + std::to_string(byte);
+    return {GLYPHNICK_TEXT("engine", "Code %1"), {std::to_string(byte)}};
   }
 }
 
@@ -124,11 +124,7 @@ std::string bytesIn(std::string_view nick, std::string_view set) {
   return found;
 }
 
-std::string withBytes(std::string_view sentence, const std::string &bytes) {
-  std::string message(sentence);
-  message.replace(message.find("%s"), 2, bytes);
-  return message;
-}
+platform::Text withBytes(platform::Marked sentence, const std::string &bytes) { return {sentence, {bytes}}; }
 
 std::optional<std::string> colourMarkupIn(std::string_view nick) {
   for (std::size_t i = 0; i + 1 < nick.size(); ++i) {
@@ -240,32 +236,37 @@ std::optional<std::string> nickOfQuoted(Family family, std::string_view quoted) 
   return nick;
 }
 
-std::optional<std::string> refusal(Family family, std::string_view nick) {
+std::optional<platform::Text> refusal(Family family, std::string_view nick, Refused what) {
   const NameRules &rules = rulesFor(family);
+  const bool team = what == Refused::Team;
+  const std::string shortName(rules.shortName);
   const auto refused =
       std::find_if(nick.begin(), nick.end(), [&](char c) { return rules.refused.find(c) != std::string::npos; });
   if (refused != nick.end()) {
     // The design's message for the quote, which names no family.
-    if (family == Family::NetQuake && *refused == '"')
-      return std::string("Double quote in nick, cannot save");
-    return describeByte(static_cast<std::uint8_t>(*refused)) + " in nick, cannot save for " +
-           std::string(rules.shortName);
+    if (family == Family::NetQuake && *refused == '"' && what == Refused::Nick)
+      return platform::Text{GLYPHNICK_TEXT("engine", "Double quote in nick, cannot save")};
+    const platform::Text byte = describeByte(static_cast<std::uint8_t>(*refused));
+    return team ? platform::Text{GLYPHNICK_TEXT("engine", "%1 in team, cannot save for %2"), {byte, shortName}}
+                : platform::Text{GLYPHNICK_TEXT("engine", "%1 in nick, cannot save for %2"), {byte, shortName}};
   }
   if (rules.refusesColourMarkup)
     if (const auto markup = colourMarkupIn(nick))
-      return "\"" + *markup + "\" in nick, cannot save for " + std::string(rules.shortName);
+      return team ? platform::Text{GLYPHNICK_TEXT("engine", "\"%1\" in team, cannot save for %2"), {*markup, shortName}}
+                  : platform::Text{GLYPHNICK_TEXT("engine", "\"%1\" in nick, cannot save for %2"), {*markup, shortName}};
   if (!keepsWholeText(family, quotedName(family, nick)))
-    return "Nick too long, cannot save for " + std::string(rules.shortName);
+    return team ? platform::Text{GLYPHNICK_TEXT("engine", "Team too long, cannot save for %1"), {shortName}}
+                : platform::Text{GLYPHNICK_TEXT("engine", "Nick too long, cannot save for %1"), {shortName}};
   return std::nullopt;
 }
 
-std::string glyphWarning(Family family, std::uint8_t code) {
+platform::Text glyphWarning(Family family, std::uint8_t code) {
   if (!refusal(family, std::string(1, static_cast<char>(code))))
-    return "";
-  return "A nick holding it cannot be saved for " + std::string(rulesFor(family).shortName) + ".";
+    return {};
+  return {GLYPHNICK_TEXT("engine", "A nick holding it cannot be saved for %1."), {std::string(rulesFor(family).shortName)}};
 }
 
-std::optional<std::string> serverWarning(Family family, std::string_view nick) {
+std::optional<platform::Text> serverWarning(Family family, std::string_view nick) {
   const NameRules &rules = rulesFor(family);
   // mvdsv deletes its bytes first and looks at what is left (checked with mvdsv 0.35).
   std::string kept;
@@ -273,7 +274,7 @@ std::optional<std::string> serverWarning(Family family, std::string_view nick) {
     if (rules.deletedByServers.find(c) == std::string::npos)
       kept.push_back(c);
   // A refused connection or a new name makes every smaller change moot.
-  if (!rules.serverMarkupRefusal.empty()) {
+  if (rules.serverMarkupRefusal.source) {
     std::string found;
     for (std::string_view markup : {"&c", "&r"})
       if (kept.find(markup) != std::string::npos)
@@ -286,17 +287,17 @@ std::optional<std::string> serverWarning(Family family, std::string_view nick) {
   }
   if (const std::string renamed = bytesIn(kept, rules.renamedByServers); !renamed.empty())
     return withBytes(rules.serverRename, renamed);
-  std::vector<std::string> changes;
+  std::vector<platform::Text> changes;
   if (kept.size() != nick.size())
     changes.push_back(withBytes(rules.serverDelete, bytesIn(nick, rules.deletedByServers)));
   const auto atEnd = [&](char c) { return !kept.empty() && (kept.front() == c || kept.back() == c); };
   if (std::any_of(rules.trimmedByServers.begin(), rules.trimmedByServers.end(), atEnd))
-    changes.emplace_back(rules.serverTrim);
+    changes.push_back(platform::Text{rules.serverTrim});
   if (changes.empty())
     return std::nullopt;
-  std::string message = changes.front();
+  platform::Text message = changes.front();
   for (std::size_t i = 1; i < changes.size(); ++i)
-    message += "; " + changes[i];
+    message = platform::Text{GLYPHNICK_TEXT("engine", "%1; %2"), {message, changes[i]}};
   return message;
 }
 

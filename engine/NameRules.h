@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/Family.h"
+#include "platform/Text.h"
 
 #include <cstdint>
 #include <optional>
@@ -34,16 +35,16 @@ struct NameRules {
   std::size_t keptLength;
   // Servers that rename a name holding one of these bytes, and what they do.
   std::string renamedByServers;
-  std::string_view serverRename;
+  platform::Marked serverRename; // none where the servers keep it; %1 for the bytes
   // Bytes the servers cut from both ends of a name, and what they say then.
   std::string trimmedByServers;
-  std::string_view serverTrim;
+  platform::Marked serverTrim;
   // Bytes the servers delete wherever they stand in a name, and what they say then.
   std::string deletedByServers;
-  std::string_view serverDelete;
+  platform::Marked serverDelete;
   // What the servers say when they refuse to connect a player whose name holds &c or &r; empty
   // when they take such a name.
-  std::string_view serverMarkupRefusal;
+  platform::Marked serverMarkupRefusal;
   // What the name command makes of its text: fun chars, and ^ + character (ezQuake), or
   // DarkPlaces' colour codes, where ^^ shows one ^.
   std::vector<FunChar> funChars;
@@ -67,14 +68,17 @@ std::string quotedName(Family family, std::string_view nick);
 std::optional<std::string> nickOfQuoted(Family family, std::string_view quoted);
 
 // Why the family cannot carry this nick at all, as the status line says it; none when it can.
-std::optional<std::string> refusal(Family family, std::string_view nick);
+// What `refusal` is about, which its sentences name: the nick, the nick in a message that always
+// names the family, or the team.
+enum class Refused { Nick, NickWithFamily, Team };
+std::optional<platform::Text> refusal(Family family, std::string_view nick, Refused what = Refused::Nick);
 
 // What a glyph's tooltip warns of: a nick holding `code` cannot be saved for the family; "" when
 // it can.
-std::string glyphWarning(Family family, std::uint8_t code);
+platform::Text glyphWarning(Family family, std::uint8_t code);
 
 // What the family's servers do to a nick that the client keeps; none when they keep it too.
-std::optional<std::string> serverWarning(Family family, std::string_view nick);
+std::optional<platform::Text> serverWarning(Family family, std::string_view nick);
 
 // Whether the family keeps the whole saved text.
 bool keepsWholeText(Family family, std::string_view quoted);

@@ -12,6 +12,7 @@
 #include "widgets/DesignFont.h"
 #include "widgets/DesignPlacement.h"
 #include "widgets/ErrorBox.h"
+#include "widgets/Translated.h"
 #include "widgets/QuestionBox.h"
 
 #include <QCheckBox>
@@ -81,14 +82,14 @@ void TForm3::OkClick() {
     const QString name = ui_->Edit1->text();
     const std::string fileName = name.toStdString();
     if (const auto refusal = script::fileNameRefusal(fileName)) {
-      emit statusChanged(QString::fromStdString(*refusal));
+      emit statusChanged(widgets::translated(*refusal));
       return;
     }
     const auto confirm = [&](const script::ReplaceQuestion &question) {
       const QString file = QString::fromStdString(question.file);
       const QString text = question.throughLink
-                               ? QStringLiteral("%1 is a link out of id1, to %2.\nReplace %2?").arg(name, file)
-                               : QStringLiteral("%1 already exists and is not a name script.\nReplace it?").arg(file);
+                               ? tr("%1 is a link out of id1, to %2.\nReplace %2?").arg(name, file)
+                               : tr("%1 already exists and is not a name script.\nReplace it?").arg(file);
       return widgets::askYesNo(this, text);
     };
     const engine::Family family = settings::chosenFamily();
@@ -96,7 +97,7 @@ void TForm3::OkClick() {
     if (ui_->AddLook->isChecked()) {
       const settings::PlayerLook chosen = settings::playerLook();
       if (const auto refusal = script::teamRefusal(chosen.team, family)) {
-        emit statusChanged(QString::fromStdString(*refusal));
+        emit statusChanged(widgets::translated(*refusal));
         return;
       }
       look = script::lookLines(chosen, family);
@@ -104,14 +105,14 @@ void TForm3::OkClick() {
     const auto path = script::writeNameScript(gameFolder_.gameDirectory(), nick_, fileName, confirm, family, look);
     if (!path)
       return;
-    QString status = QStringLiteral("Nick saved at ") + name;
+    QString status = tr("Nick saved at %1").arg(name);
     if (const auto warning = engine::serverWarning(family, nick_.bytes()))
-      status += QStringLiteral(". ") + QString::fromStdString(*warning);
+      status = tr("Nick saved at %1. %2").arg(name, widgets::translated(*warning));
     // The label has room for the name only; the panel below the window and the tooltip give
     // the next step.
     const QString execLine = QString::fromStdString(script::execCommand(fileName, family));
     const QString written = QString::fromStdString(*path);
-    emit statusChanged(status, written + QStringLiteral("\nIn the game's console type: ") + execLine);
+    emit statusChanged(status, tr("%1\nIn the game's console type: %2").arg(written, execLine));
     emit nickSaved();
     accept();
     emit scriptSaved(written, name);
@@ -121,7 +122,7 @@ void TForm3::OkClick() {
 }
 
 void TForm3::CancelClick() {
-  emit statusChanged(QStringLiteral("Nick not saved"));
+  emit statusChanged(tr("Nick not saved"));
   reject();
 }
 

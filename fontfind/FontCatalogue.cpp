@@ -41,7 +41,7 @@ std::optional<Found> firstOf(SearchPath &search, const std::string &base,
   return std::nullopt;
 }
 
-FontChoice charsetChoice(const std::string &label, const Found &found) {
+FontChoice charsetChoice(const platform::Text &label, const Found &found) {
   return FontChoice{label, found.shown(), found, false, false};
 }
 
@@ -55,7 +55,7 @@ std::optional<FontChoice> ezQuakeCharset(const std::string &gameFolder, const st
   if (isOriginal(name))
     return std::nullopt;
   if (!staysInside(name))
-    throw gamefont::FontError("gl_consolefont", "\"" + name + "\" names no charset below the game folder");
+    throw gamefont::FontError("gl_consolefont", platform::Text{GLYPHNICK_TEXT("fontfind", "\"%1\" names no charset below the game folder"), {name}});
   SearchPath search(placesFor(Engine::EzQuake, gameFolder, home));
   std::string base = "textures/charsets/" + name;
   if (const auto link = search.find(base + ".link")) {
@@ -67,11 +67,11 @@ std::optional<FontChoice> ezQuakeCharset(const std::string &gameFolder, const st
         extension == "tga" || extension == "png" || extension == "jpg" || extension == "pcx")
       target.resize(target.size() - extension.size() - 1);
     if (!staysInside(target))
-      throw gamefont::FontError(link->shown(), "links to \"" + target + "\", outside the game's textures");
+      throw gamefont::FontError(link->shown(), platform::Text{GLYPHNICK_TEXT("fontfind", "links to \"%1\", outside the game's textures"), {target}});
     base = "textures/" + target;
   }
   if (const auto found = firstOf(search, base, {"tga", "png", "jpg", "pcx"}))
-    return charsetChoice("ezQuake charset " + name, *found);
+    return charsetChoice(platform::Text{GLYPHNICK_TEXT("fontfind", "ezQuake charset %1"), {name}}, *found);
   return std::nullopt;
 }
 
@@ -98,14 +98,14 @@ FontCatalogue findFonts(engine::Family family, const std::string &gameFolder, co
       search();
       return true;
     } catch (const gamefont::FontError &error) {
-      catalogue.problems.push_back(error.what());
+      catalogue.problems.push_back(error.text());
       return false;
     }
   };
   const bool wadSearched = attempt([&] { catalogue.wad = gamefont::loadGameFont(gameFolder); });
   std::optional<FontChoice> wadChoice;
   if (catalogue.wad)
-    wadChoice = FontChoice{"Wad font", catalogue.wad->source, std::nullopt, true, false};
+    wadChoice = FontChoice{platform::Text{GLYPHNICK_TEXT("fontfind", "Wad font")}, catalogue.wad->source, std::nullopt, true, false};
   const auto add = [&](FontChoice choice, bool isDefault) {
     if (isDefault)
       catalogue.engineDefault = catalogue.choices.size();
@@ -127,8 +127,8 @@ FontCatalogue findFonts(engine::Family family, const std::string &gameFolder, co
     std::optional<Found> fte;
     attempt([&] { fte = fteConchars(gameFolder, home); });
     if (fte) {
-      add(charsetChoice("FTE conchars", *fte), false);
-      FontChoice tinted = charsetChoice("FTE conchars as FTE draws it", *fte);
+      add(charsetChoice(platform::Text{GLYPHNICK_TEXT("fontfind", "FTE conchars")}, *fte), false);
+      FontChoice tinted = charsetChoice(platform::Text{GLYPHNICK_TEXT("fontfind", "FTE conchars as FTE draws it")}, *fte);
       tinted.fteTint = true;
       add(tinted, false);
     }
@@ -136,7 +136,7 @@ FontCatalogue findFonts(engine::Family family, const std::string &gameFolder, co
       add(*wadChoice, wadIsDefault);
       if (!fte) {
         FontChoice tinted = *wadChoice;
-        tinted.label = "Wad font as FTE draws it";
+        tinted.label = platform::Text{GLYPHNICK_TEXT("fontfind", "Wad font as FTE draws it")};
         tinted.fteTint = true;
         add(tinted, false);
       }
@@ -147,7 +147,7 @@ FontCatalogue findFonts(engine::Family family, const std::string &gameFolder, co
     std::optional<Found> conchars;
     const bool searched = attempt([&] { conchars = darkPlacesConchars(gameFolder, home); });
     if (conchars)
-      add(charsetChoice("DarkPlaces conchars", *conchars), true);
+      add(charsetChoice(platform::Text{GLYPHNICK_TEXT("fontfind", "DarkPlaces conchars")}, *conchars), true);
     if (wadChoice)
       add(*wadChoice, !conchars && searched && wadSearched);
     break;
@@ -161,12 +161,12 @@ gamefont::RgbaImage loadChoice(const FontChoice &choice, const FontCatalogue &ca
   gamefont::RgbaImage image;
   if (choice.wad) {
     if (!catalogue.wad)
-      throw gamefont::FontError(choice.source, "vanished while being read");
+      throw gamefont::FontError(choice.source, platform::Text{GLYPHNICK_TEXT("fontfind", "vanished while being read")});
     image = gamefont::colourIndices(catalogue.wad->conchars.data(), gamefont::kConcharsWidth, gamefont::kConcharsWidth,
                                     catalogue.wad->palette.value_or(palette), 0);
   } else {
     const Found &found = *choice.file;
-    const std::string name = found.shown();
+    const std::string name = found.shown().english();
     const std::string bytes = readFound(found, gamefont::kLargestCharsetFile);
     const std::string extension = extensionOf(found.name);
     if (extension == "tga")

@@ -16,15 +16,17 @@ namespace fontfind {
 
 // A console font found for the View menu: a charset picture or the wad's CONCHARS.
 struct FontChoice {
-  std::string label;         // "ezQuake charset mine", "Wad font"
-  std::string source;        // "qw/textures/charsets/mine.png", "id1/pak0.pak"
+  platform::Text label;      // "ezQuake charset mine", "Wad font"
+  platform::Text source;     // "qw/textures/charsets/mine.png", "id1/pak0.pak"
   std::optional<Found> file; // the charset picture; none for the wad font
   bool wad = false;
   // Codes 160-255 drawn as FTE draws them: the glyph 128 below, tinted, not the picture's own.
   bool fteTint = false;
 
   // What the menu and the status line call it: "ezQuake charset mine, qw/textures/charsets/mine.png".
-  std::string title() const { return source.empty() ? label : label + ", " + source; }
+  platform::Text title() const {
+    return source.empty() ? label : platform::Text{GLYPHNICK_TEXT("fontfind", "%1, %2"), {label, source}};
+  }
 };
 
 struct FontCatalogue {
@@ -35,7 +37,7 @@ struct FontCatalogue {
   // The wad font, read whole when found (16 KB and a palette).
   std::optional<gamefont::GameFont> wad;
   // Each file that stopped a search, named with its fault.
-  std::vector<std::string> problems;
+  std::vector<platform::Text> problems;
 };
 
 // Looks for the console fonts the family's engines draw, over the game folder and the engines'

@@ -131,7 +131,7 @@ OpenFile openFile(const std::string &path, const std::string &shown) {
     return {std::move(file), size};
   } catch (const platform::AppError &error) {
     if (platform::fileKind(path) == platform::FileKind::Folder)
-      throw gamefont::FontError(shown, "a folder, not a file");
+      throw gamefont::FontError(shown, platform::Text{GLYPHNICK_TEXT("fontfind", "a folder, not a file")});
     throw gamefont::FontError(shown, error.what());
   }
 }
@@ -142,8 +142,10 @@ std::string placeShown(const Place &place) {
 
 } // namespace
 
-std::string Found::shown() const {
-  return place.archive.empty() ? place.shown + "/" + name : name + " in " + placeShown(place);
+platform::Text Found::shown() const {
+  if (place.archive.empty())
+    return place.shown + "/" + name;
+  return {GLYPHNICK_TEXT("fontfind", "%1 in %2"), {name, placeShown(place)}};
 }
 
 std::vector<Place> placesFor(Engine engine, const std::string &gameFolder, const std::string &home) {
@@ -220,13 +222,12 @@ std::optional<Found> SearchPath::find(const std::string &name) {
 }
 
 std::string readFound(const Found &found, std::size_t largest) {
-  const std::string shown = found.shown();
+  const std::string shown = found.shown().english();
   if (found.place.archive.empty()) {
     const std::string path = platform::joinPath(found.place.folder, found.name);
     auto opened = openFile(path, shown);
     if (opened.size > largest)
-      throw gamefont::FontError(shown, "is " + std::to_string(opened.size) + " bytes, more than the " +
-                                           std::to_string(largest) + " a charset may need");
+      throw gamefont::FontError(shown, platform::Text{GLYPHNICK_TEXT("fontfind", "is %1 bytes, more than the %2 a charset may need"), {std::to_string(opened.size), std::to_string(largest)}});
     std::string bytes(std::size_t(opened.size), '\0');
     gamefont::readRegion({&opened.file, 0, opened.size, shown}, 0, bytes.data(), bytes.size());
     return bytes;
@@ -238,7 +239,7 @@ std::string readFound(const Found &found, std::size_t largest) {
     return gamefont::readZipEntry(whole, *found.zipEntry, largest);
   const gamefont::Region entry = gamefont::entryRegion(whole, *found.pakEntry);
   if (entry.length > largest)
-    throw gamefont::FontError(shown, "is " + std::to_string(entry.length) + " bytes, more than a charset may need");
+    throw gamefont::FontError(shown, platform::Text{GLYPHNICK_TEXT("fontfind", "is %1 bytes, more than a charset may need"), {std::to_string(entry.length)}});
   std::string bytes(std::size_t(entry.length), '\0');
   gamefont::readRegion(entry, 0, bytes.data(), bytes.size());
   return bytes;

@@ -3,6 +3,7 @@
 
 #include "gamefont/Pak.h"
 #include "gamefont/Zip.h"
+#include "platform/Text.h"
 
 #include <optional>
 #include <string>
@@ -29,7 +30,7 @@ struct Found {
   std::optional<gamefont::ZipEntry> zipEntry;
 
   // "qw/textures/charsets/mine.png", "gfx/conchars.tga in id1/fonts.pk3".
-  std::string shown() const;
+  platform::Text shown() const;
 };
 
 // The places an engine searches, the first to be searched first, in the game folder and the

@@ -40,7 +40,7 @@ std::optional<GameFile> openGameFile(const std::string &gameDirectory, const std
     if (kind == platform::FileKind::Missing)
       return std::nullopt;
     if (kind == platform::FileKind::Folder)
-      throw FontError(name, "a folder, not a file");
+      throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "a folder, not a file")});
     throw FontError(name, error.what());
   }
 }
@@ -115,7 +115,7 @@ Region open(const std::string &gameDirectory, const Location &location, std::opt
   holder.reset();
   auto opened = openGameFile(gameDirectory, location.file);
   if (!opened)
-    throw FontError(location.file, "vanished while being read");
+    throw FontError(location.file, platform::Text{GLYPHNICK_TEXT("gamefont", "vanished while being read")});
   holder.emplace(std::move(*opened));
   return location.entry ? entryRegion(holder->whole(), *location.entry) : holder->whole();
 }
@@ -123,14 +123,14 @@ Region open(const std::string &gameDirectory, const Location &location, std::opt
 Conchars readConchars(const Region &wad) {
   const auto lump = findWadLump(wad, "CONCHARS");
   if (!lump)
-    throw FontError(wad.name, "holds no CONCHARS lump");
+    throw FontError(wad.name, platform::Text{GLYPHNICK_TEXT("gamefont", "holds no CONCHARS lump")});
   if (lump->compression != 0)
-    throw FontError(wad.name, "CONCHARS is compressed");
+    throw FontError(wad.name, platform::Text{GLYPHNICK_TEXT("gamefont", "CONCHARS is compressed")});
   if (lump->type != kConcharsType)
-    throw FontError(wad.name, "CONCHARS is of type " + std::to_string(lump->type) + ", not 68");
+    throw FontError(wad.name, platform::Text{GLYPHNICK_TEXT("gamefont", "CONCHARS is of type %1, not 68"), {std::to_string(lump->type)}});
   if (lump->size != kConcharsSize || lump->diskSize < kConcharsSize)
     throw FontError(wad.name,
-                    "CONCHARS holds " + std::to_string(std::min(lump->size, lump->diskSize)) + " bytes, not 16384");
+                    platform::Text{GLYPHNICK_TEXT("gamefont", "CONCHARS holds %1 bytes, not 16384"), {std::to_string(std::min(lump->size, lump->diskSize))}});
   Conchars conchars{};
   readRegion(wad, lump->offset, conchars.data(), conchars.size());
   return conchars;
@@ -138,7 +138,7 @@ Conchars readConchars(const Region &wad) {
 
 charset::RgbPalette readPalette(const Region &lump) {
   if (lump.length < charset::kRgbPaletteSize)
-    throw FontError(lump.name, std::to_string(lump.length) + " bytes, a palette needs 768");
+    throw FontError(lump.name, platform::Text{GLYPHNICK_TEXT("gamefont", "%1 bytes, a palette needs 768"), {std::to_string(lump.length)}});
   charset::RgbPalette palette{};
   readRegion(lump, 0, palette.data(), palette.size());
   return palette;

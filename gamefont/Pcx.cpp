@@ -38,21 +38,21 @@ RgbaImage colourIndices(const std::uint8_t *indices, int width, int height, cons
 
 RgbaImage readPcx(const std::string &bytes, const std::string &name) {
   if (bytes.size() < kPcxHeader + kPcxPalette)
-    throw FontError(name, "too short for a PCX (" + std::to_string(bytes.size()) + " bytes)");
+    throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "too short for a PCX (%1 bytes)"), {std::to_string(bytes.size())}});
   const auto byte = [&](std::size_t at) { return std::uint8_t(bytes[at]); };
   if (byte(0) != 10 || byte(2) != 1)
-    throw FontError(name, "not a run-length PCX file");
+    throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "not a run-length PCX file")});
   if (byte(3) != 8 || byte(65) != 1)
-    throw FontError(name, "is not an 8-bit PCX with a palette");
+    throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "is not an 8-bit PCX with a palette")});
   const long width = long(uint16At(bytes, 8)) - long(uint16At(bytes, 4)) + 1;
   const long height = long(uint16At(bytes, 10)) - long(uint16At(bytes, 6)) + 1;
   checkCharsetSides(name, width, height);
   const std::size_t stride = uint16At(bytes, 66);
   if (stride < std::size_t(width))
-    throw FontError(name, "has rows of " + std::to_string(stride) + " bytes, shorter than its width");
+    throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "has rows of %1 bytes, shorter than its width"), {std::to_string(stride)}});
   const std::size_t paletteAt = bytes.size() - kPcxPalette;
   if (byte(paletteAt) != 12)
-    throw FontError(name, "has no 256-colour palette at its end");
+    throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "has no 256-colour palette at its end")});
 
   // Rows of `stride` indices, run-length coded: a byte of 192 or more repeats the next byte
   // (its low 6 bits) times. Runs may cross rows, as the engines let them.
@@ -60,17 +60,17 @@ RgbaImage readPcx(const std::string &bytes, const std::string &name) {
   std::size_t at = kPcxHeader, done = 0;
   while (done < indices.size()) {
     if (at >= paletteAt)
-      throw FontError(name, "ends inside its pixels");
+      throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "ends inside its pixels")});
     std::uint8_t value = byte(at++);
     std::size_t run = 1;
     if (value >= 192) {
       run = value & 63u;
       if (at >= paletteAt)
-        throw FontError(name, "ends inside its pixels");
+        throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "ends inside its pixels")});
       value = byte(at++);
     }
     if (run > indices.size() - done)
-      throw FontError(name, "has a run-length packet that runs past the picture's end");
+      throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "has a run-length packet that runs past the picture's end")});
     std::fill_n(&indices[done], run, value);
     done += run;
   }
@@ -88,11 +88,11 @@ RgbaImage readLmp(const std::string &bytes, const std::string &name, const chars
   if (bytes.size() == kRawConchars)
     return colourIndices(data, 128, 128, palette, clearIndex);
   if (bytes.size() < 8)
-    throw FontError(name, "too short for a picture lump (" + std::to_string(bytes.size()) + " bytes)");
+    throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "too short for a picture lump (%1 bytes)"), {std::to_string(bytes.size())}});
   const long width = int32At(data), height = int32At(data + 4);
   checkCharsetSides(name, width, height);
   if (bytes.size() - 8 < std::size_t(width) * std::size_t(height))
-    throw FontError(name, "ends inside its pixels");
+    throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "ends inside its pixels")});
   return colourIndices(data + 8, int(width), int(height), palette, clearIndex);
 }
 

@@ -11,7 +11,7 @@ namespace gamefont {
 
 void readRegion(const Region &region, std::uint64_t at, void *buffer, std::size_t size) {
   if (at > region.length || size > region.length - at)
-    throw FontError(region.name, "ends before the data it claims");
+    throw FontError(region.name, platform::Text{GLYPHNICK_TEXT("gamefont", "ends before the data it claims")});
   try {
     region.file->seek(static_cast<long long>(region.offset + at));
     region.file->read(buffer, size);

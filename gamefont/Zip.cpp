@@ -52,13 +52,13 @@ std::string methodName(std::uint16_t method) {
   }
 }
 
-[[noreturn]] void zip64(const Region &zip) { throw FontError(zip.name, "is a zip64 archive, which is not read"); }
+[[noreturn]] void zip64(const Region &zip) { throw FontError(zip.name, platform::Text{GLYPHNICK_TEXT("gamefont", "is a zip64 archive, which is not read")}); }
 
 } // namespace
 
 std::vector<ZipEntry> readZipDirectory(const Region &zip) {
   if (zip.length < kEndRecord)
-    throw FontError(zip.name, "too short for a zip (" + std::to_string(zip.length) + " bytes)");
+    throw FontError(zip.name, platform::Text{GLYPHNICK_TEXT("gamefont", "too short for a zip (%1 bytes)"), {std::to_string(zip.length)}});
   // The end record closes the file, followed only by its comment of at most 65535 bytes.
   const std::uint64_t tailLength = std::min<std::uint64_t>(zip.length, kEndRecord + kLargestComment);
   std::vector<std::uint8_t> tail(tailLength);
@@ -68,7 +68,7 @@ std::vector<ZipEntry> readZipDirectory(const Region &zip) {
     --end;
   } while (end > 0 && !signatureAt(&tail[end], 5, 6));
   if (!signatureAt(&tail[end], 5, 6))
-    throw FontError(zip.name, "not a zip file (no end of central directory)");
+    throw FontError(zip.name, platform::Text{GLYPHNICK_TEXT("gamefont", "not a zip file (no end of central directory)")});
   const std::uint8_t *record = &tail[end];
   const std::uint16_t disk = u16(record + 4), directoryDisk = u16(record + 6);
   const std::uint16_t entriesHere = u16(record + 8), count = u16(record + 10);
@@ -78,14 +78,14 @@ std::vector<ZipEntry> readZipDirectory(const Region &zip) {
   if (count == 0xFFFF || directorySize == 0xFFFFFFFF || directoryOffset == 0xFFFFFFFF)
     zip64(zip);
   if (disk != 0 || directoryDisk != 0 || entriesHere != count)
-    throw FontError(zip.name, "spans several disks, which is not read");
+    throw FontError(zip.name, platform::Text{GLYPHNICK_TEXT("gamefont", "spans several disks, which is not read")});
   const std::uint64_t endAt = zip.length - tailLength + end;
   if (std::uint64_t(directoryOffset) + directorySize > endAt)
-    throw FontError(zip.name, "central directory lies past the end of the file");
+    throw FontError(zip.name, platform::Text{GLYPHNICK_TEXT("gamefont", "central directory lies past the end of the file")});
   if (directorySize > kLargestZipDirectory)
-    throw FontError(zip.name, "central directory of " + std::to_string(directorySize) + " bytes is too large");
+    throw FontError(zip.name, platform::Text{GLYPHNICK_TEXT("gamefont", "central directory of %1 bytes is too large"), {std::to_string(directorySize)}});
   if (std::uint64_t(count) * kDirectoryEntry > directorySize)
-    throw FontError(zip.name, "claims " + std::to_string(count) + " entries, too many for its central directory");
+    throw FontError(zip.name, platform::Text{GLYPHNICK_TEXT("gamefont", "claims %1 entries, too many for its central directory"), {std::to_string(count)}});
 
   std::vector<std::uint8_t> directory(directorySize);
   readRegion(zip, directoryOffset, directory.data(), directory.size());
@@ -93,9 +93,9 @@ std::vector<ZipEntry> readZipDirectory(const Region &zip) {
   entries.reserve(count);
   std::size_t at = 0;
   for (std::size_t i = 0; i < count; ++i) {
-    const std::string which = "entry " + std::to_string(i);
+    const std::string which = std::to_string(i);
     if (directory.size() - at < kDirectoryEntry || !signatureAt(&directory[at], 1, 2))
-      throw FontError(zip.name, which + " of the central directory is damaged");
+      throw FontError(zip.name, platform::Text{GLYPHNICK_TEXT("gamefont", "entry %1 of the central directory is damaged"), {which}});
     const std::uint8_t *raw = &directory[at];
     ZipEntry entry;
     entry.flags = u16(raw + 8);
@@ -108,13 +108,13 @@ std::vector<ZipEntry> readZipDirectory(const Region &zip) {
     entry.localHeader = u32(raw + 42);
     const std::size_t next = at + kDirectoryEntry + nameLength + extraLength + commentLength;
     if (next > directory.size())
-      throw FontError(zip.name, which + " of the central directory runs past its end");
+      throw FontError(zip.name, platform::Text{GLYPHNICK_TEXT("gamefont", "entry %1 of the central directory runs past its end"), {which}});
     if (entry.compressedSize == 0xFFFFFFFF || entry.size == 0xFFFFFFFF || entry.localHeader == 0xFFFFFFFF)
       zip64(zip);
     if (startDisk != 0)
-      throw FontError(zip.name, "spans several disks, which is not read");
+      throw FontError(zip.name, platform::Text{GLYPHNICK_TEXT("gamefont", "spans several disks, which is not read")});
     if (entry.localHeader + kLocalHeader + entry.compressedSize > directoryOffset)
-      throw FontError(zip.name, which + " lies past the end of its data");
+      throw FontError(zip.name, platform::Text{GLYPHNICK_TEXT("gamefont", "entry %1 lies past the end of its data"), {which}});
     entry.name.assign(reinterpret_cast<const char *>(raw + kDirectoryEntry), nameLength);
     entries.push_back(std::move(entry));
     at = next;
@@ -132,23 +132,22 @@ const ZipEntry *findZipEntry(const std::vector<ZipEntry> &entries, const std::st
 std::string readZipEntry(const Region &zip, const ZipEntry &entry, std::size_t largest) {
   const std::string name = entry.name + " in " + zip.name;
   if (entry.flags & kEncrypted)
-    throw FontError(name, "is encrypted");
+    throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "is encrypted")});
   if (entry.method != kStored && entry.method != kDeflated)
-    throw FontError(name, "is compressed with " + methodName(entry.method) + ", which is not read");
+    throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "is compressed with %1, which is not read"), {methodName(entry.method)}});
   if (entry.size > largest)
-    throw FontError(name, "inflates to " + std::to_string(entry.size) + " bytes, more than the " +
-                              std::to_string(largest) + " a charset may need");
+    throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "inflates to %1 bytes, more than the %2 a charset may need"), {std::to_string(entry.size), std::to_string(largest)}});
   if (entry.method == kStored && entry.size != entry.compressedSize)
-    throw FontError(name, "is stored but gives two sizes");
+    throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "is stored but gives two sizes")});
 
   std::array<std::uint8_t, kLocalHeader> local{};
   readRegion(zip, entry.localHeader, local.data(), local.size());
   if (!signatureAt(local.data(), 3, 4))
-    throw FontError(name, "has no local header where the directory points");
+    throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "has no local header where the directory points")});
   const std::uint64_t dataAt = entry.localHeader + kLocalHeader + u16(&local[26]) + u16(&local[28]);
   const Region data{zip.file, zip.offset + dataAt, entry.compressedSize, name};
   if (dataAt + entry.compressedSize > zip.length)
-    throw FontError(name, "lies past the end of the file");
+    throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "lies past the end of the file")});
 
   std::string bytes(entry.size, '\0');
   if (entry.method == kStored) {
@@ -156,7 +155,7 @@ std::string readZipEntry(const Region &zip, const ZipEntry &entry, std::size_t l
   } else {
     z_stream stream{};
     if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
-      throw FontError(name, "cannot be inflated (zlib would not start)");
+      throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "cannot be inflated (zlib would not start)")});
     struct End {
       z_stream &stream;
       ~End() { inflateEnd(&stream); }
@@ -171,7 +170,7 @@ std::string readZipEntry(const Region &zip, const ZipEntry &entry, std::size_t l
     while (status != Z_STREAM_END) {
       if (stream.avail_in == 0) {
         if (read == data.length)
-          throw FontError(name, "ends inside its compressed data");
+          throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "ends inside its compressed data")});
         const std::size_t n = std::size_t(std::min<std::uint64_t>(chunk.size(), data.length - read));
         readRegion(data, read, chunk.data(), n);
         read += n;
@@ -180,23 +179,22 @@ std::string readZipEntry(const Region &zip, const ZipEntry &entry, std::size_t l
       }
       if (stream.avail_out == 0) {
         if (stream.next_out == &spare + 1)
-          throw FontError(name, "inflates past its stated size of " + std::to_string(entry.size) + " bytes");
+          throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "inflates past its stated size of %1 bytes"), {std::to_string(entry.size)}});
         stream.next_out = &spare;
         stream.avail_out = 1;
       }
       status = inflate(&stream, Z_NO_FLUSH);
       if (status == Z_STREAM_END && stream.next_out == &spare + 1)
-        throw FontError(name, "inflates past its stated size of " + std::to_string(entry.size) + " bytes");
+        throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "inflates past its stated size of %1 bytes"), {std::to_string(entry.size)}});
       if (status != Z_OK && status != Z_STREAM_END)
-        throw FontError(name, "has damaged compressed data");
+        throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "has damaged compressed data")});
     }
     if (stream.total_out != entry.size)
-      throw FontError(name, "inflates to " + std::to_string(stream.total_out) + " bytes, not the " +
-                                std::to_string(entry.size) + " it states");
+      throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "inflates to %1 bytes, not the %2 it states"), {std::to_string(stream.total_out), std::to_string(entry.size)}});
   }
   const auto crc = crc32(0L, reinterpret_cast<const Bytef *>(bytes.data()), uInt(bytes.size()));
   if (crc != entry.crc)
-    throw FontError(name, "fails its CRC check");
+    throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "fails its CRC check")});
   return bytes;
 }
 

@@ -5,6 +5,7 @@
 #include "settings/EngineChoice.h"
 #include "widgets/ErrorBox.h"
 
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,7 +28,7 @@ public:
     setMinimumSize(kSceneWidth, kSceneHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAccessibleName(QStringLiteral("The nick in the game"));
+    setAccessibleName(QCoreApplication::translate("gameview::GameView", "The nick in the game"));
   }
 
 protected:
@@ -70,7 +71,7 @@ GameView::GameView(const nick::NickString &nick, const charset::GlyphPixels &tab
     : QWidget(parent, Qt::Window), nick_(nick), table_(table), fontPicture_(std::move(fontPicture)),
       look_(settings::playerLook()) {
   setObjectName(QStringLiteral("GameView"));
-  setWindowTitle(QStringLiteral("In the game"));
+  setWindowTitle(tr("In the game"));
 
   top_ = colourBox(look_.top, "TopColour");
   bottom_ = colourBox(look_.bottom, "BottomColour");
@@ -81,15 +82,17 @@ GameView::GameView(const nick::NickString &nick, const charset::GlyphPixels &tab
   team_->setMaxLength(int(settings::PlayerLook::kTeamLength));
   // The team is typed: printable ASCII, as the console takes it.
   team_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[ -~]*")), team_));
-  team_->setToolTip(QStringLiteral("QuakeWorld scoreboards show its first 4 characters"));
+  team_->setToolTip(tr("QuakeWorld scoreboards show its first 4 characters"));
   teamNote_ = new QLabel;
   teamNote_->setObjectName(QStringLiteral("TeamNote"));
 
   auto *choices = new QHBoxLayout;
   const std::tuple<const char *, QWidget *, QWidget *> fields[] = {
-      {"&Top colour", top_, topSwatch_}, {"&Bottom colour", bottom_, bottomSwatch_}, {"T&eam", team_, teamNote_}};
+      {QT_TR_NOOP("&Top colour"), top_, topSwatch_},
+      {QT_TR_NOOP("&Bottom colour"), bottom_, bottomSwatch_},
+      {QT_TR_NOOP("T&eam"), team_, teamNote_}};
   for (const auto &[label, field, beside] : fields) {
-    auto *text = new QLabel(QString::fromLatin1(label));
+    auto *text = new QLabel(tr(label));
     text->setBuddy(field);
     choices->addWidget(text);
     choices->addWidget(field);
@@ -179,15 +182,14 @@ void GameView::showChoices(const QList<QRgb> &colours) {
     QPalette palette = square->palette();
     palette.setColor(QPalette::Window, QColor::fromRgb(colours[colourIndex(box->value())]));
     square->setPalette(palette);
-    square->setToolTip(QStringLiteral("Colour %1 as the scoreboard shows it").arg(box->value()));
+    square->setToolTip(tr("Colour %1 as the scoreboard shows it").arg(box->value()));
   }
   // The team is kept for QuakeWorld all the same: only the field rests.
   const bool team = showsTeam(family_);
   team_->setEnabled(team);
   const std::string_view family = engine::displayName(family_);
   const QString name = QString::fromUtf8(family.data(), int(family.size())).section(QLatin1Char(' '), 0, 0);
-  teamNote_->setText(team ? QStringLiteral("the scoreboard shows %1 characters").arg(kTeamShown)
-                          : QStringLiteral("%1 has no team").arg(name));
+  teamNote_->setText(team ? tr("the scoreboard shows %1 characters").arg(kTeamShown) : tr("%1 has no team").arg(name));
 }
 
 void GameView::lookChanged() {

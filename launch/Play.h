@@ -5,6 +5,8 @@
 #include "launch/EngineSearch.h"
 #include "launch/PlayCommand.h"
 
+#include "platform/Text.h"
+
 #include <optional>
 #include <string>
 
@@ -20,7 +22,7 @@ struct PlayRequest {
 
 // Why the command line cannot carry the request: Quake takes a + in the game folder or the
 // script's name as the start of a command. None when it can.
-std::optional<std::string> commandLineRefusal(const PlayRequest &request);
+std::optional<platform::Text> commandLineRefusal(const PlayRequest &request);
 
 // The command Play runs for the request with the engines of `places`. Throws platform::AppError
 // with the box's text: no engine found (the places looked in as its second line), a chosen

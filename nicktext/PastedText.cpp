@@ -72,7 +72,7 @@ int Pasted::unmappedAmongFirst(std::size_t count) const {
   return int(std::lower_bound(unmappedAt.begin(), unmappedAt.end(), count) - unmappedAt.begin());
 }
 
-std::string_view pastedFormName(PastedForm form) {
+platform::Marked pastedFormName(PastedForm form) {
   switch (form) {
   case PastedForm::QuakeUnicode:
     return formName(Form::QuakeUnicode);
@@ -81,7 +81,7 @@ std::string_view pastedFormName(PastedForm form) {
   case PastedForm::PlainText:
     break;
   }
-  return "plain text";
+  return GLYPHNICK_TEXT("nicktext", "plain text");
 }
 
 Pasted readPasted(std::u32string_view text) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/Text.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,7 +13,7 @@ namespace nicktext {
 // The form pasted text was read in.
 enum class PastedForm { QuakeUnicode, EzQuakeCodes, PlainText };
 
-std::string_view pastedFormName(PastedForm form);
+platform::Marked pastedFormName(PastedForm form);
 
 // What a character no code stands for becomes: a code without a glyph of its own, shown as the
 // placeholder, and one that no family saves, so it cannot reach the game unseen.

@@ -16,16 +16,16 @@ bool isPlainAscii(std::uint8_t code) { return code >= 32 && code <= 126; }
 
 } // namespace
 
-std::string_view formName(Form form) {
+platform::Marked formName(Form form) {
   switch (form) {
   case Form::EzQuakeCodes:
-    return "ezQuake codes";
+    return GLYPHNICK_TEXT("nicktext", "ezQuake codes");
   case Form::Readable:
-    return "Readable";
+    return GLYPHNICK_TEXT("nicktext", "Readable");
   case Form::QuakeUnicode:
     break;
   }
-  return "Quake glyphs as Unicode";
+  return GLYPHNICK_TEXT("nicktext", "Quake glyphs as Unicode");
 }
 
 char32_t quakeUnicode(std::uint8_t code) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "nick/NickString.h"
+#include "platform/Text.h"
 
 #include <array>
 #include <string>
@@ -23,7 +24,7 @@ enum class Form {
 inline constexpr std::array<Form, 3> kForms = {Form::QuakeUnicode, Form::EzQuakeCodes, Form::Readable};
 
 // The form's name as menus and the status line show it.
-std::string_view formName(Form form);
+platform::Marked formName(Form form);
 
 // Where the private-use block for the character set starts.
 inline constexpr char32_t kQuakeBlock = 0xE000;

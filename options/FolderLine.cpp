@@ -9,12 +9,6 @@
 
 namespace options {
 
-namespace {
-const QString kStores = QStringLiteral("Ok stores ");
-// Ok is disabled then, and the line says why.
-const QString kNoId1 = QStringLiteral("No id1 folder in ");
-const QString kNoId1End = QStringLiteral(", Ok cannot store it");
-} // namespace
 
 FolderLine::FolderLine(QWidget *parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
 
@@ -39,11 +33,11 @@ void FolderLine::resizeEvent(QResizeEvent *event) {
 }
 
 void FolderLine::layOutText() {
-  const QString prefix = warns_ ? kNoId1 : kStores;
-  const QString suffix = warns_ ? kNoId1End : QString();
+  // Ok is disabled when the line warns, and the line says why.
+  const QString sentence = warns_ ? tr("No id1 folder in %1, Ok cannot store it") : tr("Ok stores %1");
   const QFontMetrics metrics = fontMetrics();
-  const int room = width() - metrics.horizontalAdvance(prefix + suffix);
-  setText(prefix + metrics.elidedText(folder_, Qt::ElideMiddle, room) + suffix);
+  const int room = width() - metrics.horizontalAdvance(sentence.arg(QString()));
+  setText(sentence.arg(metrics.elidedText(folder_, Qt::ElideMiddle, room)));
 }
 
 } // namespace options

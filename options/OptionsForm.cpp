@@ -17,6 +17,7 @@
 #include "widgets/DesignFont.h"
 #include "widgets/DesignPlacement.h"
 #include "widgets/ErrorBox.h"
+#include "widgets/Translated.h"
 #include "widgets/ThemeColour.h"
 
 #include <QDir>
@@ -37,7 +38,7 @@ const QString kNoneFound;
 TForm2::TForm2(QWidget *parent) : DeferredDialog(parent) {
   setObjectName(QStringLiteral("Form2"));
   // The heading says what the dialog is for; the title agrees with it (OptionsForm.ui too).
-  setWindowTitle(QStringLiteral("Options: Quake Directory"));
+  setWindowTitle(tr("Options: Quake Directory"));
   FormCreate();
 }
 
@@ -97,8 +98,8 @@ void TForm2::showPlayEngines() {
   if (chosen && std::find(found.begin(), found.end(), *chosen) == found.end())
     box.addItem(QString::fromStdString(launch::describe(*chosen)), QString::fromStdString(launch::choiceText(*chosen)));
   if (box.count() == 0)
-    box.addItem(QStringLiteral("No engine found"), kNoneFound);
-  box.addItem(QStringLiteral("Other program..."), kOtherProgram);
+    box.addItem(tr("No engine found"), kNoneFound);
+  box.addItem(tr("Other program..."), kOtherProgram);
   const int at = chosen ? box.findData(QString::fromStdString(launch::choiceText(*chosen))) : 0;
   box.setCurrentIndex(std::max(at, 0));
   playIndex_ = box.currentIndex();
@@ -113,7 +114,7 @@ void TForm2::choosePlayProgram(int index) {
     playIndex_ = index;
     return;
   }
-  QFileDialog dialog(this, QStringLiteral("Choose the engine"));
+  QFileDialog dialog(this, tr("Choose the engine"));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setFileMode(QFileDialog::ExistingFile);
   const QString program = dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
@@ -217,7 +218,9 @@ void TForm2::OkClick() {
     const auto playNote = settings::storePlayEngine(chosenEngine(), playChoice());
     accept();
     // After the font of the new folder has had its say.
-    if (const auto note = folderNote ? folderNote : engineNote ? engineNote : playNote)
+    if (folderNote)
+      emit statusChanged(widgets::translated(*folderNote));
+    else if (const auto note = engineNote ? engineNote : playNote)
       emit statusChanged(QString::fromUtf8(note->c_str()));
   });
 }

@@ -6,6 +6,7 @@
 #include "engine/NameRules.h"
 #include "picker/CharsetPictureAccessible.h"
 #include "picker/GlyphToolTip.h"
+#include "widgets/Translated.h"
 
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -189,7 +190,8 @@ void CharsetPicture::showToolTip(QHelpEvent *event) {
   }
   const auto code = charset::CellCode(cell->column, cell->row);
   QToolTip::showText(event->globalPos(),
-                     glyphToolTip(picture(), *cell, *code, engine::glyphWarning(family_, *code), devicePixelRatioF()),
+                     glyphToolTip(picture(), *cell, *code, widgets::translated(engine::glyphWarning(family_, *code)),
+                                  devicePixelRatioF()),
                      this, cellRect(*cell));
 }
 

@@ -5,6 +5,9 @@
 #include "charset/GlyphNames.h"
 #include "engine/NameRules.h"
 #include "picker/CharsetPicture.h"
+#include "widgets/Translated.h"
+
+#include <QCoreApplication>
 
 #include <QAccessibleWidget>
 #include <QPointer>
@@ -36,10 +39,11 @@ public:
     if (t == QAccessible::Name)
       return QString::fromStdString(charset::glyphDescription(*code));
     if (t == QAccessible::Description) {
-      std::string words = charset::codeLabel(*code);
-      if (const std::string warning = engine::glyphWarning(picture_->family(), *code); !warning.empty())
-        words += ". " + warning;
-      return QString::fromStdString(words);
+      const QString label = QString::fromStdString(charset::codeLabel(*code));
+      const platform::Text warning = engine::glyphWarning(picture_->family(), *code);
+      //: A glyph's code, then why a nick holding it cannot be saved.
+      return warning.empty() ? label
+                             : QCoreApplication::translate("picker", "%1. %2").arg(label, widgets::translated(warning));
     }
     return QString();
   }

@@ -19,10 +19,10 @@ constexpr charset::Cell kLastCovered{15, 14};
 
 GlyphFinder::GlyphFinder(CharsetPicture *picture) : QLineEdit(picture->parentWidget()), picture_(picture) {
   setObjectName(QStringLiteral("findField"));
-  setAccessibleName(QStringLiteral("Find a glyph"));
-  setPlaceholderText(QStringLiteral("Find: name, code or character"));
-  setToolTip(QStringLiteral("A name (gold 7, led, brown-red q), a code (209, 0xD1) or a character; Up and Down "
-                            "choose, Return puts it in, Escape leaves"));
+  setAccessibleName(tr("Find a glyph"));
+  setPlaceholderText(tr("Find: name, code or character"));
+  setToolTip(tr("A name (gold 7, led, brown-red q), a code (209, 0xD1) or a character; Up and Down "
+                "choose, Return puts it in, Escape leaves"));
   hide();
   connect(this, &QLineEdit::textChanged, this, &GlyphFinder::search);
   picture_->installEventFilter(this);
@@ -60,12 +60,12 @@ void GlyphFinder::search() {
 void GlyphFinder::tell() {
   const FoundCells &found = picture_->found();
   if (text().trimmed().isEmpty())
-    return emit statusChanged(QStringLiteral("Type a glyph's name, code or character"));
+    return emit statusChanged(tr("Type a glyph's name, code or character"));
   if (found.cells.empty())
-    return emit statusChanged(QStringLiteral("No glyph matches \"%1\"").arg(text().trimmed()));
+    return emit statusChanged(tr("No glyph matches \"%1\"").arg(text().trimmed()));
   const charset::Cell cell = found.cells[std::size_t(found.chosen)];
   const std::uint8_t code = *charset::CellCode(cell.column, cell.row);
-  emit statusChanged(QStringLiteral("%1 of %2: %3, %4: Return puts it in")
+  emit statusChanged(tr("%1 of %2: %3, %4: Return puts it in")
                          .arg(found.chosen + 1)
                          .arg(found.cells.size())
                          .arg(QString::fromStdString(charset::glyphDescription(code)),

@@ -48,12 +48,12 @@ QString escaped(const std::string &text) { return QString::fromStdString(text).t
 
 } // namespace
 
-QString glyphToolTip(const QImage &picture, charset::Cell cell, std::uint8_t code, const std::string &warning,
+QString glyphToolTip(const QImage &picture, charset::Cell cell, std::uint8_t code, const QString &warning,
                      double ratio) {
   QString words = QStringLiteral("<b>%1</b><br>%2")
                       .arg(escaped(charset::glyphDescription(code)), escaped(charset::codeLabel(code)));
-  if (!warning.empty())
-    words += QStringLiteral("<br>%1").arg(escaped(warning));
+  if (!warning.isEmpty())
+    words += QStringLiteral("<br>%1").arg(warning.toHtmlEscaped());
   return QStringLiteral("<table><tr><td>%1</td><td style=\"vertical-align: middle\">%2</td></tr></table>")
       .arg(enlargedGlyph(picture, cell, ratio), words);
 }

@@ -5,10 +5,10 @@
 
 namespace platform {
 
-AppError::AppError(const std::string &message, const std::string &path)
-    : std::runtime_error(message), path_(fullPath(path)) {}
+AppError::AppError(const Text &message, const std::string &path)
+    : std::runtime_error(message.english()), text_(message), path_(fullPath(path)) {}
 
-AppError AppError::withDetail(const std::string &message, const std::string &detail) {
+AppError AppError::withDetail(const Text &message, const std::string &detail) {
   AppError error(message);
   error.path_ = detail;
   return error;
@@ -16,27 +16,27 @@ AppError AppError::withDetail(const std::string &message, const std::string &det
 
 IoError::IoError(int code, const std::string &path) : AppError(ioMessage(code), path), code_(code) {}
 
-IoError::IoError(int code, const std::string &message, const std::string &path)
+IoError::IoError(int code, const Text &message, const std::string &path)
     : AppError(message, path), code_(code) {}
 
-std::string ioMessage(int code) {
+Text ioMessage(int code) {
   switch (code) {
   case kFileNotFound:
-    return "File not found";
+    return {GLYPHNICK_TEXT("platform", "File not found")};
   case kInvalidFilename:
-    return "Invalid filename";
+    return {GLYPHNICK_TEXT("platform", "Invalid filename")};
   case kTooManyOpenFiles:
-    return "Too many open files";
+    return {GLYPHNICK_TEXT("platform", "Too many open files")};
   case kAccessDenied:
-    return "File access denied";
+    return {GLYPHNICK_TEXT("platform", "File access denied")};
   case kReadBeyondEnd:
-    return "Read beyond end of file";
+    return {GLYPHNICK_TEXT("platform", "Read beyond end of file")};
   case kDiskFull:
-    return "Disk full";
+    return {GLYPHNICK_TEXT("platform", "Disk full")};
   case kTooManyLinks:
-    return "Too many levels of links";
+    return {GLYPHNICK_TEXT("platform", "Too many levels of links")};
   default:
-    return "I/O error " + std::to_string(code);
+    return {GLYPHNICK_TEXT("platform", "I/O error %1"), {std::to_string(code)}};
   }
 }
 

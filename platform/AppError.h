@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/Text.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -11,14 +13,17 @@ class AppError : public std::runtime_error {
 public:
   // `path` names the file or folder concerned, if any; a relative one is completed against the
   // current directory now, while it still means what it meant to the failed operation.
-  explicit AppError(const std::string &message, const std::string &path = {});
+  // what() is the message in English; the box shows text(), translated.
+  explicit AppError(const Text &message, const std::string &path = {});
   // An error whose box shows `detail` below the message as it stands: not a path, but such as a
   // command line that failed or the places a search looked in.
-  static AppError withDetail(const std::string &message, const std::string &detail);
+  static AppError withDetail(const Text &message, const std::string &detail);
+  const Text &text() const { return text_; }
   // The full path of the file or folder concerned, or the detail, or "" when there is none.
   const std::string &path() const { return path_; }
 
 private:
+  Text text_;
   std::string path_;
 };
 
@@ -36,7 +41,7 @@ public:
   static IoError fromLastError(const std::string &path);
 
 private:
-  IoError(int code, const std::string &message, const std::string &path);
+  IoError(int code, const Text &message, const std::string &path);
 
   int code_;
 };
@@ -53,6 +58,6 @@ enum IoCode {
   kTooManyLinks = 1921,
 };
 
-std::string ioMessage(int code);
+Text ioMessage(int code);
 
 } // namespace platform

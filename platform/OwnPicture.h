@@ -3,6 +3,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include "platform/Text.h"
+
 #include <string>
 
 namespace platform {
@@ -16,7 +18,7 @@ inline constexpr std::size_t kOwnPicturePixelOffset = kOwnPictureHeaders + 4 * k
 static_assert(kOwnPicturePixelOffset == 1078);
 
 // What the error box says of a file that is not such a picture, as of any broken picture.
-inline constexpr char kNotAValidPicture[] = "Bitmap image is not valid";
+inline constexpr Marked kNotAValidPicture = GLYPHNICK_TEXT("platform", "Bitmap image is not valid");
 
 struct OwnPictureSize {
   int width;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/Text.h"
+
 #include <string>
 #include <vector>
 
@@ -15,7 +17,7 @@ struct StartupPlaces {
 };
 
 // What the error box says when an installed copy finds no home for its per-user folder.
-inline constexpr char kNoHomeFolder[] = "No home folder to keep Glyphnick's files in";
+inline constexpr Marked kNoHomeFolder = GLYPHNICK_TEXT("platform", "No home folder to keep Glyphnick's files in");
 
 // The per-user folder of an installed copy, from the environment's XDG_DATA_HOME and HOME (each
 // null when unset): $XDG_DATA_HOME/glyphnick where that is an absolute path (a relative one is

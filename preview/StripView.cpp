@@ -51,7 +51,7 @@ StripView::StripView(QWidget *parent) : QWidget(parent) {
   installStripAccessible();
   setFocusPolicy(Qt::StrongFocus);
   setCursor(Qt::IBeamCursor);
-  setAccessibleName(QStringLiteral("Nick Preview"));
+  setAccessibleName(tr("Nick Preview"));
 }
 
 void StripView::setStrip(PreviewStrip *strip) {

@@ -36,11 +36,11 @@ bool isPlainWord(const std::string &fileName) {
 
 // Why the engines would not run this file's lines as they stand: they read it as a C string, so
 // a NUL byte hides what follows it, and UTF-16 text is no console text at all.
-std::optional<std::string> unreadableToEngines(const std::string &text) {
+std::optional<platform::Text> unreadableToEngines(const std::string &text) {
   if (text.compare(0, 2, "\xFF\xFE") == 0 || text.compare(0, 2, "\xFE\xFF") == 0)
-    return std::string("it is UTF-16 text, which the game cannot read");
+    return platform::Text{GLYPHNICK_TEXT("script", "it is UTF-16 text, which the game cannot read")};
   if (text.find('\0') != std::string::npos)
-    return std::string("it holds a NUL byte, past which the game reads nothing");
+    return platform::Text{GLYPHNICK_TEXT("script", "it holds a NUL byte, past which the game reads nothing")};
   return std::nullopt;
 }
 
@@ -95,10 +95,10 @@ AutoexecChange addToAutoexec(const std::string &path, const std::string &fileNam
                              const OtherNameScript &other) {
   // The line goes into this file only, never into another that a link leads to.
   if (platform::entryKind(path) == platform::FileKind::Link)
-    throw platform::AppError("Cannot change autoexec.cfg: it is a link", path);
+    throw platform::AppError(platform::Text{GLYPHNICK_TEXT("script", "Cannot change autoexec.cfg: it is a link")}, path);
   const std::string old = exists(path) ? engine::readConfigFile(path) : std::string();
   if (const auto reason = unreadableToEngines(old))
-    throw platform::AppError("Cannot change autoexec.cfg: " + *reason, path);
+    throw platform::AppError(platform::Text{GLYPHNICK_TEXT("script", "Cannot change autoexec.cfg: %1"), {*reason}}, path);
   if (runsScript(old, fileName, family))
     return AutoexecChange::AlreadyThere;
   const auto isOurs = [&](const std::string &script) {
@@ -110,7 +110,7 @@ AutoexecChange addToAutoexec(const std::string &path, const std::string &fileNam
       replacing ? withExecLineReplaced(old, *line, fileName, family) : withExecLine(old, fileName, family);
   // A file past the limit is one that Glyphnick itself would refuse to read at the next click.
   if (text.size() > engine::kMaxConfigBytes)
-    throw platform::AppError("Cannot change autoexec.cfg: it would grow past 1 MB", path);
+    throw platform::AppError(platform::Text{GLYPHNICK_TEXT("script", "Cannot change autoexec.cfg: it would grow past 1 MB")}, path);
   platform::replaceWholeFile(path, text);
   return replacing ? AutoexecChange::Replaced : AutoexecChange::Added;
 }

@@ -72,17 +72,10 @@ std::string lookLines(const settings::PlayerLook &look, engine::Family family) {
   return lines;
 }
 
-std::optional<std::string> teamRefusal(const std::string &team, engine::Family family) {
+std::optional<platform::Text> teamRefusal(const std::string &team, engine::Family family) {
   if (family != engine::Family::QuakeWorld)
     return std::nullopt;
-  auto refusal = engine::refusal(family, team);
-  if (!refusal)
-    return std::nullopt;
-  for (const auto &[from, to] :
-       {std::pair<std::string, std::string>{"in nick", "in team"}, {"Nick too long", "Team too long"}})
-    if (const auto at = refusal->find(from); at != std::string::npos)
-      refusal->replace(at, from.size(), to);
-  return refusal;
+  return engine::refusal(family, team, engine::Refused::Team);
 }
 
 bool isNameScript(const std::string &content) {
@@ -117,7 +110,7 @@ bool isNameScript(const std::string &content) {
   return false;
 }
 
-std::optional<std::string> saveRefusal(const nick::NickString &nick, engine::Family family) {
+std::optional<platform::Text> saveRefusal(const nick::NickString &nick, engine::Family family) {
   return engine::refusal(family, nick.bytes());
 }
 

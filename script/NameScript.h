@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/Family.h"
+#include "platform/Text.h"
 #include "nick/NickString.h"
 #include "settings/PlayerLook.h"
 
@@ -18,7 +19,7 @@ std::string nameScriptLine(const nick::NickString &nick, engine::Family family);
 // family's console takes them: `color top bottom`, or `topcolor`, `bottomcolor` and `team`.
 std::string lookLines(const settings::PlayerLook &look, engine::Family family);
 // Why the family cannot carry the team; none when it can or does not use one.
-std::optional<std::string> teamRefusal(const std::string &team, engine::Family family);
+std::optional<platform::Text> teamRefusal(const std::string &team, engine::Family family);
 
 // Whether a file holds exactly one name script line, and at most the look lines after it, as Glyphnick writes it for
 // any family, and nothing else: only such a file is replaced without asking. Glyphnick never writes a quote inside the
@@ -29,7 +30,7 @@ bool isNameScript(const std::string &content);
 std::size_t nameScriptProbeSize();
 
 // Why Save must refuse the nick for the family before asking for a file name; none if it may.
-std::optional<std::string> saveRefusal(const nick::NickString &nick, engine::Family family);
+std::optional<platform::Text> saveRefusal(const nick::NickString &nick, engine::Family family);
 
 // game directory + separator + id1 (as it is spelt there) + separator + typed name, joined as
 // they are.

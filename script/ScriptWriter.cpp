@@ -57,14 +57,14 @@ bool holdsNameScript(const std::string &path) {
   }
 }
 
-std::optional<std::string> fileNameRefusal(const std::string &fileName) {
+std::optional<platform::Text> fileNameRefusal(const std::string &fileName) {
   // An empty name is left to the system, which finds no file to write there.
   if (fileName.empty())
     return std::nullopt;
   if (!platform::isPlainFileName(fileName))
-    return std::string(kFileNameOnly);
+    return platform::Text{kFileNameOnly};
   if (fileName.front() == '-' || fileName.front() == '+')
-    return std::string(kNoOptionName);
+    return platform::Text{kNoOptionName};
   return std::nullopt;
 }
 

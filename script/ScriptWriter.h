@@ -3,6 +3,7 @@
 
 #include "engine/Family.h"
 #include "nick/NickString.h"
+#include "platform/Text.h"
 
 #include <functional>
 #include <optional>
@@ -25,14 +26,14 @@ using ConfirmReplace = std::function<bool(const ReplaceQuestion &question)>;
 bool holdsNameScript(const std::string &path);
 
 // What the status line says of a save name with a folder in it.
-inline constexpr char kFileNameOnly[] = "File name only: no folders";
+inline constexpr platform::Marked kFileNameOnly = GLYPHNICK_TEXT("script", "File name only: no folders");
 
 // What the status line says of a save name the engine's command line would take as an option.
-inline constexpr char kNoOptionName[] = "File name cannot start with - or +";
+inline constexpr platform::Marked kNoOptionName = GLYPHNICK_TEXT("script", "File name cannot start with - or +");
 
 // Why `fileName` cannot name a script in id1: it holds a folder separator or is "." or "..", or
 // it starts with - or +, which Play would hand the engine as an option or a command.
-std::optional<std::string> fileNameRefusal(const std::string &fileName);
+std::optional<platform::Text> fileNameRefusal(const std::string &fileName);
 
 // Writes the nick's name script for the family into the id1 folder of `gameDirectory` under
 // `fileName`; `lookLines` follow the name line. Returns

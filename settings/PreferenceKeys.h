@@ -20,6 +20,7 @@ inline constexpr char kLookTeamKey[] = "look.team";
 inline constexpr char kSavesLookKey[] = "save.look";
 inline constexpr char kScaleKey[] = "scale";
 inline constexpr char kCellGridKey[] = "cell-grid";
+inline constexpr char kLanguageKey[] = "language";
 
 // The engine Play starts for a family: "play-" and the family's stored name.
 std::string playEngineKey(engine::Family family);

@@ -17,16 +17,16 @@ std::string readGameDirectory() { return platform::readFirstLine(kSettingsFile, 
 
 bool isStorableDirectory(const std::string &directory) { return !storageRefusal(directory); }
 
-std::optional<std::string> storageRefusal(const std::string &directory) {
+std::optional<platform::Text> storageRefusal(const std::string &directory) {
   if (directory.find_first_of("\r\n") != std::string::npos)
-    return std::string("Line break in folder name, cannot store");
+    return platform::Text{GLYPHNICK_TEXT("settings", "Line break in folder name, cannot store")};
   for (char c : directory)
     if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F)
-      return std::string("Control character in folder name, cannot store");
+      return platform::Text{GLYPHNICK_TEXT("settings", "Control character in folder name, cannot store")};
   return std::nullopt;
 }
 
-std::optional<std::string> writeGameDirectory(const std::string &directory) {
+std::optional<platform::Text> writeGameDirectory(const std::string &directory) {
   if (const auto refusal = storageRefusal(directory))
     throw platform::AppError(*refusal);
   // Options' Ok runs on the window's thread: a copy holding the lock longer is reported, not waited on.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/Text.h"
+
 #include <optional>
 #include <string>
 
@@ -16,12 +18,12 @@ std::string readGameDirectory();
 // and another control character would make the file one that is not read as ours.
 bool isStorableDirectory(const std::string &directory);
 // Why the line cannot hold `directory`; none when it can.
-std::optional<std::string> storageRefusal(const std::string &directory);
+std::optional<platform::Text> storageRefusal(const std::string &directory);
 
 // Rewrites the settings file in the current directory whole: the directory as its one line, in
 // the line end the file had (CR LF for a new one). A directory the line cannot hold is refused
 // before anything is written; a file not read as ours (see isOwnGameFolderFile) is left as it is
 // and the returned note says so.
-[[nodiscard]] std::optional<std::string> writeGameDirectory(const std::string &directory);
+[[nodiscard]] std::optional<platform::Text> writeGameDirectory(const std::string &directory);
 
 } // namespace settings

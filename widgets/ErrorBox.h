@@ -2,6 +2,9 @@
 #pragma once
 
 #include "platform/AppError.h"
+#include "widgets/Translated.h"
+
+#include <QCoreApplication>
 
 #include <QString>
 #include <exception>
@@ -20,7 +23,7 @@ using ErrorBoxSink = std::function<void(const QString &caption, const QString &t
 ErrorBoxSink setErrorBoxSink(ErrorBoxSink sink);
 
 // What the box says when memory runs out; a player has no use for the C++ name of the error.
-inline constexpr char kOutOfMemory[] = "Out of memory";
+inline constexpr char kOutOfMemory[] = QT_TRANSLATE_NOOP("widgets", "Out of memory");
 
 // Runs a handler body; an error abandons the rest of it and is shown in the error box, and the
 // program goes on with the state the body had reached. Nothing escapes into Qt's event loop.
@@ -28,9 +31,9 @@ template <typename Body> void guarded(Body &&body) {
   try {
     body();
   } catch (const platform::AppError &error) {
-    showErrorBox(QString::fromUtf8(error.what()), QString::fromUtf8(error.path()));
+    showErrorBox(translated(error.text()), QString::fromUtf8(error.path()));
   } catch (const std::bad_alloc &) {
-    showErrorBox(QString::fromLatin1(kOutOfMemory));
+    showErrorBox(QCoreApplication::translate("widgets", kOutOfMemory));
   } catch (const std::exception &error) {
     showErrorBox(QString::fromUtf8(error.what()));
   }

@@ -4,6 +4,7 @@
 #include "charset/CharsetLayout.h"
 #include "platform/AppError.h"
 #include "platform/BinaryFile.h"
+#include "platform/OwnPicture.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -25,7 +26,7 @@ qsizetype largestBitmapFile(QSize size) {
   return 14 + 124 + 12 + 256 * 4 + row * size.height();
 }
 
-[[noreturn]] void notABitmap(const std::string &path) { throw platform::AppError("Bitmap image is not valid", path); }
+[[noreturn]] void notABitmap(const std::string &path) { throw platform::AppError(platform::kNotAValidPicture, path); }
 
 } // namespace
 

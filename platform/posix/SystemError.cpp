@@ -52,7 +52,7 @@ IoError IoError::fromErrno(int err, const std::string &path) {
   case EFBIG:
     return IoError(kDiskFull, path);
   default:
-    return IoError(err, "I/O error " + std::to_string(err), path);
+    return IoError(err, Text{GLYPHNICK_TEXT("platform", "I/O error %1"), {std::to_string(err)}}, path);
   }
 }
 

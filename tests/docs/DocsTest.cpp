@@ -87,8 +87,8 @@ std::string familyRow(engine::Family family) {
   std::string refused = shownBytes(rules.refused);
   if (rules.refusesColourMarkup)
     refused += ", `&r`, `&c` + 3 hex digits";
-  std::string servers(rules.serverRename);
-  if (const auto at = servers.find("%s"); at != std::string::npos)
+  std::string servers(rules.serverRename.source ? rules.serverRename.source : "");
+  if (const auto at = servers.find("%1"); at != std::string::npos)
     servers.replace(at, 2, shownBytes(rules.renamedByServers));
   return "| **" + std::string(engine::displayName(family)) + "** | " +
          (written.empty() ? "the nick as it stands" : written) + " | " + refused + " | " + servers +

@@ -24,7 +24,7 @@ void put(const std::string &game, const std::string &name, const std::string &by
 }
 
 std::string defaultSource(const fontfind::FontCatalogue &catalogue) {
-  return catalogue.engineDefault ? catalogue.choices[*catalogue.engineDefault].source : "(none)";
+  return catalogue.engineDefault ? catalogue.choices[*catalogue.engineDefault].source.english() : "(none)";
 }
 
 // PNG and JPEG are Qt's to read; here a stand-in says which file it was handed.
@@ -145,7 +145,7 @@ TEST(FontSearch, EachFamilyTakesWhatItsEngineFindsFirst) {
       put(name.rfind("~/", 0) == 0 ? home : game, name.rfind("~/", 0) == 0 ? name.substr(2) : name, bytes);
     const auto catalogue = fontfind::findFonts(c.family, game, home);
     EXPECT_EQ(defaultSource(catalogue), c.source) << c.what;
-    EXPECT_TRUE(catalogue.problems.empty()) << c.what << ": " << catalogue.problems.front();
+    EXPECT_TRUE(catalogue.problems.empty()) << c.what << ": " << catalogue.problems.front().english();
   }
 }
 
@@ -158,7 +158,7 @@ TEST(FontSearch, QuakeWorldListsEzQuakesAndFtesWithTheWad) {
   const auto catalogue = fontfind::findFonts(Family::QuakeWorld, game, dir.file("home"));
   std::vector<std::string> titles;
   for (const auto &choice : catalogue.choices)
-    titles.push_back(choice.title());
+    titles.push_back(choice.title().english());
   EXPECT_EQ(titles, (std::vector<std::string>{"ezQuake charset povo5, qw/textures/charsets/povo5.tga",
                                               "FTE conchars, GFX/CONCHARS.TGA in id1/fte.pk3",
                                               "FTE conchars as FTE draws it, GFX/CONCHARS.TGA in id1/fte.pk3",
@@ -189,7 +189,7 @@ TEST(FontSearch, ARunLengthTgaInsideAPk3IsReadWhole) {
       zipFile({{"maps/e1m1.bsp", std::string(5000, 'm')}, {"gfx/conchars.tga", tgaFile(16, 10)}}));
   const auto catalogue = fontfind::findFonts(Family::DarkPlaces, game, dir.file("home"));
   ASSERT_EQ(catalogue.engineDefault, 0u);
-  EXPECT_EQ(catalogue.choices[0].title(), "DarkPlaces conchars, gfx/conchars.tga in id1/zfonts.pk3");
+  EXPECT_EQ(catalogue.choices[0].title().english(), "DarkPlaces conchars, gfx/conchars.tga in id1/zfonts.pk3");
   const auto image = fontfind::loadChoice(catalogue.choices[0], catalogue, noDecoder, charset::RgbPalette{});
   ASSERT_EQ(image.width, 256);
   for (int y = 0; y < 256; y += 5)
@@ -209,11 +209,11 @@ TEST(FontSearch, ABadArchiveInTheWayIsNamed) {
   const auto catalogue = fontfind::findFonts(Family::DarkPlaces, game, dir.file("home"));
   EXPECT_FALSE(catalogue.engineDefault);
   ASSERT_EQ(catalogue.problems.size(), 1u);
-  EXPECT_EQ(catalogue.problems[0], "id1/broken.pk3: not a zip file (no end of central directory)");
+  EXPECT_EQ(catalogue.problems[0].english(), "id1/broken.pk3: not a zip file (no end of central directory)");
 
   put(game, "ezquake/configs/config.cfg", "gl_consolefont ../../etc/passwd\n");
   const auto qw = fontfind::findFonts(Family::QuakeWorld, game, dir.file("home"));
-  EXPECT_EQ(qw.problems.at(0), "gl_consolefont: \"../../etc/passwd\" names no charset below the game folder");
+  EXPECT_EQ(qw.problems.at(0).english(), "gl_consolefont: \"../../etc/passwd\" names no charset below the game folder");
 }
 
 TEST(FontSearch, TheCharsetNameIsTheLastSet) {

@@ -30,7 +30,7 @@ TEST(IoMessages, ClassicCodesReadAsAPlayerKnowsThem) {
       {32, "I/O error 32"},
   };
   for (const auto &[code, text] : cases)
-    EXPECT_EQ(platform::ioMessage(code), text) << code;
+    EXPECT_EQ(platform::ioMessage(code).english(), text) << code;
 }
 
 TEST(IoMessages, ErrnoCausesMapToClassicCodes) {

@@ -177,7 +177,7 @@ TEST_F(StartupDirectory, NoHomeIsSaidAndNothingIsMade) {
     platform::enterStartupDirectory(places);
     FAIL() << "no error";
   } catch (const platform::AppError &error) {
-    EXPECT_STREQ(error.what(), platform::kNoHomeFolder);
+    EXPECT_STREQ(error.what(), platform::kNoHomeFolder.source);
   }
   EXPECT_EQ(platform::currentDirectory(), places.current);
   EXPECT_FALSE(exists(dir.file("home/.local")));
