@@ -2,12 +2,19 @@
 #include "app/GuideWindow.h"
 
 #include "app/GuideText.h"
+#include "language/Languages.h"
+#include "language/Translators.h"
 
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
 namespace app {
+
+namespace {
+constexpr char kManualUrl[] = GLYPHNICK_HOMEPAGE "/blob/main/docs/manual.md";
+} // namespace
 
 GuideWindow::GuideWindow(QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("guide"));
@@ -18,6 +25,18 @@ GuideWindow::GuideWindow(QWidget *parent) : QDialog(parent) {
   auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
   auto *layout = new QVBoxLayout(this);
+  // The guide is the manual's first section, which stays English: the player hears so in the
+  // language of the windows.
+  if (language::languageInUse() != QLatin1String(language::kEnglish)) {
+    auto *note = new QLabel(
+        tr("This guide and the manual are in English. The manual: <a href=\"%1\">%1</a>").arg(QStringLiteral(kManualUrl)),
+        this);
+    note->setObjectName(QStringLiteral("guideLanguageNote"));
+    note->setTextFormat(Qt::RichText);
+    note->setWordWrap(true);
+    note->setOpenExternalLinks(true);
+    layout->addWidget(note);
+  }
   layout->addWidget(page);
   layout->addWidget(buttons);
   resize(620, 560);

@@ -9,7 +9,8 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$root/build-windows-release}"
 
-packages=(cmake ninja-build ccache g++-mingw-w64-x86-64-posix wine64 xz-utils qt6-base-dev qt6-base-dev-tools zip)
+packages=(cmake ninja-build ccache g++-mingw-w64-x86-64-posix wine64 xz-utils qt6-base-dev qt6-base-dev-tools qt6-l10n-tools
+  qt6-translations-l10n zip)
 "$root/scripts/install-packages.sh" "${packages[@]}" >&2
 
 source "$root/scripts/windows-qt.sh"

@@ -13,8 +13,8 @@ shift || true
 # Quakespasm and mvdsv servers, mvdsv with the KTX game module, an X server of their own for the
 # clipboard tests, and the Quakespasm client that Play starts, on Xvfb with Mesa's software GL),
 # the benchmarks, what the Debian package's dependencies are worked out with, and lintian, which
-# checks that package.
-packages=(cmake make g++ ccache qt6-base-dev libgl-dev libx11-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
+# checks that package; Qt's lupdate and lrelease for the translations, and Qt's own translations.
+packages=(cmake make g++ ccache qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libx11-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   desktop-file-utils appstream dpkg-dev file lintian darkplaces-server quakespasm mvdsv ktx xvfb libgl1-mesa-dri)
 "$(dirname "${BASH_SOURCE[0]}")/install-packages.sh" "${packages[@]}"
 

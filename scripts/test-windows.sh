@@ -15,9 +15,10 @@ build="${1:-$root/build-windows}"
 started=$SECONDS
 
 # The cross compiler, Wine to run what it builds, GoogleTest's sources to build for Windows, and
-# Qt's host tools (moc, uic, rcc) of the same version as the Windows Qt.
+# Qt's host tools (moc, uic, rcc, and lrelease for the translations) of the same version as the
+# Windows Qt.
 packages=(cmake ninja-build ccache g++-mingw-w64-x86-64-posix wine64 libgtest-dev xz-utils qt6-base-dev
-  qt6-base-dev-tools libz-mingw-w64-dev fonts-dejavu-core)
+  qt6-base-dev-tools qt6-l10n-tools libz-mingw-w64-dev fonts-dejavu-core)
 "$root/scripts/install-packages.sh" "${packages[@]}"
 installed=$SECONDS
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes glyphnick-windows-x64.zip from a Windows build: a folder glyphnick\ with glyphnick.exe
-# (stripped, as are the DLLs), tilk.bmp, tilk2.bmp, the Qt plugins the program uses (the windows platform and the
+# (stripped, as are the DLLs), tilk.bmp, tilk2.bmp, Qt's translations (translations\qtbase_*.qm),
+# the Qt plugins the program uses (the windows platform and the
 # windowsvista style; BMP, its only picture format, is built into Qt) and every DLL that these
 # import, in turn, from the folders given (Qt's and MinGW's); the system's own DLLs stay out.
 # Used by scripts/package-windows.sh here and by the workflow on a Windows machine.
@@ -18,6 +19,21 @@ cp "$build/glyphnick/glyphnick.exe" "$build/glyphnick/tilk.bmp" "$build/glyphnic
 "${tools}strip" "$stage/glyphnick.exe"
 cp "$qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
+# Qt's own translations of its dialogs' texts, for each language Glyphnick ships (its own are
+# inside the program): from Qt for Windows when it has them, else the host's Qt of the same version.
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+mkdir -p "$stage/translations"
+for ts in "$root"/translations/glyphnick_*.ts; do
+  code="${ts##*/glyphnick_}"
+  code="${code%.ts}"
+  for dir in "$qt/translations" /usr/share/qt6/translations; do
+    if [ -f "$dir/qtbase_$code.qm" ]; then
+      cp "$dir/qtbase_$code.qm" "$stage/translations/"
+      break
+    fi
+  done
+  [ -f "$stage/translations/qtbase_$code.qm" ] || { echo "No qtbase_$code.qm for the zip" >&2; exit 1; }
+done
 
 pending=("$stage/glyphnick.exe" "$stage/platforms/qwindows.dll" "$stage/styles/qwindowsvistastyle.dll")
 while ((${#pending[@]})); do
