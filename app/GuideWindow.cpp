@@ -29,7 +29,7 @@ GuideWindow::GuideWindow(QWidget *parent) : QDialog(parent) {
   // language of the windows.
   if (language::languageInUse() != QLatin1String(language::kEnglish)) {
     auto *note = new QLabel(
-        tr("This guide and the manual are in English. The manual: <a href=\"%1\">%1</a>").arg(QStringLiteral(kManualUrl)),
+        tr("This guide and the manual are in English. The manual: <a href=\"%1\">%1</a>").arg(QString::fromLatin1(kManualUrl)),
         this);
     note->setObjectName(QStringLiteral("guideLanguageNote"));
     note->setTextFormat(Qt::RichText);

@@ -7,9 +7,9 @@ namespace charset {
 
 std::string glyphDescription(std::uint8_t code) { return glyphOf(code).name; }
 
-std::string codeLabel(std::uint8_t code) {
+platform::Text codeLabel(std::uint8_t code) {
   static constexpr char kHex[] = "0123456789ABCDEF";
-  return "code " + std::to_string(code) + " (0x" + kHex[code >> 4] + kHex[code & 15] + ")";
+  return {GLYPHNICK_TEXT("charset", "code %1 (0x%2)"), {std::to_string(code), std::string{kHex[code >> 4], kHex[code & 15]}}};
 }
 
 } // namespace charset

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/Text.h"
+
 #include <cstdint>
 #include <string>
 
@@ -11,6 +13,6 @@ namespace charset {
 std::string glyphDescription(std::uint8_t code);
 
 // The code in decimal and hex: "code 209 (0xD1)".
-std::string codeLabel(std::uint8_t code);
+platform::Text codeLabel(std::uint8_t code);
 
 } // namespace charset

@@ -39,7 +39,7 @@ public:
     if (t == QAccessible::Name)
       return QString::fromStdString(charset::glyphDescription(*code));
     if (t == QAccessible::Description) {
-      const QString label = QString::fromStdString(charset::codeLabel(*code));
+      const QString label = widgets::translated(charset::codeLabel(*code));
       const platform::Text warning = engine::glyphWarning(picture_->family(), *code);
       //: A glyph's code, then why a nick holding it cannot be saved.
       return warning.empty() ? label

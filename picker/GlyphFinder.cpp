@@ -2,6 +2,7 @@
 #include "picker/GlyphFinder.h"
 
 #include "charset/GlyphNames.h"
+#include "widgets/Translated.h"
 #include "charset/GlyphSearch.h"
 #include "picker/CharsetPicture.h"
 
@@ -69,7 +70,7 @@ void GlyphFinder::tell() {
                          .arg(found.chosen + 1)
                          .arg(found.cells.size())
                          .arg(QString::fromStdString(charset::glyphDescription(code)),
-                              QString::fromStdString(charset::codeLabel(code))));
+                              widgets::translated(charset::codeLabel(code))));
 }
 
 void GlyphFinder::choose(int step) {

@@ -401,6 +401,10 @@ Try &apos;glyphnick --help&apos; for more information.
         <source>Glyphnick Guide</source>
         <translation>Glyphnick-Anleitung</translation>
     </message>
+    <message>
+        <source>This guide and the manual are in English. The manual: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>Diese Anleitung und das Handbuch sind auf Englisch. Das Handbuch: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
+    </message>
 </context>
 <context>
     <name>app::NickCommands</name>
@@ -689,6 +693,13 @@ Diese Zeile durch %3 ersetzen?</translation>
     <message>
         <source>Nick errased...</source>
         <translation>Nick gelöscht...</translation>
+    </message>
+</context>
+<context>
+    <name>charset</name>
+    <message>
+        <source>code %1 (0x%2)</source>
+        <translation>Code %1 (0x%2)</translation>
     </message>
 </context>
 <context>

@@ -402,6 +402,10 @@ Więcej informacji: &apos;glyphnick --help&apos;.
         <source>Glyphnick Guide</source>
         <translation>Przewodnik Glyphnick</translation>
     </message>
+    <message>
+        <source>This guide and the manual are in English. The manual: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>Ten przewodnik i podręcznik są po angielsku. Podręcznik: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
+    </message>
 </context>
 <context>
     <name>app::NickCommands</name>
@@ -695,6 +699,13 @@ Zastąpić ten wiersz przez %3?</translation>
     <message>
         <source>Nick errased...</source>
         <translation>Nick wymazany...</translation>
+    </message>
+</context>
+<context>
+    <name>charset</name>
+    <message>
+        <source>code %1 (0x%2)</source>
+        <translation>kod %1 (0x%2)</translation>
     </message>
 </context>
 <context>

@@ -401,6 +401,10 @@ Tente &apos;glyphnick --help&apos; para mais informações.
         <source>Glyphnick Guide</source>
         <translation>Guia do Glyphnick</translation>
     </message>
+    <message>
+        <source>This guide and the manual are in English. The manual: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>Este guia e o manual estão em inglês. O manual: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
+    </message>
 </context>
 <context>
     <name>app::NickCommands</name>
@@ -689,6 +693,13 @@ Substituir essa linha por %3?</translation>
     <message>
         <source>Nick errased...</source>
         <translation>Nick apagado...</translation>
+    </message>
+</context>
+<context>
+    <name>charset</name>
+    <message>
+        <source>code %1 (0x%2)</source>
+        <translation>código %1 (0x%2)</translation>
     </message>
 </context>
 <context>

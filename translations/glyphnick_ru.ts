@@ -402,6 +402,10 @@ Try &apos;glyphnick --help&apos; for more information.
         <source>Glyphnick Guide</source>
         <translation>Руководство Glyphnick</translation>
     </message>
+    <message>
+        <source>This guide and the manual are in English. The manual: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>Это руководство и справочник написаны на английском. Справочник: &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
+    </message>
 </context>
 <context>
     <name>app::NickCommands</name>
@@ -695,6 +699,13 @@ Replace that line with %3?</source>
     <message>
         <source>Nick errased...</source>
         <translation>Ник стёрт...</translation>
+    </message>
+</context>
+<context>
+    <name>charset</name>
+    <message>
+        <source>code %1 (0x%2)</source>
+        <translation>код %1 (0x%2)</translation>
     </message>
 </context>
 <context>
