@@ -35,7 +35,10 @@ function(glyphnick_translations target)
     FILES ${GLYPHNICK_QM_FILES})
 endfunction()
 
-# Every text of the rooms into the .ts files: new ones unfinished, vanished ones dropped.
+# Every text of the rooms into the .ts files: new ones unfinished, vanished ones dropped. The
+# translations' test runs lupdate with the same options.
+set(GLYPHNICK_LUPDATE_OPTIONS -silent -I ${PROJECT_SOURCE_DIR} -locations none -extensions cpp,h,ui
+  -tr-function-alias QT_TRANSLATE_NOOP+=GLYPHNICK_TEXT)
 if(GLYPHNICK_LUPDATE)
   glyphnick_rooms("" all_rooms)
   set(room_dirs)
@@ -43,9 +46,7 @@ if(GLYPHNICK_LUPDATE)
     list(APPEND room_dirs ${PROJECT_SOURCE_DIR}/${room})
   endforeach()
   add_custom_target(update_translations
-    COMMAND ${GLYPHNICK_LUPDATE} -silent -I ${PROJECT_SOURCE_DIR} -no-obsolete -locations none -extensions cpp,h,ui
-            -tr-function-alias QT_TRANSLATE_NOOP+=GLYPHNICK_TEXT
-            ${room_dirs} -ts ${GLYPHNICK_TS_FILES}
+    COMMAND ${GLYPHNICK_LUPDATE} ${GLYPHNICK_LUPDATE_OPTIONS} -no-obsolete ${room_dirs} -ts ${GLYPHNICK_TS_FILES}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     COMMENT "Collecting the texts into translations/*.ts"
     VERBATIM)

@@ -20,7 +20,7 @@ QString itemText(const QString &code) { return nativeName(code).replace(QLatin1C
 
 LanguageMenu::LanguageMenu(QMenu &viewMenu, QObject *parent) : QObject(parent) {
   viewMenu.addSeparator();
-  QMenu *menu = viewMenu.addMenu(tr("&Language"));
+  QMenu *menu = viewMenu.addMenu(tr("La&nguage"));
   menu->setObjectName(QStringLiteral("languageMenu"));
   auto *group = new QActionGroup(menu);
   QString stored;

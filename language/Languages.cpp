@@ -2,6 +2,7 @@
 #include "language/Languages.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <array>
 
 namespace language {
@@ -24,6 +25,14 @@ const std::array<Shipped, 5> kShipped = {{
 // Longer than any locale name a system gives: "sr_RS.UTF-8@latin" is 17.
 constexpr qsizetype kLongestLocaleName = 64;
 
+// A name as systems write them: letters, digits and _ - . @ only, and not too long.
+bool plausibleLocaleName(const QString &name) {
+  return !name.isEmpty() && name.size() <= kLongestLocaleName &&
+         std::all_of(name.begin(), name.end(), [](QChar c) {
+           return (c.unicode() < 128 && c.isLetterOrNumber()) || QStringLiteral("_-.@").contains(c);
+         });
+}
+
 } // namespace
 
 QStringList shippedLanguages() {
@@ -41,7 +50,7 @@ QString nativeName(const QString &code) {
 }
 
 std::optional<QString> shippedLanguage(const QString &localeName) {
-  if (localeName.isEmpty() || localeName.size() > kLongestLocaleName)
+  if (!plausibleLocaleName(localeName))
     return std::nullopt;
   // "de_DE.UTF-8@euro": the codeset and the modifier say nothing about the words.
   QString name = localeName.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
@@ -59,6 +68,16 @@ std::optional<QString> shippedLanguage(const QString &localeName) {
 }
 
 QString systemLanguage() {
+  // The variable that decides, as the C library reads them; one no system would write means
+  // English, whatever Qt makes of it.
+  for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const QString name = qEnvironmentVariable(variable);
+    if (name.isEmpty())
+      continue;
+    if (!plausibleLocaleName(name))
+      return QString::fromLatin1(kEnglish);
+    break;
+  }
   for (const QString &name : QLocale::system().uiLanguages())
     if (const auto shipped = shippedLanguage(name))
       return *shipped;

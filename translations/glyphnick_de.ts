@@ -1193,10 +1193,6 @@ In der Konsole des Spiels tippen: %2</translation>
 <context>
     <name>language::LanguageMenu</name>
     <message>
-        <source>&amp;Language</source>
-        <translation>Sp&amp;rache</translation>
-    </message>
-    <message>
         <source>&amp;System language</source>
         <translation>&amp;Systemsprache</translation>
     </message>
@@ -1207,6 +1203,10 @@ In der Konsole des Spiels tippen: %2</translation>
     <message>
         <source>%1 from the next start of Glyphnick</source>
         <translation>%1 ab dem nächsten Start von Glyphnick</translation>
+    </message>
+    <message>
+        <source>La&amp;nguage</source>
+        <translation>Sp&amp;rache</translation>
     </message>
 </context>
 <context>

@@ -1199,10 +1199,6 @@ W konsoli gry wpisz: %2</translation>
 <context>
     <name>language::LanguageMenu</name>
     <message>
-        <source>&amp;Language</source>
-        <translation>&amp;Język</translation>
-    </message>
-    <message>
         <source>&amp;System language</source>
         <translation>Język &amp;systemu</translation>
     </message>
@@ -1213,6 +1209,10 @@ W konsoli gry wpisz: %2</translation>
     <message>
         <source>%1 from the next start of Glyphnick</source>
         <translation>%1 od następnego uruchomienia Glyphnick</translation>
+    </message>
+    <message>
+        <source>La&amp;nguage</source>
+        <translation>&amp;Język</translation>
     </message>
 </context>
 <context>

@@ -515,7 +515,7 @@ Tente &apos;glyphnick --help&apos; para mais informações.
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation>&amp;Copiar</translation>
+        <translation>Co&amp;piar</translation>
     </message>
     <message>
         <source>Copy &amp;as</source>
@@ -603,7 +603,7 @@ Tente &apos;glyphnick --help&apos; para mais informações.
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation>&amp;Copiar</translation>
+        <translation>Co&amp;piar</translation>
     </message>
     <message>
         <source>&amp;Play</source>
@@ -1193,10 +1193,6 @@ No console do jogo digite: %2</translation>
 <context>
     <name>language::LanguageMenu</name>
     <message>
-        <source>&amp;Language</source>
-        <translation>&amp;Idioma</translation>
-    </message>
-    <message>
         <source>&amp;System language</source>
         <translation>Idioma do &amp;sistema</translation>
     </message>
@@ -1207,6 +1203,10 @@ No console do jogo digite: %2</translation>
     <message>
         <source>%1 from the next start of Glyphnick</source>
         <translation>%1 a partir do próximo início do Glyphnick</translation>
+    </message>
+    <message>
+        <source>La&amp;nguage</source>
+        <translation>&amp;Idioma</translation>
     </message>
 </context>
 <context>

@@ -1199,10 +1199,6 @@ In the game&apos;s console type: %2</source>
 <context>
     <name>language::LanguageMenu</name>
     <message>
-        <source>&amp;Language</source>
-        <translation>&amp;Язык</translation>
-    </message>
-    <message>
         <source>&amp;System language</source>
         <translation>&amp;Системный язык</translation>
     </message>
@@ -1213,6 +1209,10 @@ In the game&apos;s console type: %2</source>
     <message>
         <source>%1 from the next start of Glyphnick</source>
         <translation>%1 со следующего запуска Glyphnick</translation>
+    </message>
+    <message>
+        <source>La&amp;nguage</source>
+        <translation>&amp;Язык</translation>
     </message>
 </context>
 <context>

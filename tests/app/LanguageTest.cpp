@@ -93,13 +93,13 @@ TEST_F(LanguageWindow, TheViewMenuStoresTheChoiceForTheNextStart) {
 
 // The program itself, as a person starts it: --help in the language asked for, and a hostile
 // locale or --language quietly English.
-struct Run {
+struct ProgramRun {
   int exitCode;
   QString out;
   QString err;
 };
 
-Run runProgram(const QStringList &arguments, const QMap<QString, QString> &environment) {
+ProgramRun runProgram(const QStringList &arguments, const QMap<QString, QString> &environment) {
   QProcess program;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   for (const QString &name : {"LANG", "LC_ALL", "LC_MESSAGES", "LANGUAGE"})
@@ -107,7 +107,7 @@ Run runProgram(const QStringList &arguments, const QMap<QString, QString> &envir
   for (auto it = environment.begin(); it != environment.end(); ++it)
     env.insert(it.key(), it.value());
   program.setProcessEnvironment(env);
-  program.start(QStringLiteral(GLYPHNICK_PROGRAM), arguments);
+  program.start(QString::fromUtf8(GLYPHNICK_PROGRAM), arguments);
   EXPECT_TRUE(program.waitForFinished(60000));
   return {program.exitCode(), QString::fromUtf8(program.readAllStandardOutput()),
           QString::fromUtf8(program.readAllStandardError())};
@@ -131,18 +131,18 @@ TEST(LanguageProgram, HelpSpeaksTheLocalesOrTheAskedLanguage) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.arguments.join(' ').left(60).toStdString());
-    const Run run = runProgram(c.arguments, c.environment);
+    const ProgramRun run = runProgram(c.arguments, c.environment);
     EXPECT_EQ(run.exitCode, 0) << run.err.left(300).toStdString();
     EXPECT_TRUE(run.out.startsWith(c.firstLine)) << run.out.left(200).toStdString();
   }
 }
 
 TEST(LanguageProgram, ARefusalSpeaksTheLanguageAndNamesTheArgumentShort) {
-  const Run run = runProgram({"--language", "de", "--bogus" + QString(5000, QLatin1Char('z'))}, {});
+  const ProgramRun run = runProgram({"--language", "de", "--bogus" + QString(5000, QLatin1Char('z'))}, {});
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_TRUE(run.err.startsWith("glyphnick: unbekannte Option '--boguszzz")) << run.err.left(200).toStdString();
   EXPECT_LT(run.err.size(), 400);
-  const Run missing = runProgram({"--language"}, {{"LANG", "ru_RU.UTF-8"}});
+  const ProgramRun missing = runProgram({"--language"}, {{"LANG", "ru_RU.UTF-8"}});
   EXPECT_EQ(missing.exitCode, 2);
   EXPECT_TRUE(missing.err.startsWith("glyphnick: параметру '--language' нужен код языка")) << missing.err.toStdString();
 }

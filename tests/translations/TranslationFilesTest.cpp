@@ -51,7 +51,7 @@ std::vector<Entry> readTs(const QString &path) {
   return entries;
 }
 
-QString translationsDir() { return QStringLiteral(GLYPHNICK_SOURCE_DIR "/translations"); }
+QString translationsDir() { return QString::fromUtf8(GLYPHNICK_SOURCE_DIR "/translations"); }
 
 QStringList tsFiles() {
   const QDir dir(translationsDir());
@@ -138,15 +138,12 @@ TEST(TranslationFiles, HoldEveryTextOfTheProgramAndNoOther) {
   QTemporaryDir scratch;
   ASSERT_TRUE(scratch.isValid());
   const QString fresh = scratch.filePath(QStringLiteral("glyphnick_xx.ts"));
-  QStringList arguments = {QStringLiteral("-silent"), QStringLiteral("-I"), QStringLiteral(GLYPHNICK_SOURCE_DIR),
-                           QStringLiteral("-locations"), QStringLiteral("none"), QStringLiteral("-extensions"),
-                           QStringLiteral("cpp,h,ui"), QStringLiteral("-tr-function-alias"),
-                           QStringLiteral("QT_TRANSLATE_NOOP+=GLYPHNICK_TEXT")};
-  for (const QString &room : QStringLiteral(GLYPHNICK_ROOMS).split(QLatin1Char(',')))
-    arguments << QStringLiteral(GLYPHNICK_SOURCE_DIR "/") + room;
+  QStringList arguments = QString::fromUtf8(GLYPHNICK_LUPDATE_OPTIONS).split(QLatin1Char('|'));
+  for (const QString &room : QString::fromUtf8(GLYPHNICK_ROOMS).split(QLatin1Char(',')))
+    arguments << QString::fromUtf8(GLYPHNICK_SOURCE_DIR "/") + room;
   arguments << QStringLiteral("-ts") << fresh;
   QProcess lupdate;
-  lupdate.start(QStringLiteral(GLYPHNICK_LUPDATE), arguments);
+  lupdate.start(QString::fromUtf8(GLYPHNICK_LUPDATE), arguments);
   ASSERT_TRUE(lupdate.waitForFinished(120000)) << lupdate.errorString().toStdString();
   ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
   QSet<QString> inCode;
