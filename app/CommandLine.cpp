@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CommandLine.h"
+#include "platform/Programs.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -41,18 +42,22 @@ std::string filled(std::string text, const std::string &argument) {
 }
 
 std::string helpText() {
-  return filled(translated(QT_TRANSLATE_NOOP("app::CommandLine", "Usage: glyphnick [OPTION]\n"
-                           "Compose a Quake player name from the game's console font and save it as a name\n"
-                           "script into the game's id1 folder. Without an option, the window opens.\n"
-                           "\n"
-                           "  -h, --help       show this help and exit\n"
-                           "      --version    show the version and licence and exit\n"
-                           "      --language CODE\n"
-                           "                   speak this language (de, en, pl, pt_BR, ru) and keep it\n"
-                           "\n"
-                           "Qt's own options, such as -platform and -style, are passed on to Qt.\n"
-                           "The manual: man glyphnick. Home page: %1\n")),
-                GLYPHNICK_HOMEPAGE);
+  const std::string usage =
+      translated(QT_TRANSLATE_NOOP("app::CommandLine", "Usage: glyphnick [OPTION]\n"
+                                   "Compose a Quake player name from the game's console font and save it as a name\n"
+                                   "script into the game's id1 folder. Without an option, the window opens.\n"
+                                   "\n"
+                                   "  -h, --help       show this help and exit\n"
+                                   "      --version    show the version and licence and exit\n"
+                                   "      --language CODE\n"
+                                   "                   speak this language (de, en, pl, pt_BR, ru) and keep it\n"
+                                   "\n"
+                                   "Qt's own options, such as -platform and -style, are passed on to Qt.\n"));
+  const std::string manual =
+      platform::hasManualPages()
+          ? translated(QT_TRANSLATE_NOOP("app::CommandLine", "The manual: man glyphnick. Home page: %1\n"))
+          : translated(QT_TRANSLATE_NOOP("app::CommandLine", "The manual: Help > Guide in the window. Home page: %1\n"));
+  return usage + filled(manual, GLYPHNICK_HOMEPAGE);
 }
 
 std::string versionText() {

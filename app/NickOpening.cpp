@@ -33,9 +33,11 @@ QString numbers(const std::vector<std::uint8_t> &codes) {
 } // namespace
 
 QString chooseNickFile(QWidget *parent, const settings::GameFolder &gameFolder) {
+  // The system's own dialog where there is one, as Browse in Options has.
   QFileDialog dialog(parent, QCoreApplication::translate("app", "Open nick"));
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setNameFilters({QCoreApplication::translate("app", "Name scripts (*.cfg)"),
+                         QCoreApplication::translate("app", "All files (*)")});
   if (const auto game = gameFolder.knownGameDirectory()) {
     const QString id1 = QString::fromStdString(*game) + QStringLiteral("/id1");
     if (QFileInfo(id1).isDir())

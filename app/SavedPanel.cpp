@@ -84,6 +84,7 @@ void SavedPanel::showSaved(const std::string &path, const std::string &fileName,
   where_->setToolTip(decoded(path));
   savedPath_ = decoded(gamefind::shownPath(path, QDir::homePath().toStdString()));
   nickChanged_ = false;
+  folderChanged_ = false;
   showWhere();
   line_->setText(decoded(script::execCommand(fileName, family)));
   showAutoexecState();
@@ -97,9 +98,18 @@ void SavedPanel::showNickChanged(bool changed) {
   showWhere();
 }
 
+void SavedPanel::showFolderChanged(bool changed) {
+  if (changed == folderChanged_)
+    return;
+  folderChanged_ = changed;
+  showWhere();
+}
+
 void SavedPanel::showWhere() {
-  const QString sentence =
-      nickChanged_ ? tr("Saved to %1: the nick has changed since, save again to keep it") : tr("Saved to %1");
+  const QString sentence = folderChanged_
+                               ? tr("Saved to %1: the game folder has changed since, save again to use it")
+                           : nickChanged_ ? tr("Saved to %1: the nick has changed since, save again to keep it")
+                                          : tr("Saved to %1");
   const int room = width() - 80 - where_->fontMetrics().horizontalAdvance(sentence.arg(QString()));
   where_->setText(sentence.arg(where_->fontMetrics().elidedText(savedPath_, Qt::ElideMiddle, room)));
 }

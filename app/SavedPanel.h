@@ -27,6 +27,9 @@ public:
                  engine::Family family);
   // Whether the nick on show is no longer the one saved: the first line says so.
   void showNickChanged(bool changed);
+  // Whether the game folder is no longer the one saved to (changed in Options): the first line
+  // says so.
+  void showFolderChanged(bool changed);
 
 signals:
   // What the status line should say about a Copy or an autoexec change.
@@ -48,6 +51,7 @@ private:
   QLabel *autoexecNote_;
   QString savedPath_;
   bool nickChanged_ = false;
+  bool folderChanged_ = false;
   std::string fileName_;
   std::string autoexecPath_;
   std::string gameDirectory_;

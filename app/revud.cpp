@@ -257,6 +257,11 @@ void TForm1::nickOpened() {
 void TForm1::OptionsClick() {
   if (optionsDialog_)
     optionsDialog_->exec();
+  // A script saved in another game folder is not where the game now looks.
+  if (savedPanel_ && lastSave_) {
+    const auto folder = session_.gameFolder.knownGameDirectory();
+    savedPanel_->showFolderChanged(!folder || *folder != lastSave_->gameDirectory);
+  }
   // The tooltips warn of what the family, perhaps newly chosen, refuses.
   ui_->Varoz->setFamily(settings::chosenFamily());
   // The game view shows that family's scoreboard.

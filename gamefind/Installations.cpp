@@ -19,10 +19,11 @@ constexpr std::size_t kMostFlatpakApps = 4096;
 // A folder with more entries than this is not read to its end.
 constexpr std::size_t kMostFlatpakEntries = 65536;
 
-// Below a home: where Steam keeps itself, and where players and engines keep the game.
+// Below a home: where Steam keeps itself on Linux, where engines keep the game there, and where
+// players and launchers keep it on any system.
 constexpr const char *kHomeSteamRoots[] = {".steam/steam", ".steam/root", ".local/share/Steam"};
-constexpr const char *kHomeGameFolders[] = {".quakespasm", ".ironwail", ".vkquake",        ".darkplaces",
-                                            ".ezquake",    "quake",     "GOG Games/Quake", "Games/Heroic/Quake"};
+constexpr const char *kUnixHomeGameFolders[] = {".quakespasm", ".ironwail", ".vkquake", ".darkplaces", ".ezquake"};
+constexpr const char *kHomeGameFolders[] = {"quake", "GOG Games/Quake", "Games/Heroic/Quake"};
 
 std::string steamQuake(const std::string &root) { return platform::joinPath(root, "steamapps/common/Quake"); }
 
@@ -33,9 +34,13 @@ void addSteam(const std::string &root, std::vector<std::string> &folders) {
       folders.push_back(steamQuake(library));
 }
 
-void addHome(const std::string &home, std::vector<std::string> &folders) {
-  for (const char *root : kHomeSteamRoots)
-    addSteam(platform::joinPath(home, root), folders);
+void addHome(const std::string &home, bool unixHome, std::vector<std::string> &folders) {
+  if (unixHome) {
+    for (const char *root : kHomeSteamRoots)
+      addSteam(platform::joinPath(home, root), folders);
+    for (const char *folder : kUnixHomeGameFolders)
+      folders.push_back(platform::joinPath(home, folder));
+  }
   for (const char *folder : kHomeGameFolders)
     folders.push_back(platform::joinPath(home, folder));
 }
@@ -51,7 +56,7 @@ void addFlatpaks(const std::string &home, std::vector<std::string> &folders) {
   if (appHomes.size() > kMostFlatpakApps)
     appHomes.resize(kMostFlatpakApps);
   for (const std::string &appHome : appHomes) {
-    addHome(appHome, folders);
+    addHome(appHome, true, folders);
     for (const char *folder : {"data/quake", "data/quakespasm", "data/ironwail", "data/vkquake", "data/darkplaces"})
       folders.push_back(platform::joinPath(appHome, folder));
   }
@@ -68,20 +73,20 @@ std::string realFolder(const std::string &folder) {
 std::vector<std::string> candidateFolders(const Surroundings &places) {
   std::vector<std::string> folders;
   if (!places.home.empty())
-    addHome(places.home, folders);
+    addHome(places.home, places.unixHome, folders);
   if (!places.dataHome.empty())
     addSteam(platform::joinPath(places.dataHome, "Steam"), folders);
   for (const std::string &root : places.steamRoots)
     addSteam(root, folders);
   folders.insert(folders.end(), places.gameFolders.begin(), places.gameFolders.end());
-  if (!places.home.empty())
+  if (!places.home.empty() && places.unixHome)
     addFlatpaks(places.home, folders);
   return folders;
 }
 
 std::vector<std::string> steamQuakeFolders(const Surroundings &places) {
   std::vector<std::string> folders;
-  if (!places.home.empty())
+  if (!places.home.empty() && places.unixHome)
     for (const char *root : kHomeSteamRoots)
       addSteam(platform::joinPath(places.home, root), folders);
   if (!places.dataHome.empty())

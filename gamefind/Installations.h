@@ -10,7 +10,8 @@ namespace gamefind {
 
 // Every folder where a Quake installation may be, in the order they are tried: Steam's own
 // folders and the libraries its libraryfolders.vdf lists, GOG, the packaged game, the engines'
-// per-user folders, and the same inside each Flatpak app's home (~/.var/app/<id>).
+// per-user folders, and the same inside each Flatpak app's home (~/.var/app/<id>); the Linux
+// places of a home only where `places.unixHome` says it has them.
 std::vector<std::string> candidateFolders(const Surroundings &places);
 
 // Steam's Quake folders (steamapps/common/Quake) in every Steam folder and library it lists,

@@ -77,7 +77,7 @@ std::optional<std::string> spelledOnDisk(const std::string &gameDirectory, const
                            : gamefind::entryIgnoringCase(folder, parts[i], !last);
     if (!entry)
       return std::nullopt;
-    relative += "/" + *entry;
+    relative += platform::separator() + *entry;
   }
   return relative;
 }

@@ -86,8 +86,11 @@ std::string joined(const std::vector<std::string> &folders) {
 } // namespace
 
 const std::vector<std::string_view> &programNames(engine::Family family) {
-  static const std::vector<std::string_view> netQuake = {"quakespasm", "ironwail", "vkquake"};
-  static const std::vector<std::string_view> quakeWorld = {"ezquake", "ezquake-gl.glx", "fteqw"};
+  // The names their releases ship under, for Linux and Windows alike: FTE's 64-bit and GL-only
+  // builds, Quakespasm's SDL2 one, DarkPlaces' SDL and GLX ones.
+  static const std::vector<std::string_view> netQuake = {"quakespasm", "ironwail", "vkquake", "quakespasm-sdl2"};
+  static const std::vector<std::string_view> quakeWorld = {"ezquake",   "ezquake-gl.glx", "fteqw64",
+                                                           "fteglqw64", "fteqw",          "fteglqw"};
   static const std::vector<std::string_view> darkPlaces = {"darkplaces", "darkplaces-sdl", "darkplaces-glx"};
   switch (family) {
   case engine::Family::QuakeWorld:

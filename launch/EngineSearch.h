@@ -9,8 +9,8 @@
 
 namespace launch {
 
-// The program names of the family's engines, as their builds for Linux are called (on Windows
-// each with .exe after it).
+// The program names of the family's engines, as their releases are called (on Windows each with
+// .exe after it).
 const std::vector<std::string_view> &programNames(engine::Family family);
 
 // Where an engine was found.

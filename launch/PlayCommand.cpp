@@ -45,11 +45,13 @@ std::optional<std::string> commandLineScriptName(const std::string &scriptName, 
   return script::execArgument(scriptName, family);
 }
 
-PlayCommand playCommand(const FoundEngine &engine, engine::Family family, const std::string &gameFolder,
+PlayCommand playCommand(const FoundEngine &engine, engine::Family family, const std::string &folder,
                         const std::string &scriptName, const std::string &flatpakProgram) {
+  // An engine reads a path with Windows' \\?\ prefix as a relative one.
+  const std::string gameFolder = platform::plainPath(folder);
   const std::vector<std::string> engineArguments = {"-basedir", gameFolder, "+exec",
                                                     commandLineScriptName(scriptName, family).value_or(scriptName)};
-  PlayCommand command{engine.program, {}, gameFolder};
+  PlayCommand command{platform::plainPath(engine.program), {}, gameFolder};
   if (engine.place == Place::Flatpak) {
     command.program = flatpakProgram;
     // The app sees the host's folders only where it is let in; ":" would end the path there.

@@ -14,8 +14,8 @@ FolderLine::FolderLine(QWidget *parent) : QLabel(parent) { setTextFormat(Qt::Pla
 
 void FolderLine::showFolder(const std::string &folder) {
   folder_ = QString::fromStdString(folder);
-  // A relative folder would name one under wherever Glyphnick happens to start.
-  warns_ = !platform::isAbsolutePath(folder) || !settings::holdsId1(folder);
+  whole_ = platform::isAbsolutePath(folder);
+  warns_ = !whole_ || !settings::holdsId1(folder);
   // An empty palette inherits the dialog's again, so the line follows the theme.
   QPalette palette;
   if (warns_) {
@@ -33,8 +33,11 @@ void FolderLine::resizeEvent(QResizeEvent *event) {
 }
 
 void FolderLine::layOutText() {
-  // Ok is disabled when the line warns, and the line says why.
-  const QString sentence = warns_ ? tr("No id1 folder in %1, Ok cannot store it") : tr("Ok stores %1");
+  // Ok is disabled when the line warns, and the line says why. Typed without its root (Games\Quake,
+  // C:Games\Quake), a folder would name one under wherever Glyphnick happens to start.
+  const QString sentence = !whole_ ? tr("%1 is not a whole path, Ok cannot store it")
+                           : warns_ ? tr("No id1 folder in %1, Ok cannot store it")
+                                    : tr("Ok stores %1");
   const QFontMetrics metrics = fontMetrics();
   const int room = width() - metrics.horizontalAdvance(sentence.arg(QString()));
   setText(sentence.arg(metrics.elidedText(folder_, Qt::ElideMiddle, room)));

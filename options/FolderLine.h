@@ -27,6 +27,7 @@ private:
 
   QString folder_;
   bool warns_ = false;
+  bool whole_ = true;
 };
 
 } // namespace options

@@ -9,6 +9,7 @@
 #include "platform/FileKind.h"
 #include "platform/GamePlaces.h"
 #include "platform/Paths.h"
+#include "platform/Programs.h"
 #include "settings/EngineChoice.h"
 #include "settings/GameFolder.h"
 #include "settings/PlayEngine.h"
@@ -114,9 +115,16 @@ void TForm2::choosePlayProgram(int index) {
     playIndex_ = index;
     return;
   }
+  // The system's own dialog where there is one, opening in the game's folder, where engines are
+  // usually put.
   QFileDialog dialog(this, tr("Choose the engine"));
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setFileMode(QFileDialog::ExistingFile);
+  if (!platform::programSuffix().empty())
+    dialog.setNameFilters({tr("Programs (*%1)").arg(QString::fromStdString(platform::programSuffix())),
+                           tr("All files (*)")});
+  const std::string game = platform::isAbsolutePath(chosen_) ? chosen_ : ui_->DirectoryListBox1->Directory();
+  if (platform::fileKind(game) == platform::FileKind::Folder)
+    dialog.setDirectory(QString::fromStdString(game));
   const QString program = dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
   if (program.isEmpty()) {
     box.setCurrentIndex(playIndex_);

@@ -15,7 +15,16 @@ struct GamePlaces {
   std::vector<std::string> steamRoots;
   // Game folders that packages and installers use (/usr/share/games/quake, C:\Quake).
   std::vector<std::string> gameFolders;
+  // Whether the home holds the places of Linux' Steam and engines (~/.steam, ~/.quakespasm,
+  // ~/.var/app): never on Windows.
+  bool unixHome = true;
 };
+
+// The folder a registry value names, with Windows' separators ("d:/steam" is d:\steam) and no
+// separator after it; "" unless it is a whole Windows path (a drive letter with its colon and a
+// separator, or \\server\share) of at most 32767 characters with no character Windows refuses
+// in a name. Windows' rules on every system, as registry values are Windows' own.
+std::string registryFolder(const std::string &value);
 
 // The places of this process's user, from its environment.
 GamePlaces gamePlaces();

@@ -23,6 +23,10 @@ std::string lastPart(const std::string &path);
 // for a file at the root).
 std::string folderOf(const std::string &path);
 
+// `path` without Windows' \\?\ prefix (\\?\C:\Quake is C:\Quake, \\?\UNC\server\share is
+// \\server\share), as a program that reads its own arguments understands it; elsewhere `path`.
+std::string plainPath(const std::string &path);
+
 // Whether `path` starts at a root: "/" on Linux, a drive or a network share on Windows.
 bool isAbsolutePath(const std::string &path);
 

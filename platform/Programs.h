@@ -11,6 +11,9 @@ namespace platform {
 // How a program file's name ends on this system: ".exe" on Windows, nothing elsewhere.
 const std::string &programSuffix();
 
+// Whether this system reads manual pages with `man`: Linux does, Windows does not.
+bool hasManualPages();
+
 // Where this system looks for a program named without a folder: the folders PATH lists, in its
 // order, empty entries left out.
 std::vector<std::string> programFolders();

@@ -18,6 +18,9 @@ namespace {
 
 constexpr const char *kCharset = "tilk.bmp";
 constexpr const char *kScratch = "tilk2.bmp";
+// What Windows' installer leaves beside the program: that copy keeps the player's files in the user
+// folder, so that neither reinstalling nor uninstalling touches them.
+constexpr const char *kInstalledMark = "installed.txt";
 
 bool holds(const std::string &folder, const char *name) {
   if (folder.empty())
@@ -77,23 +80,30 @@ std::string perUserFolder(const char *xdgDataHome, const char *home) {
 StartupChoice enterStartupDirectory(const StartupPlaces &places, std::vector<std::string> *repaired) {
   // Decided by where the program is, never by what the current folder holds: a tilk.bmp there
   // may be another copy's, or anyone's.
+  std::string shipped;
   if (holds(places.programFolder, kCharset)) {
-    enterFolder(places.programFolder);
-    return StartupChoice::ProgramFolder;
+    // A copy the user may not write into (unpacked under Program Files, or a read-only medium),
+    // or one an installer put there, ships its pictures from there and works in the user folder.
+    const bool installed = holds(places.programFolder, kInstalledMark);
+    if ((isWritableFolder(places.programFolder) && !installed) || places.userFolder.empty()) {
+      enterFolder(places.programFolder);
+      return StartupChoice::ProgramFolder;
+    }
+    shipped = places.programFolder;
+  } else if (holds(places.shippedFolder, kCharset)) {
+    shipped = places.shippedFolder;
+  } else {
+    return StartupChoice::Unchanged;
   }
-  if (holds(places.shippedFolder, kCharset)) {
-    if (places.userFolder.empty())
-      throw AppError(kNoHomeFolder);
-    makeFolders(places.userFolder);
-    enterFolder(places.userFolder);
-    for (const OwnPicture &picture : kPictures)
-      if (providePicture(joinPath(places.shippedFolder, picture.name), joinPath(places.userFolder, picture.name),
-                         picture.size) &&
-          repaired)
-        repaired->push_back(picture.name);
-    return StartupChoice::UserFolder;
-  }
-  return StartupChoice::Unchanged;
+  if (places.userFolder.empty())
+    throw AppError(kNoHomeFolder);
+  makeFolders(places.userFolder);
+  enterFolder(places.userFolder);
+  for (const OwnPicture &picture : kPictures)
+    if (providePicture(joinPath(shipped, picture.name), joinPath(places.userFolder, picture.name), picture.size) &&
+        repaired)
+      repaired->push_back(picture.name);
+  return StartupChoice::UserFolder;
 }
 
 } // namespace platform

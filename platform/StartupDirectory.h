@@ -30,13 +30,18 @@ std::string perUserFolder(const char *xdgDataHome, const char *home);
 std::string userFolder();
 
 enum class StartupChoice {
-  ProgramFolder, // a portable copy (tilk.bmp beside the program): its own folder, made current
-  UserFolder,    // an installed copy; made current, with the shipped pictures it lacked
+  ProgramFolder, // a portable copy (tilk.bmp beside the program, a folder the user may write, or no user
+                 // folder at all): its own folder, made current
+  UserFolder,    // an installed copy, or a portable one the user may not write into: the user folder,
+                 // made current, with the shipped pictures it lacked
   Unchanged,     // none of these: the missing files are reported when first opened
 };
 
 // Chooses the start-up directory from where the program is, never from what the current
-// directory holds, and makes it current. For an installed copy the user folder is
+// directory holds, and makes it current. A portable copy whose folder the user may not write
+// (the system is asked), or that holds installed.txt (left by Windows' installer), counts as
+// installed, its folder as the shipped one.
+// For an installed copy the user folder is
 // created and given the shipped tilk.bmp and tilk2.bmp it lacks, each copied whole or not at
 // all. A picture there that is not one of ours (wrong size or headers, as a start cut off
 // half-way leaves it) is replaced by the shipped one and its name added to `repaired`; a valid

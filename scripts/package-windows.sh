@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Windows release of Glyphnick here, with MinGW-w64 and Qt for Windows (see
-# scripts/windows-qt.sh), and writes glyphnick-windows-x64.zip (scripts/windows-zip.sh says what
-# it holds). Prints the zip's path as its last line.
+# scripts/windows-qt.sh), and writes glyphnick-<version>-windows-x64.zip (scripts/windows-zip.sh
+# says what it holds) and the per-user installer glyphnick-<version>-windows-x64-setup.exe with the
+# same files (scripts/windows-installer.sh). Prints the zip's path, then the installer's, as its
+# last two lines.
 # Usage: scripts/package-windows.sh [build-dir]
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$root/build-windows-release}"
 
-packages=(cmake ninja-build ccache g++-mingw-w64-x86-64-posix wine64 xz-utils qt6-base-dev qt6-base-dev-tools qt6-l10n-tools
-  qt6-translations-l10n zip)
+# The cross compiler and zlib built for it, Qt's host tools of the Windows Qt's version (lrelease
+# for the translations), Qt's own translations, Wine for the tool that draws the pictures, and what
+# packs the zip and the installer.
+packages=(cmake ninja-build ccache g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64 xz-utils qt6-base-dev
+  qt6-base-dev-tools qt6-l10n-tools qt6-translations-l10n zip nsis)
 "$root/scripts/install-packages.sh" "${packages[@]}" >&2
 
 source "$root/scripts/windows-qt.sh"
@@ -38,6 +43,11 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/MinGW-
   -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache >&2
 cmake --build "$build" -j"$(nproc)" --target glyphnick >&2
 
-zip="$build/glyphnick-windows-x64.zip"
+version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
+zip="$build/glyphnick-$version-windows-x64.zip"
+installer="$build/glyphnick-$version-windows-x64-setup.exe"
+rm -f "$build"/glyphnick-*windows-x64*
 "$root/scripts/windows-zip.sh" "$build" "$qt_prefix" x86_64-w64-mingw32- "$zip" "$qt_prefix/bin" $(windows_runtime_dirs) >&2
+"$root/scripts/windows-installer.sh" "$build/zip/glyphnick" "$build/pictures/icon.ico" "$version" "$installer" >&2
 echo "$zip"
+echo "$installer"

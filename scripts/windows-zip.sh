@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Makes glyphnick-windows-x64.zip from a Windows build: a folder glyphnick\ with glyphnick.exe
-# (stripped, as are the DLLs), tilk.bmp, tilk2.bmp, Qt's translations (translations\qtbase_*.qm),
-# the Qt plugins the program uses (the windows platform and the
+# Makes the Windows zip from a Windows build: a folder glyphnick\ with glyphnick.exe (stripped, as
+# are the DLLs), tilk.bmp, tilk2.bmp, Qt's translations (translations\qtbase_*.qm), the Qt plugins
+# the program uses (the windows platform and the
 # windowsvista style; BMP, its only picture format, is built into Qt) and every DLL that these
-# import, in turn, from the folders given (Qt's and MinGW's); the system's own DLLs stay out.
+# import, in turn, from the folders given (Qt's and MinGW's); the system's own DLLs stay out. With
+# them README.txt, LICENSE.txt (Glyphnick's GPL) and LICENSE-Qt.txt (Qt's LGPL and its source).
+# The folder it packs, BUILD-DIR/zip/glyphnick, is also what the installer installs.
 # Used by scripts/package-windows.sh here and by the workflow on a Windows machine.
 # Usage: scripts/windows-zip.sh BUILD-DIR QT-PREFIX TOOL-PREFIX ZIP DLL-FOLDER...
 #   TOOL-PREFIX: what comes before objdump and strip ("x86_64-w64-mingw32-" when cross-built)
@@ -12,6 +14,7 @@ set -euo pipefail
 
 build="$1" qt="$2" tools="$3" zip="$4"
 shift 4
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 stage="$build/zip/glyphnick"
 rm -rf "$build/zip" "$zip"
 mkdir -p "$stage/platforms" "$stage/styles"
@@ -52,6 +55,15 @@ while ((${#pending[@]})); do
     done
   done
 done
+
+# The texts, with Windows' line ends so that any editor shows their lines. Files that ship beside
+# these (translations and the like) are copied into $stage here, and so reach the installer too.
+version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
+homepage="$(sed -n 's/^set(GLYPHNICK_HOMEPAGE \(.*\))$/\1/p' "$root/CMakeLists.txt")"
+crlf() { sed 's/\r$//; s/$/\r/'; }
+sed "s|@VERSION@|$version|g; s|@HOMEPAGE@|$homepage|g" "$root/packaging/windows/README.txt" | crlf >"$stage/README.txt"
+crlf <"$root/LICENSE" >"$stage/LICENSE.txt"
+cat "$root/packaging/windows/LICENSE-Qt.txt" "$root/packaging/windows/LGPL-3.txt" | crlf >"$stage/LICENSE-Qt.txt"
 
 zip="$(cd "$(dirname "$zip")" && pwd)/$(basename "$zip")"
 if command -v zip >/dev/null; then

@@ -369,31 +369,50 @@ void writeBmp(const std::string &path, int width, int height, int bitsPerPixel, 
   finish(out, path);
 }
 
-// The same picture as a Windows icon file, one image, wholly opaque: what the program's
-// resources carry for Explorer and the taskbar.
-void writeIco(const std::string &path, int size, const std::vector<Rgb> &palette,
+// The icon art at `size` pixels, each pixel the art's pixel it falls on: whole pixels, no blending.
+std::vector<std::uint8_t> scaledPixels(const std::vector<std::uint8_t> &pixels, int from, int size) {
+  std::vector<std::uint8_t> scaled;
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x)
+      scaled.push_back(pixels[static_cast<std::size_t>(y * from / size * from + x * from / size)]);
+  return scaled;
+}
+
+// The same picture as a Windows icon file, wholly opaque, at each size Explorer, the taskbar and
+// the Start menu ask for at the usual display scalings: what the program's resources carry.
+void writeIco(const std::string &path, int from, const std::vector<Rgb> &palette,
               const std::vector<std::uint8_t> &pixels) {
+  constexpr int kSizes[] = {16, 24, 32, 48, 256};
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   if (!out)
     fail("cannot create " + path);
-  const std::uint32_t colourBytes = rowBytes(size, 4) * static_cast<std::uint32_t>(size);
-  const std::uint32_t maskBytes = rowBytes(size, 1) * static_cast<std::uint32_t>(size);
-  const std::uint32_t imageBytes = 40 + 4 * static_cast<std::uint32_t>(palette.size()) + colourBytes + maskBytes;
-  put16(out, 0); // ICONDIR: reserved, type 1 (icon), one image
+  const auto imageBytes = [&](int size) {
+    return 40 + 4 * static_cast<std::uint32_t>(palette.size()) +
+           (rowBytes(size, 4) + rowBytes(size, 1)) * static_cast<std::uint32_t>(size);
+  };
+  const std::uint16_t count = sizeof kSizes / sizeof kSizes[0];
+  put16(out, 0); // ICONDIR: reserved, type 1 (icon), the number of images
   put16(out, 1);
-  put16(out, 1);
-  out.put(static_cast<char>(size)); // ICONDIRENTRY
-  out.put(static_cast<char>(size));
-  out.put(static_cast<char>(palette.size()));
-  out.put(0);
-  put16(out, 1);
-  put16(out, 4);
-  put32(out, imageBytes);
-  put32(out, 6 + 16);
-  writeInfoHeader(out, size, 2 * size, 4, palette, colourBytes + maskBytes);
-  writeRows(out, size, size, 4, pixels);
-  const std::vector<char> opaque(maskBytes, 0);
-  out.write(opaque.data(), static_cast<std::streamsize>(opaque.size()));
+  put16(out, count);
+  std::uint32_t offset = 6 + 16 * static_cast<std::uint32_t>(count);
+  for (int size : kSizes) {
+    out.put(static_cast<char>(size % 256)); // ICONDIRENTRY; 0 stands for 256
+    out.put(static_cast<char>(size % 256));
+    out.put(static_cast<char>(palette.size()));
+    out.put(0);
+    put16(out, 1);
+    put16(out, 4);
+    put32(out, imageBytes(size));
+    put32(out, offset);
+    offset += imageBytes(size);
+  }
+  for (int size : kSizes) {
+    const std::uint32_t maskBytes = rowBytes(size, 1) * static_cast<std::uint32_t>(size);
+    writeInfoHeader(out, size, 2 * size, 4, palette, rowBytes(size, 4) * static_cast<std::uint32_t>(size) + maskBytes);
+    writeRows(out, size, size, 4, scaledPixels(pixels, from, size));
+    const std::vector<char> opaque(maskBytes, 0);
+    out.write(opaque.data(), static_cast<std::streamsize>(opaque.size()));
+  }
   finish(out, path);
 }
 

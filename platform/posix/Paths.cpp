@@ -27,6 +27,8 @@ std::string folderOf(const std::string &path) {
 
 bool isAbsolutePath(const std::string &path) { return !path.empty() && path.front() == '/'; }
 
+std::string plainPath(const std::string &path) { return path; }
+
 std::string fullPath(const std::string &path) {
   if (path.empty() || path.front() == '/')
     return path;

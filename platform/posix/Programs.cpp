@@ -165,4 +165,6 @@ std::string shownCommandLine(const std::string &program, const std::vector<std::
   return line;
 }
 
+bool hasManualPages() { return true; }
+
 } // namespace platform

@@ -83,8 +83,9 @@ std::string joinPath(const std::string &folder, const std::string &name) {
   return folder + '\\' + below;
 }
 
-std::string fullPath(const std::string &path) {
-  // Never throws: it runs while an error is being made. A path that is not UTF-8 is named as given.
+namespace {
+
+std::string systemFullPath(const std::string &path) {
   const auto wide = win32::wideOrNone(path);
   if (path.empty() || !wide)
     return path;
@@ -92,6 +93,39 @@ std::string fullPath(const std::string &path) {
     return ::GetFullPathNameW(wide->c_str(), size, buffer, nullptr);
   });
   return full ? win32::utf8Of(*full) : path;
+}
+
+} // namespace
+
+std::string fullPath(const std::string &path) {
+  // Never throws: it runs while an error is being made. A path that is not UTF-8 is named as given.
+  // Windows' own completion reads a device in the last name (con.cfg becomes \\.\con) and drops
+  // its trailing dots and blanks: the folder is completed, and the name kept as it was given.
+  const auto separator = path.find_last_of("/\\");
+  if (path.empty() || (separator != std::string::npos && separator + 1 == path.size()) ||
+      path.compare(0, 4, "\\\\?\\") == 0)
+    return systemFullPath(path);
+  std::string folder = ".", name = path;
+  if (separator != std::string::npos) {
+    folder = path.substr(0, separator + 1);
+    name = path.substr(separator + 1);
+  } else if (path.size() >= 2 && path[1] == ':') {
+    folder = path.substr(0, 2);
+    name = path.substr(2);
+  }
+  if (name == "." || name == "..")
+    return systemFullPath(path);
+  const std::string full = systemFullPath(folder);
+  return full.empty() || full.back() == '\\' ? full + name : full + '\\' + name;
+}
+
+std::string plainPath(const std::string &path) {
+  if (path.compare(0, 8, "\\\\?\\UNC\\") == 0)
+    return "\\\\" + path.substr(8);
+  // A drive's path only: \\?\Volume{...} has no other spelling.
+  if (path.compare(0, 4, "\\\\?\\") == 0 && path.size() >= 7 && path[5] == ':' && path[6] == '\\')
+    return path.substr(4);
+  return path;
 }
 
 bool isPlainFileName(const std::string &name) {

@@ -95,4 +95,6 @@ std::string shownCommandLine(const std::string &program, const std::vector<std::
   return windowsCommandLine(parts);
 }
 
+bool hasManualPages() { return false; }
+
 } // namespace platform

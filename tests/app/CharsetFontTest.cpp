@@ -8,6 +8,7 @@
 #include "support/GlyphnickRun.h"
 
 #include <QAction>
+#include <QDir>
 #include <filesystem>
 
 using namespace testing_support;
@@ -72,11 +73,11 @@ TEST_F(CharsetFont, QuakeWorldShowsTheCharsetThePlayersConfigNames) {
   // The wad font is one of the choices, with where it came from.
   QAction *wad = nullptr;
   for (QAction *action : program->Form1->findChildren<QAction *>())
-    if (action->text() == "Wad font, id1/pak0.pak")
+    if (action->text() == QDir::toNativeSeparators("Wad font, id1/pak0.pak"))
       wad = action;
   ASSERT_NE(wad, nullptr);
   wad->trigger();
-  EXPECT_EQ(ui->status(), "Showing the game's font from id1/pak0.pak");
+  EXPECT_EQ(ui->status(), QDir::toNativeSeparators("Showing the game's font from id1/pak0.pak"));
   EXPECT_EQ(ui->picture()->picture().format(), QImage::Format_Indexed8);
   EXPECT_EQ(ui->cellIndices(1), fontGlyph('A'));
   EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(' ').toStdString();
@@ -110,7 +111,7 @@ TEST_F(CharsetFont, NetQuakeKeepsTheWadFontBesideCharsets) {
   put("id1/fonts.pk3", zipFile({{"gfx/conchars.tga", tgaFile(16, 10)}}));
   put("id1/gfx/conchars.png", pngFile(8));
   start();
-  EXPECT_EQ(ui->status(), "Showing the game's font from id1/pak0.pak");
+  EXPECT_EQ(ui->status(), QDir::toNativeSeparators("Showing the game's font from id1/pak0.pak"));
   EXPECT_EQ(ui->picture()->picture().size(), QSize(128, 120));
   EXPECT_EQ(ui->picture()->picture().format(), QImage::Format_Indexed8);
 }

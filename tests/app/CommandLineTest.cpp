@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CommandLine.h"
+#include "platform/Programs.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,15 @@ TEST(CommandLine, AnswersAndRefusals) {
       EXPECT_NE(answer.text.find("\nTry 'glyphnick --help' for more information.\n"), std::string::npos);
     }
   }
+}
+
+// Windows has no manual pages: there --help names the guide in the window.
+TEST(CommandLine, HelpNamesTheManualAsThisSystemReadsIt) {
+  const std::string text = readCommandLine({"--help"}).text;
+  const bool man = text.find("The manual: man glyphnick.") != std::string::npos;
+  const bool guide = text.find("The manual: Help > Guide in the window.") != std::string::npos;
+  EXPECT_EQ(man, platform::hasManualPages());
+  EXPECT_EQ(guide, !platform::hasManualPages());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "support/GlyphnickRun.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <filesystem>
 
@@ -59,7 +60,7 @@ protected:
 
 TEST_F(GameFont, StartsInTheGameFontAndPicksFromIt) {
   start();
-  EXPECT_EQ(ui->status(), "Showing the game's font from id1/pak0.pak");
+  EXPECT_EQ(ui->status(), QDir::toNativeSeparators("Showing the game's font from id1/pak0.pak"));
   expectGamePicture();
   EXPECT_EQ(scratchPalette(), bitmapPalette(fixturePalette()));
   // The rest of the scratch picture is as shipped.
@@ -104,7 +105,7 @@ TEST_F(GameFont, TheViewMenuSwitchesFontsKeepingTheNick) {
   EXPECT_EQ(ui->cellIndices(4), fixtureGlyph(4, 2));
 
   ui->chooseMenu("viewMenu", "gameFontItem");
-  EXPECT_EQ(ui->status(), "Showing the game's font from id1/pak0.pak");
+  EXPECT_EQ(ui->status(), QDir::toNativeSeparators("Showing the game's font from id1/pak0.pak"));
   expectGamePicture();
   EXPECT_EQ(nick(), "ABCD");
   for (int c = 1; c <= 4; ++c)
@@ -185,7 +186,7 @@ TEST_F(GameFont, AMissingScratchPictureIsReportedAndTheFontStaysAsItWas) {
     EXPECT_EQ(runUi.picture()->picture(), QImage(QStringLiteral(":/pictures/tilk.bmp")));
   }
   start();
-  EXPECT_EQ(ui->status(), "Showing the game's font from id1/pak0.pak");
+  EXPECT_EQ(ui->status(), QDir::toNativeSeparators("Showing the game's font from id1/pak0.pak"));
   fs::remove("tilk2.bmp");
   ui->chooseMenu("viewMenu", "glyphnickFontItem");
   EXPECT_EQ(boxes.texts().last(), "File not found.");
@@ -205,7 +206,7 @@ TEST_F(GameFont, OkInOptionsLoadsTheFontOfTheNewFolder) {
   });
   ui->click("Options");
   EXPECT_EQ(readFile("tilk.set"), other + "\r\n");
-  EXPECT_EQ(ui->status(), "Showing the game's font from id1/pak0.pak");
+  EXPECT_EQ(ui->status(), QDir::toNativeSeparators("Showing the game's font from id1/pak0.pak"));
   EXPECT_EQ(ui->picture()->picture().pixelIndex(8 + 3, 16 + 2), fontPixel('A', 3, 2, 5));
   EXPECT_EQ(ui->cellIndices(3), fontGlyph('C', 5));
 

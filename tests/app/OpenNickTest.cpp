@@ -31,6 +31,7 @@ protected:
       auto *dialog = qobject_cast<QFileDialog *>(modal);
       ASSERT_NE(dialog, nullptr);
       startedIn = dialog->directory().absolutePath();
+      EXPECT_EQ(dialog->nameFilters().value(0), "Name scripts (*.cfg)");
       dialog->selectFile(QString::fromStdString(path));
       auto *buttons = dialog->findChild<QDialogButtonBox *>();
       ASSERT_NE(buttons, nullptr);

@@ -4,6 +4,7 @@
 #include "app/SavedPanel.h"
 #include "charset/CellCode.h"
 #include "options/OptionsDriver.h"
+#include "platform/Programs.h"
 #include "settings/PlayEngine.h"
 #include "support/GlyphnickRun.h"
 
@@ -147,7 +148,8 @@ TEST_F(Play, EachFailureHasItsBox) {
   };
   const std::vector<Case> cases = {
       {"no engine", "",
-       "No engine found for NetQuake (Quakespasm, Ironwail, vkQuake) (looked for quakespasm, ironwail, vkquake).\n"
+       "No engine found for NetQuake (Quakespasm, Ironwail, vkQuake) (looked for quakespasm, ironwail, vkquake, "
+       "quakespasm-sdl2).\n"
        "Choose one in Options, under \"Play starts\".",
        QString::fromStdString("PATH: " + bin + "\nbeside the game: " + gameDir)},
       {"not a program", notes,
@@ -184,6 +186,10 @@ TEST_F(Play, OptionsShowsTheEnginePlayStartsAndTakesAnyProgram) {
         [&](QWidget *modal) {
           auto *dialog = qobject_cast<QFileDialog *>(modal);
           ASSERT_NE(dialog, nullptr);
+          // It opens in the game's folder, and on Windows shows programs first.
+          EXPECT_EQ(dialog->directory().absolutePath(), QDir::fromNativeSeparators(QString::fromStdString(gameDir)));
+          if (!platform::programSuffix().empty())
+            EXPECT_EQ(dialog->nameFilters().value(0), "Programs (*.exe)");
           dialog->selectFile(QString::fromStdString(mine));
           QTest::mouseClick(dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Open), Qt::LeftButton);
         },

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "options/OptionsDriver.h"
 #include "support/GlyphnickRun.h"
 
 #include <QLabel>
 #include <QWindow>
+#include <filesystem>
 
 using namespace testing_support;
 
@@ -41,6 +43,27 @@ TEST_F(UnsavedMark, TheTitleIsMarkedFromAnEditUntilTheSave) {
   ui->saveAs("mark.cfg");
   EXPECT_EQ(shownTitle(), "Glyphnick");
   EXPECT_FALSE(savedWhere().contains("changed"));
+}
+
+// The panel follows the game folder chosen in Options: saved elsewhere, it says so.
+TEST_F(UnsavedMark, ThePanelSaysWhenTheGameFolderChanged) {
+  const auto chooseFolder = [&](const std::string &folder) {
+    whenModalShown([&](QWidget *modal) {
+      OptionsDriver dialog(modal);
+      dialog.list().setDirectory(folder);
+      dialog.press("Ok");
+    });
+    ui->click("Options");
+  };
+  ui->clickCell(1, 2);
+  ui->saveAs("mark.cfg");
+  const std::string other = dir.file("other");
+  std::filesystem::create_directories(other + "/id1");
+  chooseFolder(other);
+  EXPECT_TRUE(savedWhere().endsWith("the game folder has changed since, save again to use it"))
+      << savedWhere().toStdString();
+  chooseFolder(gameDir);
+  EXPECT_FALSE(savedWhere().contains("changed")) << savedWhere().toStdString();
 }
 
 } // namespace

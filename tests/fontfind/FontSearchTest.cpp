@@ -144,7 +144,8 @@ TEST(FontSearch, EachFamilyTakesWhatItsEngineFindsFirst) {
     for (const auto &[name, bytes] : c.files)
       put(name.rfind("~/", 0) == 0 ? home : game, name.rfind("~/", 0) == 0 ? name.substr(2) : name, bytes);
     const auto catalogue = fontfind::findFonts(c.family, game, home);
-    EXPECT_EQ(defaultSource(catalogue), c.source) << c.what;
+    // Shown with the system's separator where the game's own font is named.
+    EXPECT_EQ(withSystemSeparators(defaultSource(catalogue)), withSystemSeparators(c.source)) << c.what;
     EXPECT_TRUE(catalogue.problems.empty()) << c.what << ": " << catalogue.problems.front().english();
   }
 }
@@ -162,7 +163,7 @@ TEST(FontSearch, QuakeWorldListsEzQuakesAndFtesWithTheWad) {
   EXPECT_EQ(titles, (std::vector<std::string>{"ezQuake charset povo5, qw/textures/charsets/povo5.tga",
                                               "FTE conchars, GFX/CONCHARS.TGA in id1/fte.pk3",
                                               "FTE conchars as FTE draws it, GFX/CONCHARS.TGA in id1/fte.pk3",
-                                              "Wad font, id1/pak0.pak"}));
+                                              "Wad font, " + withSystemSeparators("id1/pak0.pak")}));
   EXPECT_EQ(catalogue.engineDefault, 0u);
 
   const charset::RgbPalette palette{};

@@ -87,7 +87,7 @@ TEST(GameFontSearch, FollowsTheEnginesOrder) {
     ASSERT_EQ(font.has_value(), !c.source.empty());
     if (!font)
       continue;
-    EXPECT_EQ(font->source, c.source);
+    EXPECT_EQ(font->source, withSystemSeparators(c.source));
     EXPECT_TRUE(asString(font->conchars) == fixtureConchars(c.seed)) << "not the font of seed " << c.seed;
     ASSERT_EQ(font->palette.has_value(), c.palette);
     if (font->palette) {

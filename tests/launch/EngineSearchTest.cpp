@@ -68,6 +68,29 @@ TEST_F(EngineSearch, FindsTheFamilysProgramsInEveryPlaceInOrder) {
   EXPECT_TRUE(launch::findEngines(places, Family::DarkPlaces).empty());
 }
 
+// Each family's engines by the names their releases ship under, in the letter case of their
+// Windows zips.
+TEST_F(EngineSearch, TheEnginesReleaseNamesAreFoundInAnyCase) {
+  struct Case {
+    Family family;
+    const char *program;
+  } cases[] = {
+      {Family::QuakeWorld, "fteqw64"},        {Family::QuakeWorld, "FTEGLQW64"},  {Family::QuakeWorld, "fteqw"},
+      {Family::QuakeWorld, "fteglqw"},        {Family::QuakeWorld, "ezQuake"},    {Family::NetQuake, "Quakespasm"},
+      {Family::NetQuake, "quakespasm-sdl2"},  {Family::NetQuake, "ironwail"},     {Family::NetQuake, "vkQuake"},
+      {Family::DarkPlaces, "darkplaces-sdl"}, {Family::DarkPlaces, "DarkPlaces"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.program);
+    launch::SearchPlaces places;
+    places.gameFolder = folder(std::string("game-") + c.program);
+    const std::string program = makeProgram(places.gameFolder, c.program);
+    const auto found = launch::findEngines(places, c.family);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].program, program);
+  }
+}
+
 TEST_F(EngineSearch, WhatCannotBeStartedIsNotFound) {
   launch::SearchPlaces places;
   places.pathFolders = {folder("bin"), folder("bin")};

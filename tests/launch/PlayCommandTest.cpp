@@ -98,7 +98,7 @@ TEST_F(Play, EachFailureSaysWhatIsWrong) {
   places.gameFolder = dir.file("quake");
   launch::PlayRequest request{Family::NetQuake, "", places.gameFolder, "p.cfg"};
   EXPECT_EQ(failure(request), "No engine found for NetQuake (Quakespasm, Ironwail, vkQuake) (looked for quakespasm, "
-                              "ironwail, vkquake).\nChoose one in Options, under \"Play starts\"");
+                              "ironwail, vkquake, quakespasm-sdl2).\nChoose one in Options, under \"Play starts\"");
   try {
     launch::commandToPlay(request, places);
   } catch (const platform::AppError &error) {

@@ -522,6 +522,25 @@ TEST_F(OptionsDialog, TheFolderFieldTakesATypedOrPastedFolder) {
   EXPECT_EQ(settings(), dir.file("games/quake") + "\r\n");
 }
 
+// A folder typed without its root, in either system's spelling, says why it cannot be stored.
+TEST_F(OptionsDialog, AFolderTypedWithoutItsRootIsNotAWholePath) {
+  for (const QString typed :
+       {QStringLiteral("Games\\Quake"), QStringLiteral("C:Games\\Quake"), QStringLiteral("games/quake")}) {
+    SCOPED_TRACE(typed.toStdString());
+    withOptions([&](OptionsDriver &dialog) {
+      auto *field = dialog.find<QLineEdit>("FolderPath");
+      field->setFocus();
+      field->selectAll();
+      QTest::keyClicks(field, typed);
+      const LineSeen seen = lineOf(dialog);
+      EXPECT_EQ(seen.text, typed + " is not a whole path, Ok cannot store it");
+      EXPECT_TRUE(seen.warning);
+      EXPECT_FALSE(dialog.find<QPushButton>("Ok")->isEnabled());
+      dialog.press("Cancel");
+    });
+  }
+}
+
 TEST_F(OptionsDialog, BrowseAsksTheSystemsFolderDialog) {
   fs::create_directories(dir.file("games/quake/id1"));
   QString caption, startedAt;

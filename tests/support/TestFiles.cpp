@@ -5,6 +5,7 @@
 #include "platform/AppError.h"
 #include "platform/CurrentDirectory.h"
 #include "platform/FileKind.h"
+#include "platform/Paths.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -30,6 +31,11 @@ std::string readFile(const std::string &path) {
   std::stringstream content;
   content << in.rdbuf();
   return content.str();
+}
+
+std::string withSystemSeparators(std::string path) {
+  std::replace(path.begin(), path.end(), '/', platform::separator());
+  return path;
 }
 
 void writeFile(const std::string &path, const std::string &bytes) {

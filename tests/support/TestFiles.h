@@ -18,6 +18,9 @@ std::string failureOf(const std::function<void()> &operation);
 
 // Paths are UTF-8 on every system, as the file layer takes them.
 std::string readFile(const std::string &path);
+
+// `path` written with the system's separator, as Glyphnick shows a path below the game folder.
+std::string withSystemSeparators(std::string path);
 void writeFile(const std::string &path, const std::string &bytes);
 bool exists(const std::string &path);
 // The names in a folder, sorted.

@@ -104,6 +104,25 @@ TEST(FindingTheGame, NamesOneInstallationOnceAndKeepsTheOrder) {
   EXPECT_EQ(found[1], own);
 }
 
+// On Windows the home's Linux places are not looked in, nor listed among Steam's folders; a Steam
+// folder from the registry that is a file, or lists libraries in a broken file, finds nothing.
+TEST(FindingTheGame, AWindowsHomeHasNoLinuxPlaces) {
+  FakeHome home;
+  home.installGame(home.home + "/.steam/steam/steamapps/common/Quake");
+  home.installGame(home.home + "/.quakespasm");
+  home.installGame(home.home + "/.var/app/com.valvesoftware.Steam/.local/share/Steam/steamapps/common/Quake");
+  const std::string own = home.installGame(home.home + "/quake");
+  writeFile(home.dir.file("steam.exe"), "MZ");
+  fs::create_directories(home.dir.file("Steam/steamapps"));
+  writeFile(home.dir.file("Steam/steamapps/libraryfolders.vdf"), std::string(100, '{') + "\"path\" \"");
+  gamefind::Surroundings places = home.places();
+  places.unixHome = false;
+  places.steamRoots = {home.dir.file("steam.exe"), home.dir.file("Steam")};
+  EXPECT_EQ(gamefind::findInstallations(places), std::vector<std::string>{own});
+  for (const std::string &folder : gamefind::steamQuakeFolders(places))
+    EXPECT_EQ(folder.find("/.steam"), std::string::npos) << folder;
+}
+
 TEST(FindingTheGame, FindsId1InAnySpelling) {
   StartupDir dir;
   fs::create_directories(dir.file("game/Id1"));

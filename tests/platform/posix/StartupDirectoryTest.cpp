@@ -74,11 +74,41 @@ TEST_F(StartupDirectory, APortableCopyStartedFromElsewhereWorksInItsOwnFolder) {
   EXPECT_FALSE(exists(places.userFolder));
 }
 
-// Its files' faults show where they are used; another folder's files are never taken instead.
-TEST_F(StartupDirectory, AReadOnlyPortableCopyStillWorksInItsOwnFolder) {
+// Unpacked where the user may not write, a portable copy keeps the user's files in the user
+// folder, with its own pictures copied there; never another folder's pictures.
+TEST_F(StartupDirectory, AReadOnlyPortableCopyWorksInTheUserFolderWithItsOwnPictures) {
+  places.programFolder = dir.file("portable");
+  writeFile(places.programFolder + "/tilk.bmp", shippedCharset());
+  writeFile(places.programFolder + "/tilk2.bmp", shippedScratch());
+  std::string other = shippedCharset();
+  other[2000] ^= 0x55;
+  writeFile(places.shippedFolder + "/tilk.bmp", other);
+  ship(places.current);
+  makeTreeReadOnly(places.programFolder);
+  EXPECT_EQ(platform::enterStartupDirectory(places), StartupChoice::UserFolder);
+  EXPECT_EQ(entries(places.programFolder), (std::vector<std::string>{"tilk.bmp", "tilk2.bmp"}));
+  EXPECT_EQ(platform::currentDirectory(), places.userFolder);
+  EXPECT_EQ(readFile("tilk.bmp"), shippedCharset());
+  EXPECT_EQ(readFile("tilk2.bmp"), shippedScratch());
+  EXPECT_EQ(::access("tilk2.bmp", W_OK), 0);
+}
+
+// A copy Windows' installer put in a folder the user may write still keeps the player's files
+// apart, so that installing again or uninstalling leaves them.
+TEST_F(StartupDirectory, AnInstalledCopyInAWritableFolderWorksInTheUserFolder) {
   places.programFolder = dir.file("portable");
   ship(places.programFolder);
-  ship(places.current);
+  writeFile(places.programFolder + "/installed.txt", "installed");
+  EXPECT_EQ(platform::enterStartupDirectory(places), StartupChoice::UserFolder);
+  EXPECT_EQ(platform::currentDirectory(), places.userFolder);
+  EXPECT_EQ(readFile("tilk.bmp"), shippedCharset());
+}
+
+// With no user folder to go to, it works where it is; its files' faults show where they are used.
+TEST_F(StartupDirectory, AReadOnlyPortableCopyWithoutAUserFolderWorksInItsOwnFolder) {
+  places.programFolder = dir.file("portable");
+  places.userFolder = "";
+  ship(places.programFolder);
   makeTreeReadOnly(places.programFolder);
   EXPECT_EQ(platform::enterStartupDirectory(places), StartupChoice::ProgramFolder);
   EXPECT_EQ(platform::currentDirectory(), places.programFolder);

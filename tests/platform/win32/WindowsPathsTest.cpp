@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Paths, drives and the per-user folder as Windows has them, run under Wine on Linux.
+#include "platform/AppError.h"
+#include "platform/CurrentDirectory.h"
 #include "platform/DirectoryTree.h"
 #include "platform/DriveRoots.h"
 #include "platform/Paths.h"
@@ -31,6 +33,25 @@ TEST(WindowsPaths, LevelsAndChildrenUseDrivesAndBackslashes) {
   EXPECT_EQ(platform::folderOf("\\\\server\\share\\x.cfg"), "\\\\server\\share\\");
   EXPECT_EQ(platform::folderOf("tilk.set"), ".");
   EXPECT_EQ(platform::lastPart("C:\\Quake/id1"), "id1");
+}
+
+// An error names the file as it was given: not the device Windows reads in the name, nor the
+// name with the trailing dots and blanks Windows drops.
+TEST(WindowsPaths, AnErrorNamesTheFileAsGiven) {
+  const std::string here = platform::currentDirectory();
+  for (const std::string name : {"con.cfg", "nul", "nick.cfg.", "nick.cfg "}) {
+    EXPECT_EQ(platform::AppError("Invalid filename", name).path(), platform::joinPath(here, name));
+    EXPECT_EQ(platform::AppError("Invalid filename", "C:\\Quake\\id1\\" + name).path(), "C:\\Quake\\id1\\" + name);
+  }
+  EXPECT_EQ(platform::AppError("x", "C:\\Quake\\.\\id1\\..\\id1\\w.cfg").path(), "C:\\Quake\\id1\\w.cfg");
+  EXPECT_EQ(platform::AppError("x", "id1/w.cfg").path(), platform::joinPath(here, "id1\\w.cfg"));
+}
+
+TEST(WindowsPaths, APathReachesAProgramWithoutItsLongPathPrefix) {
+  EXPECT_EQ(platform::plainPath("\\\\?\\C:\\Games\\Quake"), "C:\\Games\\Quake");
+  EXPECT_EQ(platform::plainPath("\\\\?\\UNC\\nas\\games\\Quake"), "\\\\nas\\games\\Quake");
+  EXPECT_EQ(platform::plainPath("\\\\?\\Volume{x}\\Quake"), "\\\\?\\Volume{x}\\Quake");
+  EXPECT_EQ(platform::plainPath("C:\\Quake"), "C:\\Quake");
 }
 
 TEST(WindowsPaths, AFileNameAloneHasNoSeparatorOrDrive) {
