@@ -297,35 +297,17 @@
         <extracomment>A status line and a note added to it, such as &quot;Nick opened from x.cfg&quot; and &quot;cut from 20 to 15 bytes&quot;.</extracomment>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>Name scripts (*.cfg)</source>
+        <translation>Namensskripte (*.cfg)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
 </context>
 <context>
     <name>app::CommandLine</name>
-    <message>
-        <source>Usage: glyphnick [OPTION]
-Compose a Quake player name from the game&apos;s console font and save it as a name
-script into the game&apos;s id1 folder. Without an option, the window opens.
-
-  -h, --help       show this help and exit
-      --version    show the version and licence and exit
-      --language CODE
-                   speak this language (de, en, pl, pt_BR, ru) and keep it
-
-Qt&apos;s own options, such as -platform and -style, are passed on to Qt.
-The manual: man glyphnick. Home page: %1
-</source>
-        <translation>Aufruf: glyphnick [OPTION]
-Setzt einen Quake-Spielernamen aus der Konsolenschrift des Spiels zusammen und
-speichert ihn als name-Skript im id1-Ordner des Spiels. Ohne Option öffnet sich das Fenster.
-
-  -h, --help       diese Hilfe zeigen und beenden
-      --version    Version und Lizenz zeigen und beenden
-      --language CODE
-                   diese Sprache sprechen (de, en, pl, pt_BR, ru) und sie behalten
-
-Qts eigene Optionen wie -platform und -style werden an Qt weitergegeben.
-Das Handbuch (Englisch): man glyphnick. Homepage: %1
-</translation>
-    </message>
     <message>
         <source>Licence: %1
 This is free software: you are free to change and redistribute it.
@@ -355,6 +337,42 @@ Try &apos;glyphnick --help&apos; for more information.
     <message>
         <source>unknown option &apos;%1&apos;</source>
         <translation>unbekannte Option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Usage: glyphnick [OPTION]
+Compose a Quake player name from the game&apos;s console font and save it as a name
+script into the game&apos;s id1 folder. Without an option, the window opens.
+
+  -h, --help       show this help and exit
+      --version    show the version and licence and exit
+      --language CODE
+                   speak this language (de, en, pl, pt_BR, ru) and keep it
+
+Qt&apos;s own options, such as -platform and -style, are passed on to Qt.
+</source>
+        <translation>Aufruf: glyphnick [OPTION]
+Setzt einen Quake-Spielernamen aus der Konsolenschrift des Spiels zusammen und
+speichert ihn als name-Skript im id1-Ordner des Spiels. Ohne Option öffnet sich das Fenster.
+
+  -h, --help       diese Hilfe zeigen und beenden
+      --version    Version und Lizenz zeigen und beenden
+      --language CODE
+                   diese Sprache sprechen (de, en, pl, pt_BR, ru) und sie behalten
+
+Qts eigene Optionen wie -platform und -style werden an Qt weitergegeben.
+</translation>
+    </message>
+    <message>
+        <source>The manual: man glyphnick. Home page: %1
+</source>
+        <translation>Das Handbuch (Englisch): man glyphnick. Homepage: %1
+</translation>
+    </message>
+    <message>
+        <source>The manual: Help &gt; Guide in the window. Home page: %1
+</source>
+        <translation>Das Handbuch (Englisch): Hilfe &gt; Anleitung im Fenster. Homepage: %1
+</translation>
     </message>
 </context>
 <context>
@@ -654,6 +672,10 @@ Diese Zeile durch %3 ersetzen?</translation>
     <message>
         <source>%1 already runs it</source>
         <translation>%1 führt es schon aus</translation>
+    </message>
+    <message>
+        <source>Saved to %1: the game folder has changed since, save again to use it</source>
+        <translation>Gespeichert in %1: der Spielordner hat sich seitdem geändert, speichere erneut, um ihn zu nutzen</translation>
     </message>
 </context>
 <context>
@@ -1269,6 +1291,10 @@ Wähle ein anderes in den Optionen unter &quot;Spielen startet&quot;</translatio
         <source>Ok stores %1</source>
         <translation>OK speichert %1</translation>
     </message>
+    <message>
+        <source>%1 is not a whole path, Ok cannot store it</source>
+        <translation>%1 ist kein vollständiger Pfad, OK kann ihn nicht speichern</translation>
+    </message>
 </context>
 <context>
     <name>options::TForm2</name>
@@ -1287,6 +1313,14 @@ Wähle ein anderes in den Optionen unter &quot;Spielen startet&quot;</translatio
     <message>
         <source>Choose the engine</source>
         <translation>Die Engine wählen</translation>
+    </message>
+    <message>
+        <source>Programs (*%1)</source>
+        <translation>Programme (*%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
     </message>
 </context>
 <context>

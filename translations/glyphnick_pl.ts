@@ -298,35 +298,17 @@
         <extracomment>A status line and a note added to it, such as &quot;Nick opened from x.cfg&quot; and &quot;cut from 20 to 15 bytes&quot;.</extracomment>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>Name scripts (*.cfg)</source>
+        <translation>Skrypty nazwy (*.cfg)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Wszystkie pliki (*)</translation>
+    </message>
 </context>
 <context>
     <name>app::CommandLine</name>
-    <message>
-        <source>Usage: glyphnick [OPTION]
-Compose a Quake player name from the game&apos;s console font and save it as a name
-script into the game&apos;s id1 folder. Without an option, the window opens.
-
-  -h, --help       show this help and exit
-      --version    show the version and licence and exit
-      --language CODE
-                   speak this language (de, en, pl, pt_BR, ru) and keep it
-
-Qt&apos;s own options, such as -platform and -style, are passed on to Qt.
-The manual: man glyphnick. Home page: %1
-</source>
-        <translation>Użycie: glyphnick [OPCJA]
-Składa nazwę gracza Quake z czcionki konsoli gry i zapisuje ją jako skrypt name
-w folderze id1 gry. Bez opcji otwiera się okno.
-
-  -h, --help       pokaż tę pomoc i zakończ
-      --version    pokaż wersję i licencję i zakończ
-      --language KOD
-                   mów w tym języku (de, en, pl, pt_BR, ru) i zapamiętaj go
-
-Własne opcje Qt, takie jak -platform i -style, są przekazywane do Qt.
-Podręcznik (po angielsku): man glyphnick. Strona domowa: %1
-</translation>
-    </message>
     <message>
         <source>Licence: %1
 This is free software: you are free to change and redistribute it.
@@ -356,6 +338,42 @@ Więcej informacji: &apos;glyphnick --help&apos;.
     <message>
         <source>unknown option &apos;%1&apos;</source>
         <translation>nieznana opcja &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Usage: glyphnick [OPTION]
+Compose a Quake player name from the game&apos;s console font and save it as a name
+script into the game&apos;s id1 folder. Without an option, the window opens.
+
+  -h, --help       show this help and exit
+      --version    show the version and licence and exit
+      --language CODE
+                   speak this language (de, en, pl, pt_BR, ru) and keep it
+
+Qt&apos;s own options, such as -platform and -style, are passed on to Qt.
+</source>
+        <translation>Użycie: glyphnick [OPCJA]
+Składa nazwę gracza Quake z czcionki konsoli gry i zapisuje ją jako skrypt name
+w folderze id1 gry. Bez opcji otwiera się okno.
+
+  -h, --help       pokaż tę pomoc i zakończ
+      --version    pokaż wersję i licencję i zakończ
+      --language KOD
+                   mów w tym języku (de, en, pl, pt_BR, ru) i zapamiętaj go
+
+Własne opcje Qt, takie jak -platform i -style, są przekazywane do Qt.
+</translation>
+    </message>
+    <message>
+        <source>The manual: man glyphnick. Home page: %1
+</source>
+        <translation>Podręcznik (po angielsku): man glyphnick. Strona domowa: %1
+</translation>
+    </message>
+    <message>
+        <source>The manual: Help &gt; Guide in the window. Home page: %1
+</source>
+        <translation>Podręcznik (po angielsku): Pomoc &gt; Przewodnik w oknie. Strona domowa: %1
+</translation>
     </message>
 </context>
 <context>
@@ -660,6 +678,10 @@ Zastąpić ten wiersz przez %3?</translation>
     <message>
         <source>%1 already runs it</source>
         <translation>%1 już go uruchamia</translation>
+    </message>
+    <message>
+        <source>Saved to %1: the game folder has changed since, save again to use it</source>
+        <translation>Zapisano w %1: folder gry od tego czasu się zmienił, zapisz ponownie, by go użyć</translation>
     </message>
 </context>
 <context>
@@ -1275,6 +1297,10 @@ Wybierz inny w Opcjach, w polu &quot;Graj uruchamia&quot;</translation>
         <source>Ok stores %1</source>
         <translation>OK zapisze %1</translation>
     </message>
+    <message>
+        <source>%1 is not a whole path, Ok cannot store it</source>
+        <translation>%1 to nie pełna ścieżka, OK nie może jej zapisać</translation>
+    </message>
 </context>
 <context>
     <name>options::TForm2</name>
@@ -1293,6 +1319,14 @@ Wybierz inny w Opcjach, w polu &quot;Graj uruchamia&quot;</translation>
     <message>
         <source>Choose the engine</source>
         <translation>Wybierz silnik</translation>
+    </message>
+    <message>
+        <source>Programs (*%1)</source>
+        <translation>Programy (*%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Wszystkie pliki (*)</translation>
     </message>
 </context>
 <context>

@@ -297,35 +297,17 @@
         <extracomment>A status line and a note added to it, such as &quot;Nick opened from x.cfg&quot; and &quot;cut from 20 to 15 bytes&quot;.</extracomment>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>Name scripts (*.cfg)</source>
+        <translation>Scripts de nome (*.cfg)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos os arquivos (*)</translation>
+    </message>
 </context>
 <context>
     <name>app::CommandLine</name>
-    <message>
-        <source>Usage: glyphnick [OPTION]
-Compose a Quake player name from the game&apos;s console font and save it as a name
-script into the game&apos;s id1 folder. Without an option, the window opens.
-
-  -h, --help       show this help and exit
-      --version    show the version and licence and exit
-      --language CODE
-                   speak this language (de, en, pl, pt_BR, ru) and keep it
-
-Qt&apos;s own options, such as -platform and -style, are passed on to Qt.
-The manual: man glyphnick. Home page: %1
-</source>
-        <translation>Uso: glyphnick [OPÇÃO]
-Monta um nome de jogador do Quake com a fonte do console do jogo e o salva como um
-script name na pasta id1 do jogo. Sem opção, a janela abre.
-
-  -h, --help       mostra esta ajuda e sai
-      --version    mostra a versão e a licença e sai
-      --language CÓDIGO
-                   usa este idioma (de, en, pl, pt_BR, ru) e o mantém
-
-As opções do próprio Qt, como -platform e -style, são passadas ao Qt.
-O manual (em inglês): man glyphnick. Página: %1
-</translation>
-    </message>
     <message>
         <source>Licence: %1
 This is free software: you are free to change and redistribute it.
@@ -355,6 +337,42 @@ Tente &apos;glyphnick --help&apos; para mais informações.
     <message>
         <source>unknown option &apos;%1&apos;</source>
         <translation>opção desconhecida &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Usage: glyphnick [OPTION]
+Compose a Quake player name from the game&apos;s console font and save it as a name
+script into the game&apos;s id1 folder. Without an option, the window opens.
+
+  -h, --help       show this help and exit
+      --version    show the version and licence and exit
+      --language CODE
+                   speak this language (de, en, pl, pt_BR, ru) and keep it
+
+Qt&apos;s own options, such as -platform and -style, are passed on to Qt.
+</source>
+        <translation>Uso: glyphnick [OPÇÃO]
+Monta um nome de jogador do Quake com a fonte do console do jogo e o salva como um
+script name na pasta id1 do jogo. Sem opção, a janela abre.
+
+  -h, --help       mostra esta ajuda e sai
+      --version    mostra a versão e a licença e sai
+      --language CÓDIGO
+                   usa este idioma (de, en, pl, pt_BR, ru) e o mantém
+
+As opções do próprio Qt, como -platform e -style, são passadas ao Qt.
+</translation>
+    </message>
+    <message>
+        <source>The manual: man glyphnick. Home page: %1
+</source>
+        <translation>O manual (em inglês): man glyphnick. Página: %1
+</translation>
+    </message>
+    <message>
+        <source>The manual: Help &gt; Guide in the window. Home page: %1
+</source>
+        <translation>O manual (em inglês): Ajuda &gt; Guia na janela. Página: %1
+</translation>
     </message>
 </context>
 <context>
@@ -654,6 +672,10 @@ Substituir essa linha por %3?</translation>
     <message>
         <source>%1 already runs it</source>
         <translation>%1 já o executa</translation>
+    </message>
+    <message>
+        <source>Saved to %1: the game folder has changed since, save again to use it</source>
+        <translation>Salvo em %1: a pasta do jogo mudou desde então, salve de novo para usá-la</translation>
     </message>
 </context>
 <context>
@@ -1269,6 +1291,10 @@ Escolha outro em Opções, em &quot;Jogar inicia&quot;</translation>
         <source>Ok stores %1</source>
         <translation>OK grava %1</translation>
     </message>
+    <message>
+        <source>%1 is not a whole path, Ok cannot store it</source>
+        <translation>%1 não é um caminho completo, OK não pode gravá-lo</translation>
+    </message>
 </context>
 <context>
     <name>options::TForm2</name>
@@ -1287,6 +1313,14 @@ Escolha outro em Opções, em &quot;Jogar inicia&quot;</translation>
     <message>
         <source>Choose the engine</source>
         <translation>Escolha o motor</translation>
+    </message>
+    <message>
+        <source>Programs (*%1)</source>
+        <translation>Programas (*%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos os arquivos (*)</translation>
     </message>
 </context>
 <context>

@@ -298,35 +298,17 @@
         <extracomment>A status line and a note added to it, such as &quot;Nick opened from x.cfg&quot; and &quot;cut from 20 to 15 bytes&quot;.</extracomment>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>Name scripts (*.cfg)</source>
+        <translation>Скрипты имени (*.cfg)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
 </context>
 <context>
     <name>app::CommandLine</name>
-    <message>
-        <source>Usage: glyphnick [OPTION]
-Compose a Quake player name from the game&apos;s console font and save it as a name
-script into the game&apos;s id1 folder. Without an option, the window opens.
-
-  -h, --help       show this help and exit
-      --version    show the version and licence and exit
-      --language CODE
-                   speak this language (de, en, pl, pt_BR, ru) and keep it
-
-Qt&apos;s own options, such as -platform and -style, are passed on to Qt.
-The manual: man glyphnick. Home page: %1
-</source>
-        <translation>Использование: glyphnick [ПАРАМЕТР]
-Составляет имя игрока Quake из консольного шрифта игры и сохраняет его
-скриптом name в папку id1 игры. Без параметров открывается окно.
-
-  -h, --help       показать эту справку и выйти
-      --version    показать версию и лицензию и выйти
-      --language КОД
-                   говорить на этом языке (de, en, pl, pt_BR, ru) и запомнить его
-
-Собственные параметры Qt, такие как -platform и -style, передаются Qt.
-Руководство (на английском): man glyphnick. Сайт: %1
-</translation>
-    </message>
     <message>
         <source>Licence: %1
 This is free software: you are free to change and redistribute it.
@@ -356,6 +338,42 @@ Try &apos;glyphnick --help&apos; for more information.
     <message>
         <source>unknown option &apos;%1&apos;</source>
         <translation>неизвестный параметр &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Usage: glyphnick [OPTION]
+Compose a Quake player name from the game&apos;s console font and save it as a name
+script into the game&apos;s id1 folder. Without an option, the window opens.
+
+  -h, --help       show this help and exit
+      --version    show the version and licence and exit
+      --language CODE
+                   speak this language (de, en, pl, pt_BR, ru) and keep it
+
+Qt&apos;s own options, such as -platform and -style, are passed on to Qt.
+</source>
+        <translation>Использование: glyphnick [ПАРАМЕТР]
+Составляет имя игрока Quake из консольного шрифта игры и сохраняет его
+скриптом name в папку id1 игры. Без параметров открывается окно.
+
+  -h, --help       показать эту справку и выйти
+      --version    показать версию и лицензию и выйти
+      --language КОД
+                   говорить на этом языке (de, en, pl, pt_BR, ru) и запомнить его
+
+Собственные параметры Qt, такие как -platform и -style, передаются Qt.
+</translation>
+    </message>
+    <message>
+        <source>The manual: man glyphnick. Home page: %1
+</source>
+        <translation>Руководство (на английском): man glyphnick. Сайт: %1
+</translation>
+    </message>
+    <message>
+        <source>The manual: Help &gt; Guide in the window. Home page: %1
+</source>
+        <translation>Руководство (на английском): Справка &gt; Руководство в окне. Сайт: %1
+</translation>
     </message>
 </context>
 <context>
@@ -660,6 +678,10 @@ Replace that line with %3?</source>
     <message>
         <source>%1 already runs it</source>
         <translation>%1 уже выполняет его</translation>
+    </message>
+    <message>
+        <source>Saved to %1: the game folder has changed since, save again to use it</source>
+        <translation>Сохранено в %1: папка игры с тех пор изменилась, сохраните снова, чтобы её использовать</translation>
     </message>
 </context>
 <context>
@@ -1275,6 +1297,10 @@ Choose another in Options, under &quot;Play starts&quot;</source>
         <source>Ok stores %1</source>
         <translation>OK сохранит %1</translation>
     </message>
+    <message>
+        <source>%1 is not a whole path, Ok cannot store it</source>
+        <translation>%1 — не полный путь, OK не может его сохранить</translation>
+    </message>
 </context>
 <context>
     <name>options::TForm2</name>
@@ -1293,6 +1319,14 @@ Choose another in Options, under &quot;Play starts&quot;</source>
     <message>
         <source>Choose the engine</source>
         <translation>Выберите движок</translation>
+    </message>
+    <message>
+        <source>Programs (*%1)</source>
+        <translation>Программы (*%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
     </message>
 </context>
 <context>
