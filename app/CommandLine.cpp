@@ -33,7 +33,9 @@ bool joinedQtOption(std::string_view name) {
 
 constexpr std::string_view kLanguageOption = "--language";
 
-std::string translated(const char *source) { return QCoreApplication::translate("app::CommandLine", source).toStdString(); }
+std::string translated(const char *source) {
+  return QCoreApplication::translate("app::CommandLine", source).toStdString();
+}
 
 std::string filled(std::string text, const std::string &argument) {
   if (const auto at = text.find("%1"); at != std::string::npos)
@@ -42,35 +44,39 @@ std::string filled(std::string text, const std::string &argument) {
 }
 
 std::string helpText() {
-  const std::string usage =
-      translated(QT_TRANSLATE_NOOP("app::CommandLine", "Usage: glyphnick [OPTION]\n"
-                                   "Compose a Quake player name from the game's console font and save it as a name\n"
-                                   "script into the game's id1 folder. Without an option, the window opens.\n"
-                                   "\n"
-                                   "  -h, --help       show this help and exit\n"
-                                   "      --version    show the version and licence and exit\n"
-                                   "      --language CODE\n"
-                                   "                   speak this language (de, en, pl, pt_BR, ru) and keep it\n"
-                                   "\n"
-                                   "Qt's own options, such as -platform and -style, are passed on to Qt.\n"));
+  const std::string usage = translated(QT_TRANSLATE_NOOP(
+      "app::CommandLine", "Usage: glyphnick [OPTION]\n"
+                          "Compose a Quake player name from the game's console font and save it as a name\n"
+                          "script into the game's id1 folder. Without an option, the window opens.\n"
+                          "\n"
+                          "  -h, --help       show this help and exit\n"
+                          "      --version    show the version and licence and exit\n"
+                          "      --language CODE\n"
+                          "                   speak this language (de, en, pl, pt_BR, ru) and keep it\n"
+                          "\n"
+                          "Qt's own options, such as -platform and -style, are passed on to Qt.\n"));
   const std::string manual =
       platform::hasManualPages()
           ? translated(QT_TRANSLATE_NOOP("app::CommandLine", "The manual: man glyphnick. Home page: %1\n"))
-          : translated(QT_TRANSLATE_NOOP("app::CommandLine", "The manual: Help > Guide in the window. Home page: %1\n"));
+          : translated(
+                QT_TRANSLATE_NOOP("app::CommandLine", "The manual: Help > Guide in the window. Home page: %1\n"));
   return usage + filled(manual, GLYPHNICK_HOMEPAGE);
 }
 
 std::string versionText() {
   return "Glyphnick " GLYPHNICK_VERSION "\n" +
-         filled(translated(QT_TRANSLATE_NOOP("app::CommandLine", "Licence: %1\n"
-                           "This is free software: you are free to change and redistribute it.\n"
-                           "There is NO WARRANTY, to the extent permitted by law.\n")),
+         filled(translated(QT_TRANSLATE_NOOP("app::CommandLine",
+                                             "Licence: %1\n"
+                                             "This is free software: you are free to change and redistribute it.\n"
+                                             "There is NO WARRANTY, to the extent permitted by law.\n")),
                 GLYPHNICK_LICENSE " <https://spdx.org/licenses/" GLYPHNICK_LICENSE ".html>");
 }
 
 CommandLineAnswer refusal(const std::string &what) {
-  return {false, "glyphnick: " + what + translated(QT_TRANSLATE_NOOP("app::CommandLine", "\nTry 'glyphnick --help' for more information.\n")), true,
-          kUsageError};
+  return {false,
+          "glyphnick: " + what +
+              translated(QT_TRANSLATE_NOOP("app::CommandLine", "\nTry 'glyphnick --help' for more information.\n")),
+          true, kUsageError};
 }
 
 // What a person typed, as much of it as a message needs.
@@ -100,7 +106,8 @@ CommandLineAnswer readCommandLine(const std::vector<std::string> &arguments) {
       continue;
     }
     if (argument.size() < 2 || argument[0] != '-')
-      return refusal(filled(translated(QT_TRANSLATE_NOOP("app::CommandLine", "unexpected argument '%1'")), shown(argument)));
+      return refusal(
+          filled(translated(QT_TRANSLATE_NOOP("app::CommandLine", "unexpected argument '%1'")), shown(argument)));
     std::string_view name(argument);
     name.remove_prefix(name[1] == '-' ? 2 : 1);
     if (listed(kQtOptionsWithValue, name))

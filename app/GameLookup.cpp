@@ -10,7 +10,9 @@
 namespace app {
 
 namespace {
-QString usingQuakeIn(const QString &folder) { return QCoreApplication::translate("app", "Using Quake in %1").arg(folder); }
+QString usingQuakeIn(const QString &folder) {
+  return QCoreApplication::translate("app", "Using Quake in %1").arg(folder);
+}
 } // namespace
 
 GameLookup lookForGame(const gamefind::Surroundings &places, settings::GameFolder &gameFolder) {

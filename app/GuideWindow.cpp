@@ -28,9 +28,9 @@ GuideWindow::GuideWindow(QWidget *parent) : QDialog(parent) {
   // The guide is the manual's first section, which stays English: the player hears so in the
   // language of the windows.
   if (language::languageInUse() != QLatin1String(language::kEnglish)) {
-    auto *note = new QLabel(
-        tr("This guide and the manual are in English. The manual: <a href=\"%1\">%1</a>").arg(QString::fromLatin1(kManualUrl)),
-        this);
+    auto *note = new QLabel(tr("This guide and the manual are in English. The manual: <a href=\"%1\">%1</a>")
+                                .arg(QString::fromLatin1(kManualUrl)),
+                            this);
     note->setObjectName(QStringLiteral("guideLanguageNote"));
     note->setTextFormat(Qt::RichText);
     note->setWordWrap(true);

@@ -60,8 +60,7 @@ NickCommands::NickCommands(Parts parts, QObject *parent) : QObject(parent), part
   QMenu *colour = name.addMenu(tr("C&olour"));
   colour->setObjectName(QStringLiteral("colourMenu"));
   for (const ColourItem &item : kColourItems) {
-    QAction *action =
-        colour->addAction(tr(item.text), this, [this, how = item.how] { recolour(how); });
+    QAction *action = colour->addAction(tr(item.text), this, [this, how = item.how] { recolour(how); });
     action->setObjectName(QString::fromLatin1(item.objectName));
     action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
   }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/NickOpening.h"
 
+#include "app/StatusTexts.h"
 #include "engine/ConfigFile.h"
 #include "engine/ConsoleText.h"
 #include "engine/GameConfig.h"
@@ -9,7 +10,6 @@
 #include "platform/AppError.h"
 #include "platform/GamePlaces.h"
 #include "preview/PreviewStrip.h"
-#include "app/StatusTexts.h"
 #include "widgets/Translated.h"
 
 #include <QCoreApplication>
@@ -76,8 +76,8 @@ QString openNick(const std::string &path, engine::Family family, preview::Previe
                                   .arg(kept.cutFrom)
                                   .arg(nick::NickString::kCapacity));
   if (!kept.withoutGlyph.empty())
-    status = withNote(status, QCoreApplication::translate("app", "no glyph for code %1 (checkered)")
-                                  .arg(numbers(kept.withoutGlyph)));
+    status = withNote(
+        status, QCoreApplication::translate("app", "no glyph for code %1 (checkered)").arg(numbers(kept.withoutGlyph)));
   return status;
 }
 

@@ -99,8 +99,8 @@ void NickSharing::copy(nicktext::Form form) {
   if (editor.nick().empty())
     return emit statusChanged(tr("No nick to copy"));
   QGuiApplication::clipboard()->setText(QString::fromStdU32String(nicktext::textOf(scopeNick(editor), form)));
-  emit statusChanged(
-      (editor.hasSelection() ? tr("Selection copied as %1") : tr("Nick copied as %1")).arg(text(nicktext::formName(form))));
+  emit statusChanged((editor.hasSelection() ? tr("Selection copied as %1") : tr("Nick copied as %1"))
+                         .arg(text(nicktext::formName(form))));
 }
 
 void NickSharing::cut() {
@@ -108,8 +108,7 @@ void NickSharing::cut() {
   if (editor.nick().empty())
     return emit statusChanged(tr("No nick to cut"));
   if (!editor.hasSelection())
-    return emit statusChanged(
-        tr("Nothing selected to cut: Shift and the arrow keys, a drag or Ctrl+A select"));
+    return emit statusChanged(tr("Nothing selected to cut: Shift and the arrow keys, a drag or Ctrl+A select"));
   const nick::NickString selected = scopeNick(editor);
   widgets::guarded([&] {
     if (!parts_.strip.apply(editor.deletion()))
@@ -139,10 +138,9 @@ void NickSharing::pasteText(const QString &clipboard) {
     const int inserted = parts_.strip.insertCodes(pasted.codes);
     QString status = tr("Pasted %n read as %1", nullptr, inserted).arg(text(nicktext::pastedFormName(pasted.form)));
     if (inserted < int(pasted.codes.size()))
-      status = withNote(status, tr("cut: %1 of %2 fit in %3")
-                                    .arg(inserted)
-                                    .arg(pasted.codes.size())
-                                    .arg(nick::NickString::kCapacity));
+      status = withNote(
+          status,
+          tr("cut: %1 of %2 fit in %3").arg(inserted).arg(pasted.codes.size()).arg(nick::NickString::kCapacity));
     // Only what went in is counted: the cut-off rest is not in the nick.
     if (const int unmapped = pasted.unmappedAmongFirst(std::size_t(inserted)); unmapped > 0)
       status = withNote(status, tr("%n without a glyph (checkered)", nullptr, unmapped));
@@ -188,7 +186,8 @@ void NickSharing::storeHeldBack(std::chrono::milliseconds lockWait, bool report)
     if (const auto note = settings::storeRecent(heldBack_, settings::Preferences(), lockWait))
       trouble = QString::fromStdString(*note);
   } catch (const platform::LockHeldElsewhere &) {
-    trouble = tr("%1 is in use by another Glyphnick: Recent is written later").arg(QString::fromLatin1(settings::kPreferencesFile));
+    trouble = tr("%1 is in use by another Glyphnick: Recent is written later")
+                  .arg(QString::fromLatin1(settings::kPreferencesFile));
     recentWrite_.start(kLockedRetryMs);
   } catch (const platform::AppError &error) {
     // Recent is a convenience: a preferences file that cannot be written must not turn a save,

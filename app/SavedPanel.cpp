@@ -106,8 +106,7 @@ void SavedPanel::showFolderChanged(bool changed) {
 }
 
 void SavedPanel::showWhere() {
-  const QString sentence = folderChanged_
-                               ? tr("Saved to %1: the game folder has changed since, save again to use it")
+  const QString sentence = folderChanged_ ? tr("Saved to %1: the game folder has changed since, save again to use it")
                            : nickChanged_ ? tr("Saved to %1: the nick has changed since, save again to keep it")
                                           : tr("Saved to %1");
   const int room = width() - 80 - where_->fontMetrics().horizontalAdvance(sentence.arg(QString()));
@@ -140,7 +139,7 @@ void SavedPanel::runAtEveryStart() {
     const auto replace = [&](const std::string &script) {
       replaced = decoded(script);
       return widgets::askYesNo(this, tr("%1 already runs the name script %2 at every start.\n"
-                                                    "Replace that line with %3?")
+                                        "Replace that line with %3?")
                                          .arg(where, replaced, line_->text()));
     };
     switch (script::addToAutoexec(autoexecPath_, fileName_, family_, {gameDirectory_, replace})) {

@@ -15,6 +15,7 @@
 #include "charset/CellCode.h"
 #include "engine/Family.h"
 #include "engine/NameRules.h"
+#include "language/LanguageMenu.h"
 #include "launch/Play.h"
 #include "options/OptionsForm.h"
 #include "picker/CharsetPicture.h"
@@ -28,12 +29,11 @@
 #include "settings/GameFolder.h"
 #include "settings/PlayEngine.h"
 #include "ui_revud.h"
-#include "language/LanguageMenu.h"
 #include "widgets/DesignFont.h"
 #include "widgets/DesignPlacement.h"
 #include "widgets/ErrorBox.h"
-#include "widgets/Translated.h"
 #include "widgets/ThemeColour.h"
+#include "widgets/Translated.h"
 
 #include <QDialog>
 #include <QFile>
@@ -156,9 +156,10 @@ void TForm1::FormCreate() {
     QStringList names;
     for (const auto &name : session_.startup.repaired)
       names << QString::fromStdString(name);
-    setStatus(names.size() == 1 ? tr("%1 damaged: replaced by the shipped copy").arg(names.constFirst())
-                                : tr("%1 and %2 damaged: replaced by the shipped copy")
-                                      .arg(names.mid(0, names.size() - 1).join(QStringLiteral(", ")), names.constLast()));
+    setStatus(names.size() == 1
+                  ? tr("%1 damaged: replaced by the shipped copy").arg(names.constFirst())
+                  : tr("%1 and %2 damaged: replaced by the shipped copy")
+                        .arg(names.mid(0, names.size() - 1).join(QStringLiteral(", ")), names.constLast()));
   }
 }
 

@@ -24,40 +24,40 @@ std::string range(int from, int to) {
 const NameRules kNetQuake{
     Family::NetQuake,
     "NetQuake",
-    {},                                             // escapes
-    kNeverCarried,                                  // refused
-    false,                                          // refusesColourMarkup
-    15,                                             // keptLength: Host_Name_f's newName[15] = 0
-    "\\",                                           // renamedByServers
+    {},            // escapes
+    kNeverCarried, // refused
+    false,         // refusesColourMarkup
+    15,            // keptLength: Host_Name_f's newName[15] = 0
+    "\\",          // renamedByServers
     GLYPHNICK_TEXT("engine", "vkQuake servers rename it \"unnamed\" for %1"), // serverRename
-    "",                                             // trimmedByServers
-    {},                                               // serverTrim
-    "",                                             // deletedByServers
-    {},                                               // serverDelete
-    {},                                               // serverMarkupRefusal
-    {},                                             // funChars
-    false,                                          // caretHighBit
-    false,                                          // colourCodes
-    "id1/config.cfg",                               // configFile
-    ".quakespasm/id1/config.cfg",                   // homeConfigFile: Debian builds with userdirs
-    false,                                          // homeConfigFirst
+    "",                                                                       // trimmedByServers
+    {},                                                                       // serverTrim
+    "",                                                                       // deletedByServers
+    {},                                                                       // serverDelete
+    {},                                                                       // serverMarkupRefusal
+    {},                                                                       // funChars
+    false,                                                                    // caretHighBit
+    false,                                                                    // colourCodes
+    "id1/config.cfg",                                                         // configFile
+    ".quakespasm/id1/config.cfg", // homeConfigFile: Debian builds with userdirs
+    false,                        // homeConfigFirst
 };
 
 // ezQuake drops bytes 1 to 13 and refuses a backslash; FTE keeps them but will not send them.
 const NameRules kQuakeWorld{
     Family::QuakeWorld,
     "QuakeWorld",
-    {{'$', "$$"}, {'^', "$^"}},                   // escapes
-    withNeverCarried(range(1, 13) + "\\"),        // refused
-    true,                                         // refusesColourMarkup
-    63,                                           // keptLength: ezQuake refuses 64 bytes or more
-    "$#;\\\"\r\n\xDC",                            // renamedByServers
+    {{'$', "$$"}, {'^', "$^"}},            // escapes
+    withNeverCarried(range(1, 13) + "\\"), // refused
+    true,                                  // refusesColourMarkup
+    63,                                    // keptLength: ezQuake refuses 64 bytes or more
+    "$#;\\\"\r\n\xDC",                     // renamedByServers
     GLYPHNICK_TEXT("engine", "mvdsv servers rename it \"unnamed\" for %1"), // serverRename
-    " \xA0",                                      // trimmedByServers
-    GLYPHNICK_TEXT("engine", "mvdsv servers cut the blanks at its ends"), // serverTrim
-    "\xFF",                                       // deletedByServers
-    GLYPHNICK_TEXT("engine", "mvdsv servers delete %1 from it"), // serverDelete
-    GLYPHNICK_TEXT("engine", "mvdsv servers refuse to connect it for %1"), // serverMarkupRefusal: &c + anything, &r
+    " \xA0",                                                                // trimmedByServers
+    GLYPHNICK_TEXT("engine", "mvdsv servers cut the blanks at its ends"),   // serverTrim
+    "\xFF",                                                                 // deletedByServers
+    GLYPHNICK_TEXT("engine", "mvdsv servers delete %1 from it"),            // serverDelete
+    GLYPHNICK_TEXT("engine", "mvdsv servers refuse to connect it for %1"),  // serverMarkupRefusal: &c + anything, &r
     {{"$\\", 13}, {"$:", 10},  {"$[", 16},  {"$]", 17},  {"$G", 134}, {"$R", 135}, {"$Y", 136},
      {"$B", 137}, {"$W", 132}, {"$(", 128}, {"$=", 129}, {"$)", 130}, {"$a", 131}, {"$<", 29},
      {"$-", 30},  {"$>", 31},  {"$,", 28},  {"$.", 156}, {"$b", 139}, {"$c", 141}, {"$d", 141},
@@ -79,12 +79,12 @@ const NameRules kDarkPlaces{
     false,                                      // refusesColourMarkup
     127,                                        // keptLength
     "",                                         // renamedByServers
-    {},                                           // serverRename
+    {},                                         // serverRename
     "",                                         // trimmedByServers
-    {},                                           // serverTrim
+    {},                                         // serverTrim
     "",                                         // deletedByServers
-    {},                                           // serverDelete
-    {},                                           // serverMarkupRefusal
+    {},                                         // serverDelete
+    {},                                         // serverMarkupRefusal
     {},                                         // funChars
     false,                                      // caretHighBit
     true,                                       // colourCodes
@@ -252,8 +252,9 @@ std::optional<platform::Text> refusal(Family family, std::string_view nick, Refu
   }
   if (rules.refusesColourMarkup)
     if (const auto markup = colourMarkupIn(nick))
-      return team ? platform::Text{GLYPHNICK_TEXT("engine", "\"%1\" in team, cannot save for %2"), {*markup, shortName}}
-                  : platform::Text{GLYPHNICK_TEXT("engine", "\"%1\" in nick, cannot save for %2"), {*markup, shortName}};
+      return team
+                 ? platform::Text{GLYPHNICK_TEXT("engine", "\"%1\" in team, cannot save for %2"), {*markup, shortName}}
+                 : platform::Text{GLYPHNICK_TEXT("engine", "\"%1\" in nick, cannot save for %2"), {*markup, shortName}};
   if (!keepsWholeText(family, quotedName(family, nick)))
     return team ? platform::Text{GLYPHNICK_TEXT("engine", "Team too long, cannot save for %1"), {shortName}}
                 : platform::Text{GLYPHNICK_TEXT("engine", "Nick too long, cannot save for %1"), {shortName}};
@@ -263,7 +264,8 @@ std::optional<platform::Text> refusal(Family family, std::string_view nick, Refu
 platform::Text glyphWarning(Family family, std::uint8_t code) {
   if (!refusal(family, std::string(1, static_cast<char>(code))))
     return {};
-  return {GLYPHNICK_TEXT("engine", "A nick holding it cannot be saved for %1."), {std::string(rulesFor(family).shortName)}};
+  return {GLYPHNICK_TEXT("engine", "A nick holding it cannot be saved for %1."),
+          {std::string(rulesFor(family).shortName)}};
 }
 
 std::optional<platform::Text> serverWarning(Family family, std::string_view nick) {

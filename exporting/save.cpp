@@ -12,8 +12,8 @@
 #include "widgets/DesignFont.h"
 #include "widgets/DesignPlacement.h"
 #include "widgets/ErrorBox.h"
-#include "widgets/Translated.h"
 #include "widgets/QuestionBox.h"
+#include "widgets/Translated.h"
 
 #include <QCheckBox>
 #include <QFile>

@@ -55,7 +55,9 @@ std::optional<FontChoice> ezQuakeCharset(const std::string &gameFolder, const st
   if (isOriginal(name))
     return std::nullopt;
   if (!staysInside(name))
-    throw gamefont::FontError("gl_consolefont", platform::Text{GLYPHNICK_TEXT("fontfind", "\"%1\" names no charset below the game folder"), {name}});
+    throw gamefont::FontError(
+        "gl_consolefont",
+        platform::Text{GLYPHNICK_TEXT("fontfind", "\"%1\" names no charset below the game folder"), {name}});
   SearchPath search(placesFor(Engine::EzQuake, gameFolder, home));
   std::string base = "textures/charsets/" + name;
   if (const auto link = search.find(base + ".link")) {
@@ -67,7 +69,9 @@ std::optional<FontChoice> ezQuakeCharset(const std::string &gameFolder, const st
         extension == "tga" || extension == "png" || extension == "jpg" || extension == "pcx")
       target.resize(target.size() - extension.size() - 1);
     if (!staysInside(target))
-      throw gamefont::FontError(link->shown(), platform::Text{GLYPHNICK_TEXT("fontfind", "links to \"%1\", outside the game's textures"), {target}});
+      throw gamefont::FontError(
+          link->shown(),
+          platform::Text{GLYPHNICK_TEXT("fontfind", "links to \"%1\", outside the game's textures"), {target}});
     base = "textures/" + target;
   }
   if (const auto found = firstOf(search, base, {"tga", "png", "jpg", "pcx"}))
@@ -105,7 +109,8 @@ FontCatalogue findFonts(engine::Family family, const std::string &gameFolder, co
   const bool wadSearched = attempt([&] { catalogue.wad = gamefont::loadGameFont(gameFolder); });
   std::optional<FontChoice> wadChoice;
   if (catalogue.wad)
-    wadChoice = FontChoice{platform::Text{GLYPHNICK_TEXT("fontfind", "Wad font")}, catalogue.wad->source, std::nullopt, true, false};
+    wadChoice = FontChoice{platform::Text{GLYPHNICK_TEXT("fontfind", "Wad font")}, catalogue.wad->source, std::nullopt,
+                           true, false};
   const auto add = [&](FontChoice choice, bool isDefault) {
     if (isDefault)
       catalogue.engineDefault = catalogue.choices.size();
@@ -128,7 +133,8 @@ FontCatalogue findFonts(engine::Family family, const std::string &gameFolder, co
     attempt([&] { fte = fteConchars(gameFolder, home); });
     if (fte) {
       add(charsetChoice(platform::Text{GLYPHNICK_TEXT("fontfind", "FTE conchars")}, *fte), false);
-      FontChoice tinted = charsetChoice(platform::Text{GLYPHNICK_TEXT("fontfind", "FTE conchars as FTE draws it")}, *fte);
+      FontChoice tinted =
+          charsetChoice(platform::Text{GLYPHNICK_TEXT("fontfind", "FTE conchars as FTE draws it")}, *fte);
       tinted.fteTint = true;
       add(tinted, false);
     }

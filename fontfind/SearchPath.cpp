@@ -227,7 +227,9 @@ std::string readFound(const Found &found, std::size_t largest) {
     const std::string path = platform::joinPath(found.place.folder, found.name);
     auto opened = openFile(path, shown);
     if (opened.size > largest)
-      throw gamefont::FontError(shown, platform::Text{GLYPHNICK_TEXT("fontfind", "is %1 bytes, more than the %2 a charset may need"), {std::to_string(opened.size), std::to_string(largest)}});
+      throw gamefont::FontError(
+          shown, platform::Text{GLYPHNICK_TEXT("fontfind", "is %1 bytes, more than the %2 a charset may need"),
+                                {std::to_string(opened.size), std::to_string(largest)}});
     std::string bytes(std::size_t(opened.size), '\0');
     gamefont::readRegion({&opened.file, 0, opened.size, shown}, 0, bytes.data(), bytes.size());
     return bytes;
@@ -239,7 +241,9 @@ std::string readFound(const Found &found, std::size_t largest) {
     return gamefont::readZipEntry(whole, *found.zipEntry, largest);
   const gamefont::Region entry = gamefont::entryRegion(whole, *found.pakEntry);
   if (entry.length > largest)
-    throw gamefont::FontError(shown, platform::Text{GLYPHNICK_TEXT("fontfind", "is %1 bytes, more than a charset may need"), {std::to_string(entry.length)}});
+    throw gamefont::FontError(shown,
+                              platform::Text{GLYPHNICK_TEXT("fontfind", "is %1 bytes, more than a charset may need"),
+                                             {std::to_string(entry.length)}});
   std::string bytes(std::size_t(entry.length), '\0');
   gamefont::readRegion(entry, 0, bytes.data(), bytes.size());
   return bytes;

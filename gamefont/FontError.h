@@ -12,8 +12,8 @@ namespace gamefont {
 class FontError : public std::runtime_error {
 public:
   FontError(const platform::Text &file, const platform::Text &fault)
-      : std::runtime_error(file.english() + ": " + fault.english()),
-        text_{GLYPHNICK_TEXT("gamefont", "%1: %2"), {file, fault}} {}
+      : std::runtime_error(file.english() + ": " + fault.english()), text_{GLYPHNICK_TEXT("gamefont", "%1: %2"),
+                                                                           {file, fault}} {}
   // The message for the windows, translated there.
   const platform::Text &text() const { return text_; }
 

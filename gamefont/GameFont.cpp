@@ -127,10 +127,11 @@ Conchars readConchars(const Region &wad) {
   if (lump->compression != 0)
     throw FontError(wad.name, platform::Text{GLYPHNICK_TEXT("gamefont", "CONCHARS is compressed")});
   if (lump->type != kConcharsType)
-    throw FontError(wad.name, platform::Text{GLYPHNICK_TEXT("gamefont", "CONCHARS is of type %1, not 68"), {std::to_string(lump->type)}});
+    throw FontError(wad.name, platform::Text{GLYPHNICK_TEXT("gamefont", "CONCHARS is of type %1, not 68"),
+                                             {std::to_string(lump->type)}});
   if (lump->size != kConcharsSize || lump->diskSize < kConcharsSize)
-    throw FontError(wad.name,
-                    platform::Text{GLYPHNICK_TEXT("gamefont", "CONCHARS holds %1 bytes, not 16384"), {std::to_string(std::min(lump->size, lump->diskSize))}});
+    throw FontError(wad.name, platform::Text{GLYPHNICK_TEXT("gamefont", "CONCHARS holds %1 bytes, not 16384"),
+                                             {std::to_string(std::min(lump->size, lump->diskSize))}});
   Conchars conchars{};
   readRegion(wad, lump->offset, conchars.data(), conchars.size());
   return conchars;
@@ -138,7 +139,8 @@ Conchars readConchars(const Region &wad) {
 
 charset::RgbPalette readPalette(const Region &lump) {
   if (lump.length < charset::kRgbPaletteSize)
-    throw FontError(lump.name, platform::Text{GLYPHNICK_TEXT("gamefont", "%1 bytes, a palette needs 768"), {std::to_string(lump.length)}});
+    throw FontError(lump.name, platform::Text{GLYPHNICK_TEXT("gamefont", "%1 bytes, a palette needs 768"),
+                                              {std::to_string(lump.length)}});
   charset::RgbPalette palette{};
   readRegion(lump, 0, palette.data(), palette.size());
   return palette;

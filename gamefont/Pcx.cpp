@@ -38,7 +38,8 @@ RgbaImage colourIndices(const std::uint8_t *indices, int width, int height, cons
 
 RgbaImage readPcx(const std::string &bytes, const std::string &name) {
   if (bytes.size() < kPcxHeader + kPcxPalette)
-    throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "too short for a PCX (%1 bytes)"), {std::to_string(bytes.size())}});
+    throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "too short for a PCX (%1 bytes)"),
+                                         {std::to_string(bytes.size())}});
   const auto byte = [&](std::size_t at) { return std::uint8_t(bytes[at]); };
   if (byte(0) != 10 || byte(2) != 1)
     throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "not a run-length PCX file")});
@@ -49,7 +50,8 @@ RgbaImage readPcx(const std::string &bytes, const std::string &name) {
   checkCharsetSides(name, width, height);
   const std::size_t stride = uint16At(bytes, 66);
   if (stride < std::size_t(width))
-    throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "has rows of %1 bytes, shorter than its width"), {std::to_string(stride)}});
+    throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "has rows of %1 bytes, shorter than its width"),
+                                         {std::to_string(stride)}});
   const std::size_t paletteAt = bytes.size() - kPcxPalette;
   if (byte(paletteAt) != 12)
     throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "has no 256-colour palette at its end")});
@@ -70,7 +72,8 @@ RgbaImage readPcx(const std::string &bytes, const std::string &name) {
       value = byte(at++);
     }
     if (run > indices.size() - done)
-      throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "has a run-length packet that runs past the picture's end")});
+      throw FontError(
+          name, platform::Text{GLYPHNICK_TEXT("gamefont", "has a run-length packet that runs past the picture's end")});
     std::fill_n(&indices[done], run, value);
     done += run;
   }
@@ -88,7 +91,8 @@ RgbaImage readLmp(const std::string &bytes, const std::string &name, const chars
   if (bytes.size() == kRawConchars)
     return colourIndices(data, 128, 128, palette, clearIndex);
   if (bytes.size() < 8)
-    throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "too short for a picture lump (%1 bytes)"), {std::to_string(bytes.size())}});
+    throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "too short for a picture lump (%1 bytes)"),
+                                         {std::to_string(bytes.size())}});
   const long width = int32At(data), height = int32At(data + 4);
   checkCharsetSides(name, width, height);
   if (bytes.size() - 8 < std::size_t(width) * std::size_t(height))

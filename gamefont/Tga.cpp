@@ -56,7 +56,8 @@ public:
       take(&header, 1);
       const std::size_t run = std::size_t(header & 0x7F) + 1;
       if (done + run > count)
-        throw FontError(name_, platform::Text{GLYPHNICK_TEXT("gamefont", "has a run-length packet that runs past the picture's end")});
+        throw FontError(name_, platform::Text{GLYPHNICK_TEXT(
+                                   "gamefont", "has a run-length packet that runs past the picture's end")});
       if (header & 0x80) {
         take(&out[done * size_], size_);
         for (std::size_t i = 1; i < run; ++i)
@@ -87,7 +88,8 @@ private:
 
 RgbaImage readTga(const std::string &bytes, const std::string &name) {
   if (bytes.size() < kHeaderSize)
-    throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "too short for a TGA (%1 bytes)"), {std::to_string(bytes.size())}});
+    throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "too short for a TGA (%1 bytes)"),
+                                         {std::to_string(bytes.size())}});
   const auto byte = [&](std::size_t at) { return std::uint8_t(bytes[at]); };
   const unsigned idLength = byte(0), mapType = byte(1), type = byte(2);
   const unsigned mapFirst = uint16At(bytes, 3), mapLength = uint16At(bytes, 5), mapDepth = byte(7);
@@ -97,14 +99,18 @@ RgbaImage readTga(const std::string &bytes, const std::string &name) {
 
   const unsigned baseType = type & ~8u;
   if (baseType < 1 || baseType > 3 || (type & 8u && type > 11))
-    throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "is a TGA of type %1; types 1, 2, 3, 9, 10 and 11 are read"), {std::to_string(type)}});
+    throw FontError(
+        name, platform::Text{GLYPHNICK_TEXT("gamefont", "is a TGA of type %1; types 1, 2, 3, 9, 10 and 11 are read"),
+                             {std::to_string(type)}});
   const bool mapped = baseType == 1, grey = baseType == 3;
   if (mapped && (mapType != 1 || depth != 8 || (mapDepth != 15 && mapDepth != 16 && mapDepth != 24 && mapDepth != 32)))
     throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "has a colour map Glyphnick cannot read")});
   if (baseType == 2 && depth != 15 && depth != 16 && depth != 24 && depth != 32)
-    throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "has %1-bit pixels; 15, 16, 24 and 32 are read"), {std::to_string(depth)}});
+    throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "has %1-bit pixels; 15, 16, 24 and 32 are read"),
+                                         {std::to_string(depth)}});
   if (grey && depth != 8 && depth != 16)
-    throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "has %1-bit grey pixels; 8 and 16 are read"), {std::to_string(depth)}});
+    throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "has %1-bit grey pixels; 8 and 16 are read"),
+                                         {std::to_string(depth)}});
   checkCharsetSides(name, width, height);
 
   std::size_t at = kHeaderSize + idLength;
@@ -132,7 +138,9 @@ RgbaImage readTga(const std::string &bytes, const std::string &name) {
     Rgba colour;
     if (mapped) {
       if (*value < mapFirst || *value - mapFirst >= map.size())
-        throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "has a pixel of colour %1, outside its colour map"), {std::to_string(*value)}});
+        throw FontError(name,
+                        platform::Text{GLYPHNICK_TEXT("gamefont", "has a pixel of colour %1, outside its colour map"),
+                                       {std::to_string(*value)}});
       colour = map[*value - mapFirst];
     } else {
       colour = colourOf(value, depth, grey);

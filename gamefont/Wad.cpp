@@ -23,7 +23,8 @@ bool sameName(const std::string &a, const std::string &b) { return platform::equ
 
 std::optional<WadLump> findWadLump(const Region &wad, const std::string &name) {
   if (wad.length < kHeaderSize)
-    throw FontError(wad.name, platform::Text{GLYPHNICK_TEXT("gamefont", "too short for a WAD2 (%1 bytes)"), {std::to_string(wad.length)}});
+    throw FontError(wad.name, platform::Text{GLYPHNICK_TEXT("gamefont", "too short for a WAD2 (%1 bytes)"),
+                                             {std::to_string(wad.length)}});
   std::array<std::uint8_t, kHeaderSize> header{};
   readRegion(wad, 0, header.data(), header.size());
   if (std::string(header.begin(), header.begin() + 4) != "WAD2")
@@ -33,7 +34,8 @@ std::optional<WadLump> findWadLump(const Region &wad, const std::string &name) {
   if (count < 0 || directoryOffset < 0)
     throw FontError(wad.name, platform::Text{GLYPHNICK_TEXT("gamefont", "negative lump count or directory offset")});
   if (std::uint64_t(count) > wad.length / kEntrySize)
-    throw FontError(wad.name, platform::Text{GLYPHNICK_TEXT("gamefont", "claims %1 lumps, too many for its size"), {std::to_string(count)}});
+    throw FontError(wad.name, platform::Text{GLYPHNICK_TEXT("gamefont", "claims %1 lumps, too many for its size"),
+                                             {std::to_string(count)}});
   if (std::uint64_t(directoryOffset) + std::uint64_t(count) * kEntrySize > wad.length)
     throw FontError(wad.name, platform::Text{GLYPHNICK_TEXT("gamefont", "directory lies past the end of the file")});
 
@@ -47,14 +49,17 @@ std::optional<WadLump> findWadLump(const Region &wad, const std::string &name) {
       const std::uint8_t *raw = &chunk[i * kEntrySize];
       WadLump lump;
       if (!nameField(raw + 16, kNameSize, lump.name))
-        throw FontError(wad.name, platform::Text{GLYPHNICK_TEXT("gamefont", "lump %1 has a name without a NUL"), {std::to_string(first + i)}});
+        throw FontError(wad.name, platform::Text{GLYPHNICK_TEXT("gamefont", "lump %1 has a name without a NUL"),
+                                                 {std::to_string(first + i)}});
       const std::int32_t offset = int32At(raw);
       const std::int32_t diskSize = int32At(raw + 4);
       const std::int32_t size = int32At(raw + 8);
       if (offset < 0 || diskSize < 0 || size < 0)
-        throw FontError(wad.name, platform::Text{GLYPHNICK_TEXT("gamefont", "lump %1 has a negative offset or size"), {std::to_string(first + i)}});
+        throw FontError(wad.name, platform::Text{GLYPHNICK_TEXT("gamefont", "lump %1 has a negative offset or size"),
+                                                 {std::to_string(first + i)}});
       if (std::uint64_t(offset) + std::uint64_t(diskSize) > wad.length)
-        throw FontError(wad.name, platform::Text{GLYPHNICK_TEXT("gamefont", "lump %1 lies past the end of the file"), {std::to_string(first + i)}});
+        throw FontError(wad.name, platform::Text{GLYPHNICK_TEXT("gamefont", "lump %1 lies past the end of the file"),
+                                                 {std::to_string(first + i)}});
       lump.offset = static_cast<std::uint32_t>(offset);
       lump.diskSize = static_cast<std::uint32_t>(diskSize);
       lump.size = static_cast<std::uint32_t>(size);

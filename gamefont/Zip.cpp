@@ -52,13 +52,16 @@ std::string methodName(std::uint16_t method) {
   }
 }
 
-[[noreturn]] void zip64(const Region &zip) { throw FontError(zip.name, platform::Text{GLYPHNICK_TEXT("gamefont", "is a zip64 archive, which is not read")}); }
+[[noreturn]] void zip64(const Region &zip) {
+  throw FontError(zip.name, platform::Text{GLYPHNICK_TEXT("gamefont", "is a zip64 archive, which is not read")});
+}
 
 } // namespace
 
 std::vector<ZipEntry> readZipDirectory(const Region &zip) {
   if (zip.length < kEndRecord)
-    throw FontError(zip.name, platform::Text{GLYPHNICK_TEXT("gamefont", "too short for a zip (%1 bytes)"), {std::to_string(zip.length)}});
+    throw FontError(zip.name, platform::Text{GLYPHNICK_TEXT("gamefont", "too short for a zip (%1 bytes)"),
+                                             {std::to_string(zip.length)}});
   // The end record closes the file, followed only by its comment of at most 65535 bytes.
   const std::uint64_t tailLength = std::min<std::uint64_t>(zip.length, kEndRecord + kLargestComment);
   std::vector<std::uint8_t> tail(tailLength);
@@ -68,7 +71,8 @@ std::vector<ZipEntry> readZipDirectory(const Region &zip) {
     --end;
   } while (end > 0 && !signatureAt(&tail[end], 5, 6));
   if (!signatureAt(&tail[end], 5, 6))
-    throw FontError(zip.name, platform::Text{GLYPHNICK_TEXT("gamefont", "not a zip file (no end of central directory)")});
+    throw FontError(zip.name,
+                    platform::Text{GLYPHNICK_TEXT("gamefont", "not a zip file (no end of central directory)")});
   const std::uint8_t *record = &tail[end];
   const std::uint16_t disk = u16(record + 4), directoryDisk = u16(record + 6);
   const std::uint16_t entriesHere = u16(record + 8), count = u16(record + 10);
@@ -81,11 +85,15 @@ std::vector<ZipEntry> readZipDirectory(const Region &zip) {
     throw FontError(zip.name, platform::Text{GLYPHNICK_TEXT("gamefont", "spans several disks, which is not read")});
   const std::uint64_t endAt = zip.length - tailLength + end;
   if (std::uint64_t(directoryOffset) + directorySize > endAt)
-    throw FontError(zip.name, platform::Text{GLYPHNICK_TEXT("gamefont", "central directory lies past the end of the file")});
+    throw FontError(zip.name,
+                    platform::Text{GLYPHNICK_TEXT("gamefont", "central directory lies past the end of the file")});
   if (directorySize > kLargestZipDirectory)
-    throw FontError(zip.name, platform::Text{GLYPHNICK_TEXT("gamefont", "central directory of %1 bytes is too large"), {std::to_string(directorySize)}});
+    throw FontError(zip.name, platform::Text{GLYPHNICK_TEXT("gamefont", "central directory of %1 bytes is too large"),
+                                             {std::to_string(directorySize)}});
   if (std::uint64_t(count) * kDirectoryEntry > directorySize)
-    throw FontError(zip.name, platform::Text{GLYPHNICK_TEXT("gamefont", "claims %1 entries, too many for its central directory"), {std::to_string(count)}});
+    throw FontError(zip.name,
+                    platform::Text{GLYPHNICK_TEXT("gamefont", "claims %1 entries, too many for its central directory"),
+                                   {std::to_string(count)}});
 
   std::vector<std::uint8_t> directory(directorySize);
   readRegion(zip, directoryOffset, directory.data(), directory.size());
@@ -95,7 +103,9 @@ std::vector<ZipEntry> readZipDirectory(const Region &zip) {
   for (std::size_t i = 0; i < count; ++i) {
     const std::string which = std::to_string(i);
     if (directory.size() - at < kDirectoryEntry || !signatureAt(&directory[at], 1, 2))
-      throw FontError(zip.name, platform::Text{GLYPHNICK_TEXT("gamefont", "entry %1 of the central directory is damaged"), {which}});
+      throw FontError(
+          zip.name,
+          platform::Text{GLYPHNICK_TEXT("gamefont", "entry %1 of the central directory is damaged"), {which}});
     const std::uint8_t *raw = &directory[at];
     ZipEntry entry;
     entry.flags = u16(raw + 8);
@@ -108,13 +118,16 @@ std::vector<ZipEntry> readZipDirectory(const Region &zip) {
     entry.localHeader = u32(raw + 42);
     const std::size_t next = at + kDirectoryEntry + nameLength + extraLength + commentLength;
     if (next > directory.size())
-      throw FontError(zip.name, platform::Text{GLYPHNICK_TEXT("gamefont", "entry %1 of the central directory runs past its end"), {which}});
+      throw FontError(
+          zip.name,
+          platform::Text{GLYPHNICK_TEXT("gamefont", "entry %1 of the central directory runs past its end"), {which}});
     if (entry.compressedSize == 0xFFFFFFFF || entry.size == 0xFFFFFFFF || entry.localHeader == 0xFFFFFFFF)
       zip64(zip);
     if (startDisk != 0)
       throw FontError(zip.name, platform::Text{GLYPHNICK_TEXT("gamefont", "spans several disks, which is not read")});
     if (entry.localHeader + kLocalHeader + entry.compressedSize > directoryOffset)
-      throw FontError(zip.name, platform::Text{GLYPHNICK_TEXT("gamefont", "entry %1 lies past the end of its data"), {which}});
+      throw FontError(zip.name,
+                      platform::Text{GLYPHNICK_TEXT("gamefont", "entry %1 lies past the end of its data"), {which}});
     entry.name.assign(reinterpret_cast<const char *>(raw + kDirectoryEntry), nameLength);
     entries.push_back(std::move(entry));
     at = next;
@@ -134,9 +147,12 @@ std::string readZipEntry(const Region &zip, const ZipEntry &entry, std::size_t l
   if (entry.flags & kEncrypted)
     throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "is encrypted")});
   if (entry.method != kStored && entry.method != kDeflated)
-    throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "is compressed with %1, which is not read"), {methodName(entry.method)}});
+    throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "is compressed with %1, which is not read"),
+                                         {methodName(entry.method)}});
   if (entry.size > largest)
-    throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "inflates to %1 bytes, more than the %2 a charset may need"), {std::to_string(entry.size), std::to_string(largest)}});
+    throw FontError(
+        name, platform::Text{GLYPHNICK_TEXT("gamefont", "inflates to %1 bytes, more than the %2 a charset may need"),
+                             {std::to_string(entry.size), std::to_string(largest)}});
   if (entry.method == kStored && entry.size != entry.compressedSize)
     throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "is stored but gives two sizes")});
 
@@ -179,18 +195,21 @@ std::string readZipEntry(const Region &zip, const ZipEntry &entry, std::size_t l
       }
       if (stream.avail_out == 0) {
         if (stream.next_out == &spare + 1)
-          throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "inflates past its stated size of %1 bytes"), {std::to_string(entry.size)}});
+          throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "inflates past its stated size of %1 bytes"),
+                                               {std::to_string(entry.size)}});
         stream.next_out = &spare;
         stream.avail_out = 1;
       }
       status = inflate(&stream, Z_NO_FLUSH);
       if (status == Z_STREAM_END && stream.next_out == &spare + 1)
-        throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "inflates past its stated size of %1 bytes"), {std::to_string(entry.size)}});
+        throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "inflates past its stated size of %1 bytes"),
+                                             {std::to_string(entry.size)}});
       if (status != Z_OK && status != Z_STREAM_END)
         throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "has damaged compressed data")});
     }
     if (stream.total_out != entry.size)
-      throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "inflates to %1 bytes, not the %2 it states"), {std::to_string(stream.total_out), std::to_string(entry.size)}});
+      throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "inflates to %1 bytes, not the %2 it states"),
+                                           {std::to_string(stream.total_out), std::to_string(entry.size)}});
   }
   const auto crc = crc32(0L, reinterpret_cast<const Bytef *>(bytes.data()), uInt(bytes.size()));
   if (crc != entry.crc)

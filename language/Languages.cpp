@@ -27,10 +27,9 @@ constexpr qsizetype kLongestLocaleName = 64;
 
 // A name as systems write them: letters, digits and _ - . @ only, and not too long.
 bool plausibleLocaleName(const QString &name) {
-  return !name.isEmpty() && name.size() <= kLongestLocaleName &&
-         std::all_of(name.begin(), name.end(), [](QChar c) {
-           return (c.unicode() < 128 && c.isLetterOrNumber()) || QStringLiteral("_-.@").contains(c);
-         });
+  return !name.isEmpty() && name.size() <= kLongestLocaleName && std::all_of(name.begin(), name.end(), [](QChar c) {
+    return (c.unicode() < 128 && c.isLetterOrNumber()) || QStringLiteral("_-.@").contains(c);
+  });
 }
 
 } // namespace

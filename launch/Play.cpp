@@ -22,9 +22,12 @@ std::string namesOf(engine::Family family) {
 
 std::optional<platform::Text> commandLineRefusal(const PlayRequest &request) {
   if (request.gameFolder.find('+') != std::string::npos)
-    return platform::Text{GLYPHNICK_TEXT("launch", "Quake would take the + in the game folder's path as a command: Play cannot pass it")};
+    return platform::Text{
+        GLYPHNICK_TEXT("launch", "Quake would take the + in the game folder's path as a command: Play cannot pass it")};
   if (!commandLineScriptName(request.scriptName, request.family))
-    return platform::Text{GLYPHNICK_TEXT("launch", "Quake's command line cannot carry the script name %1: save it under a name without + or \" or a blank before -"), {request.scriptName}};
+    return platform::Text{GLYPHNICK_TEXT("launch", "Quake's command line cannot carry the script name %1: save it "
+                                                   "under a name without + or \" or a blank before -"),
+                          {request.scriptName}};
   return std::nullopt;
 }
 
@@ -33,14 +36,24 @@ PlayCommand commandToPlay(const PlayRequest &request, const SearchPlaces &places
     throw platform::AppError(*refusal);
   const auto engine = engineToPlay(request.choice, findEngines(places, request.family));
   if (!engine)
-    throw platform::AppError::withDetail(platform::Text{GLYPHNICK_TEXT("launch", "No engine found for %1 (looked for %2).\nChoose one in Options, under \"Play starts\""), {familyName(request.family), namesOf(request.family)}},
-                                         placesLooked(places));
+    throw platform::AppError::withDetail(
+        platform::Text{
+            GLYPHNICK_TEXT("launch",
+                           "No engine found for %1 (looked for %2).\nChoose one in Options, under \"Play starts\""),
+            {familyName(request.family), namesOf(request.family)}},
+        placesLooked(places));
   const std::string &program = engine->place == Place::Flatpak ? places.flatpakProgram : engine->program;
   if (program.empty())
-    throw platform::AppError(platform::Text{GLYPHNICK_TEXT("launch", "Flatpak is not installed: %1 cannot start"), {engine->name}}, engine->program);
+    throw platform::AppError(
+        platform::Text{GLYPHNICK_TEXT("launch", "Flatpak is not installed: %1 cannot start"), {engine->name}},
+        engine->program);
   if (!platform::isProgramFile(program))
-    throw platform::AppError(platform::Text{GLYPHNICK_TEXT("launch", "Not a program that can be started: %1.\nChoose another in Options, under \"Play starts\""), {platform::lastPart(program)}},
-                             program);
+    throw platform::AppError(
+        platform::Text{
+            GLYPHNICK_TEXT("launch",
+                           "Not a program that can be started: %1.\nChoose another in Options, under \"Play starts\""),
+            {platform::lastPart(program)}},
+        program);
   return playCommand(*engine, request.family, request.gameFolder, request.scriptName, places.flatpakProgram);
 }
 
@@ -48,7 +61,8 @@ void startPlaying(const PlayCommand &command) {
   try {
     platform::startDetached(command.program, command.arguments, command.workingFolder);
   } catch (const platform::StartError &error) {
-    throw platform::AppError::withDetail(platform::Text{GLYPHNICK_TEXT("launch", "Cannot start %1: %2"), {platform::lastPart(command.program), error.text()}},
+    throw platform::AppError::withDetail(platform::Text{GLYPHNICK_TEXT("launch", "Cannot start %1: %2"),
+                                                        {platform::lastPart(command.program), error.text()}},
                                          platform::shownCommandLine(command.program, command.arguments));
   }
 }

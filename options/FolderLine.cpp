@@ -9,7 +9,6 @@
 
 namespace options {
 
-
 FolderLine::FolderLine(QWidget *parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
 
 void FolderLine::showFolder(const std::string &folder) {
@@ -35,7 +34,7 @@ void FolderLine::resizeEvent(QResizeEvent *event) {
 void FolderLine::layOutText() {
   // Ok is disabled when the line warns, and the line says why. Typed without its root (Games\Quake,
   // C:Games\Quake), a folder would name one under wherever Glyphnick happens to start.
-  const QString sentence = !whole_ ? tr("%1 is not a whole path, Ok cannot store it")
+  const QString sentence = !whole_  ? tr("%1 is not a whole path, Ok cannot store it")
                            : warns_ ? tr("No id1 folder in %1, Ok cannot store it")
                                     : tr("Ok stores %1");
   const QFontMetrics metrics = fontMetrics();

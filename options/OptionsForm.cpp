@@ -18,8 +18,8 @@
 #include "widgets/DesignFont.h"
 #include "widgets/DesignPlacement.h"
 #include "widgets/ErrorBox.h"
-#include "widgets/Translated.h"
 #include "widgets/ThemeColour.h"
+#include "widgets/Translated.h"
 
 #include <QDir>
 #include <QFile>
@@ -120,8 +120,8 @@ void TForm2::choosePlayProgram(int index) {
   QFileDialog dialog(this, tr("Choose the engine"));
   dialog.setFileMode(QFileDialog::ExistingFile);
   if (!platform::programSuffix().empty())
-    dialog.setNameFilters({tr("Programs (*%1)").arg(QString::fromStdString(platform::programSuffix())),
-                           tr("All files (*)")});
+    dialog.setNameFilters(
+        {tr("Programs (*%1)").arg(QString::fromStdString(platform::programSuffix())), tr("All files (*)")});
   const std::string game = platform::isAbsolutePath(chosen_) ? chosen_ : ui_->DirectoryListBox1->Directory();
   if (platform::fileKind(game) == platform::FileKind::Folder)
     dialog.setDirectory(QString::fromStdString(game));

@@ -2,9 +2,9 @@
 #include "picker/GlyphFinder.h"
 
 #include "charset/GlyphNames.h"
-#include "widgets/Translated.h"
 #include "charset/GlyphSearch.h"
 #include "picker/CharsetPicture.h"
+#include "widgets/Translated.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -66,11 +66,11 @@ void GlyphFinder::tell() {
     return emit statusChanged(tr("No glyph matches \"%1\"").arg(text().trimmed()));
   const charset::Cell cell = found.cells[std::size_t(found.chosen)];
   const std::uint8_t code = *charset::CellCode(cell.column, cell.row);
-  emit statusChanged(tr("%1 of %2: %3, %4: Return puts it in")
-                         .arg(found.chosen + 1)
-                         .arg(found.cells.size())
-                         .arg(QString::fromStdString(charset::glyphDescription(code)),
-                              widgets::translated(charset::codeLabel(code))));
+  emit statusChanged(
+      tr("%1 of %2: %3, %4: Return puts it in")
+          .arg(found.chosen + 1)
+          .arg(found.cells.size())
+          .arg(QString::fromStdString(charset::glyphDescription(code)), widgets::translated(charset::codeLabel(code))));
 }
 
 void GlyphFinder::choose(int step) {

@@ -51,8 +51,9 @@ QString escaped(const std::string &text) { return QString::fromStdString(text).t
 
 QString glyphToolTip(const QImage &picture, charset::Cell cell, std::uint8_t code, const QString &warning,
                      double ratio) {
-  QString words = QStringLiteral("<b>%1</b><br>%2")
-                      .arg(escaped(charset::glyphDescription(code)), widgets::translated(charset::codeLabel(code)).toHtmlEscaped());
+  QString words =
+      QStringLiteral("<b>%1</b><br>%2")
+          .arg(escaped(charset::glyphDescription(code)), widgets::translated(charset::codeLabel(code)).toHtmlEscaped());
   if (!warning.isEmpty())
     words += QStringLiteral("<br>%1").arg(warning.toHtmlEscaped());
   return QStringLiteral("<table><tr><td>%1</td><td style=\"vertical-align: middle\">%2</td></tr></table>")

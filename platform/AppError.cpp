@@ -16,8 +16,7 @@ AppError AppError::withDetail(const Text &message, const std::string &detail) {
 
 IoError::IoError(int code, const std::string &path) : AppError(ioMessage(code), path), code_(code) {}
 
-IoError::IoError(int code, const Text &message, const std::string &path)
-    : AppError(message, path), code_(code) {}
+IoError::IoError(int code, const Text &message, const std::string &path) : AppError(message, path), code_(code) {}
 
 Text ioMessage(int code) {
   switch (code) {

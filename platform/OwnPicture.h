@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/Text.h"
 #include <cstddef>
 #include <cstdint>
-#include "platform/Text.h"
 
 #include <string>
 

@@ -95,10 +95,12 @@ AutoexecChange addToAutoexec(const std::string &path, const std::string &fileNam
                              const OtherNameScript &other) {
   // The line goes into this file only, never into another that a link leads to.
   if (platform::entryKind(path) == platform::FileKind::Link)
-    throw platform::AppError(platform::Text{GLYPHNICK_TEXT("script", "Cannot change autoexec.cfg: it is a link")}, path);
+    throw platform::AppError(platform::Text{GLYPHNICK_TEXT("script", "Cannot change autoexec.cfg: it is a link")},
+                             path);
   const std::string old = exists(path) ? engine::readConfigFile(path) : std::string();
   if (const auto reason = unreadableToEngines(old))
-    throw platform::AppError(platform::Text{GLYPHNICK_TEXT("script", "Cannot change autoexec.cfg: %1"), {*reason}}, path);
+    throw platform::AppError(platform::Text{GLYPHNICK_TEXT("script", "Cannot change autoexec.cfg: %1"), {*reason}},
+                             path);
   if (runsScript(old, fileName, family))
     return AutoexecChange::AlreadyThere;
   const auto isOurs = [&](const std::string &script) {
@@ -110,7 +112,8 @@ AutoexecChange addToAutoexec(const std::string &path, const std::string &fileNam
       replacing ? withExecLineReplaced(old, *line, fileName, family) : withExecLine(old, fileName, family);
   // A file past the limit is one that Glyphnick itself would refuse to read at the next click.
   if (text.size() > engine::kMaxConfigBytes)
-    throw platform::AppError(platform::Text{GLYPHNICK_TEXT("script", "Cannot change autoexec.cfg: it would grow past 1 MB")}, path);
+    throw platform::AppError(
+        platform::Text{GLYPHNICK_TEXT("script", "Cannot change autoexec.cfg: it would grow past 1 MB")}, path);
   platform::replaceWholeFile(path, text);
   return replacing ? AutoexecChange::Replaced : AutoexecChange::Added;
 }

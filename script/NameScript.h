@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/Family.h"
-#include "platform/Text.h"
 #include "nick/NickString.h"
+#include "platform/Text.h"
 #include "settings/PlayerLook.h"
 
 #include <optional>

@@ -99,7 +99,9 @@ std::optional<std::string> Preferences::updateValue(const std::string &key, cons
   // A file past the limit would not be read at the next start, and every choice would be lost.
   while (bytesOf(kept, lineEnd) > kLargestSettingsFile)
     if (!dropOldestRecent(kept))
-      throw platform::AppError(platform::Text{GLYPHNICK_TEXT("settings", "%1 would grow past 64 KB: not written"), {platform::lastPart(path_)}}, path_);
+      throw platform::AppError(platform::Text{GLYPHNICK_TEXT("settings", "%1 would grow past 64 KB: not written"),
+                                              {platform::lastPart(path_)}},
+                               path_);
   std::string content;
   for (const auto &line : kept)
     content += line + lineEnd;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every window in every language Glyphnick speaks: each control's text within its size, the
 // windows within the screen, and each menu's and window's mnemonics told apart.
-#include "language/Languages.h"
 #include "exporting/save.h"
+#include "language/Languages.h"
 #include "language/Translators.h"
 #include "options/OptionsForm.h"
 #include "support/GlyphnickRun.h"

@@ -82,7 +82,8 @@ TEST_F(LanguageWindow, TheViewMenuStoresTheChoiceForTheNextStart) {
   EXPECT_EQ(ui->button("Save")->text(), "Сохранить");
   auto *menu = program->Form1->findChild<QMenu *>("languageMenu");
   ASSERT_NE(menu, nullptr);
-  ui->chooseInSubmenu("viewMenu", "languageMenu", [](const QAction &item) { return item.objectName() == "language_pl"; });
+  ui->chooseInSubmenu("viewMenu", "languageMenu",
+                      [](const QAction &item) { return item.objectName() == "language_pl"; });
   EXPECT_EQ(settings::chosenLanguage(), "pl");
   EXPECT_EQ(ui->status(), "Polski со следующего запуска Glyphnick");
   ui->chooseInSubmenu("viewMenu", "languageMenu",

@@ -111,8 +111,8 @@ TEST(TranslationFiles, EveryEntryIsFinishedWholeAndKeepsItsArgumentsMnemonicAndM
     const auto entries = readTs(file);
     EXPECT_GT(entries.size(), 100u) << file.toStdString();
     for (const Entry &entry : entries) {
-      const std::string where =
-          QFileInfo(file).fileName().toStdString() + " [" + entry.context.toStdString() + "] " + entry.source.toStdString();
+      const std::string where = QFileInfo(file).fileName().toStdString() + " [" + entry.context.toStdString() + "] " +
+                                entry.source.toStdString();
       EXPECT_TRUE(entry.type.isEmpty()) << where << ": " << entry.type.toStdString();
       ASSERT_FALSE(entry.translation.isEmpty()) << where;
       if (entry.numerus) {
