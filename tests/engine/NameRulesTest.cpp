@@ -75,7 +75,7 @@ TEST(NameRules, AGlyphWarnsOfExactlyWhatItsFamilyRefuses) {
     for (int code = 0; code < 256; ++code) {
       if (!charset::cellOfCode(static_cast<std::uint8_t>(code)))
         continue;
-      const std::string warning = engine::glyphWarning(family, static_cast<std::uint8_t>(code));
+      const std::string warning = engine::glyphWarning(family, static_cast<std::uint8_t>(code)).english();
       EXPECT_EQ(!warning.empty(), refused.count(code) == 1) << engine::storageKey(family) << " code " << code;
     }
   EXPECT_EQ(engine::glyphWarning(Family::QuakeWorld, '\\'), "A nick holding it cannot be saved for QuakeWorld.");
