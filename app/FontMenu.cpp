@@ -2,6 +2,7 @@
 #include "app/FontMenu.h"
 
 #include "widgets/Translated.h"
+#include "widgets/MenuText.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -11,10 +12,7 @@ namespace app {
 
 namespace {
 
-QString menuText(const platform::Text &text) {
-  // An ampersand in a file name is text, not a shortcut.
-  return widgets::translated(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
-}
+QString menuText(const platform::Text &text) { return widgets::literalMenuText(widgets::translated(text)); }
 
 } // namespace
 
@@ -25,6 +23,16 @@ FontMenu::FontMenu(QAction *gameFont, QAction *glyphnickFont, QActionGroup *grou
       menu_ = menu;
   if (menu_)
     menu_->insertSection(gameFont_, tr("Font"));
+  // Under the game font's item, why the engine draws that font.
+  why_ = new QAction(this);
+  why_->setObjectName(QStringLiteral("gameFontWhy"));
+  why_->setEnabled(false);
+  why_->setVisible(false);
+  if (menu_) {
+    const QList<QAction *> items = menu_->actions();
+    const qsizetype at = items.indexOf(gameFont_);
+    menu_->insertAction(at + 1 < items.size() ? items[at + 1] : nullptr, why_);
+  }
 }
 
 void FontMenu::list(const fontfind::FontCatalogue &catalogue) {
@@ -35,6 +43,9 @@ void FontMenu::list(const fontfind::FontCatalogue &catalogue) {
   gameFont_->setText(catalogue.engineDefault
                          ? tr("&Game font: %1").arg(menuText(catalogue.choices[*catalogue.engineDefault].title()))
                          : tr("&Game font"));
+  const platform::Text why = catalogue.engineDefault ? catalogue.choices[*catalogue.engineDefault].why : platform::Text();
+  why_->setText(QStringLiteral("    ") + menuText(why));
+  why_->setVisible(!why.empty());
   for (std::size_t i = 0; i < catalogue.choices.size(); ++i) {
     if (catalogue.engineDefault == i) {
       items_.push_back(gameFont_);

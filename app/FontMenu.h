@@ -12,7 +12,7 @@ class QMenu;
 
 namespace app {
 
-// The View menu's Font section: the game font (what the chosen family's engine draws), each
+// The View menu's Font section: the game font (what the chosen family's engine draws, and why), each
 // other font found with where it came from, and Glyphnick's own. A thin list; FontSwitch shows
 // what is picked.
 class FontMenu : public QObject {
@@ -33,6 +33,7 @@ signals:
 private:
   QAction *gameFont_;
   QAction *glyphnickFont_;
+  QAction *why_;
   QActionGroup *group_;
   QMenu *menu_;
   // One item a choice of the catalogue; the engine's own choice has the game font's item.

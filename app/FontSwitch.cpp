@@ -5,20 +5,30 @@
 #include "app/FontMenu.h"
 #include "app/Session.h"
 #include "gamefind/Surroundings.h"
+#include "gamefont/CharsetReduction.h"
 #include "gamefont/FontError.h"
 #include "gamefont/GameFont.h"
 #include "gamefont/GlyphSheet.h"
+#include "platform/Paths.h"
 #include "preview/FontPicture.h"
 #include "preview/PreviewStrip.h"
 #include "settings/EngineChoice.h"
 #include "settings/FontChoice.h"
+#include "settingswatch/SettingsWatch.h"
 #include "widgets/ErrorBox.h"
 #include "widgets/Translated.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QFileSystemWatcher>
+#include <utility>
 
 namespace app {
+
+namespace {
+// How long the files must stay still before the fonts are looked for again.
+constexpr int kSettleMilliseconds = 300;
+} // namespace
 
 FontSwitch::FontSwitch(Parts parts, QObject *parent) : QObject(parent), parts_(std::move(parts)) {
   auto *group = new QActionGroup(this);
@@ -30,6 +40,18 @@ FontSwitch::FontSwitch(Parts parts, QObject *parent) : QObject(parent), parts_(s
   connect(parts_.gameFont, &QAction::triggered, this, [this] { choose(true); });
   connect(parts_.glyphnickFont, &QAction::triggered, this, [this] { choose(false); });
   menu_ = new FontMenu(parts_.gameFont, parts_.glyphnickFont, group, this);
+  watch_ = new QFileSystemWatcher(this);
+  // A copy or an unpacking touches a folder many times: one look once it has settled.
+  settle_.setSingleShot(true);
+  settle_.setInterval(kSettleMilliseconds);
+  connect(&settle_, &QTimer::timeout, this, &FontSwitch::sourcesChanged);
+  connect(watch_, &QFileSystemWatcher::directoryChanged, this, [this] { settle_.start(); });
+  connect(watch_, &QFileSystemWatcher::fileChanged, this, [this] {
+    shownFileChanged_ = true;
+    settle_.start();
+  });
+  connect(&settingswatch::SettingsWatch::instance(), &settingswatch::SettingsWatch::settingsUpdated, this,
+          &FontSwitch::settingsUpdated);
   connect(menu_, &FontMenu::chosen, this, [this](std::size_t choice) {
     widgets::guarded([&] {
       showChoice(choice);
@@ -56,23 +78,70 @@ void FontSwitch::startUp() {
 }
 
 void FontSwitch::gameFolderChanged() {
-  // Another font of the game's, picked from the list, gives way to what the engine draws now.
+  // Another font of the game's, picked from the list, gives way to what the engine draws now. A
+  // game without a font is no news here: the settings may have changed on disk, unasked.
   if (!parts_.glyphnickFont->isChecked())
-    widgets::guarded([&] { showGameFont(false); });
+    widgets::guarded([&] { showGameFont(true); });
   else
     listFonts();
 }
 
+void FontSwitch::settingsUpdated() {
+  // Nothing is listed before start-up has chosen the font.
+  if (!listedFamily_)
+    return;
+  if (parts_.session.gameFolder.knownGameDirectory() != listedFolder_ || settings::chosenFamily() != listedFamily_)
+    gameFolderChanged();
+}
+
 bool FontSwitch::listFonts() {
   const auto folder = parts_.session.gameFolder.knownGameDirectory();
+  listedFolder_ = folder;
+  listedFamily_ = settings::chosenFamily();
   if (!folder) {
     catalogue_ = {};
     menu_->list(catalogue_);
     return false;
   }
-  catalogue_ = fontfind::findFonts(settings::chosenFamily(), *folder, gamefind::currentSurroundings().home);
+  const std::string home = gamefind::currentSurroundings().home;
+  catalogue_ = fontfind::findFonts(*listedFamily_, *folder, home);
   menu_->list(catalogue_);
+  watchSources(*folder, home);
   return true;
+}
+
+void FontSwitch::watchSources(const std::string &gameFolder, const std::string &home) {
+  if (!watch_->files().isEmpty() || !watch_->directories().isEmpty())
+    watch_->removePaths(watch_->files() + watch_->directories());
+  QStringList paths;
+  for (const std::string &path : fontfind::fontSources(settings::chosenFamily(), gameFolder, home))
+    paths.push_back(QString::fromStdString(path));
+  // The file the engine's font comes from, rewritten in place.
+  if (catalogue_.engineDefault)
+    if (const auto &file = catalogue_.choices[*catalogue_.engineDefault].file)
+      paths.push_back(QString::fromStdString(
+          platform::joinPath(file->place.folder, file->place.archive.empty() ? file->name : file->place.archive)));
+  if (!paths.isEmpty())
+    watch_->addPaths(paths);
+}
+
+void FontSwitch::sourcesChanged() {
+  const auto titleOf = [](const fontfind::FontCatalogue &catalogue) {
+    return catalogue.engineDefault ? catalogue.choices[*catalogue.engineDefault].title() : std::string();
+  };
+  const std::string before = titleOf(catalogue_);
+  const bool fileChanged = std::exchange(shownFileChanged_, false);
+  widgets::guarded([&] {
+    // Another of the game's fonts, picked from the list, stays as it is; the engine's own follows
+    // the files, and the menu lists what is there now.
+    if (parts_.glyphnickFont->isChecked()) {
+      listFonts();
+    } else if (parts_.gameFont->isChecked()) {
+      listFonts();
+      if (fileChanged || titleOf(catalogue_) != before)
+        showGameFont(false);
+    }
+  });
 }
 
 void FontSwitch::choose(bool game) {
@@ -134,14 +203,20 @@ void FontSwitch::showChoice(std::size_t choice) {
   }
   show(face, true);
   menu_->check(choice);
+  QString source = widgets::translated(chosen.title());
+  if (!chosen.why.empty())
+    //: A font, then why the engine draws it.
+    source = tr("%1 (%2)").arg(source, widgets::translated(chosen.why));
+  emit sourceChanged(source);
   emit statusChanged(status);
 }
 
 FontSwitch::Face FontSwitch::charsetFace(const fontfind::FontChoice &choice, const charset::RgbPalette &palette) const {
   const gamefont::RgbaImage image = fontfind::loadChoice(choice, catalogue_, decodeCharsetImage, palette);
   Face face;
-  face.picture = charsetPicture(image, palette);
-  face.table = reducedGlyphTable(face.picture, palette);
+  const gamefont::RgbaImage overBlack = gamefont::charsetOverBlack(image);
+  face.picture = charsetPicture(overBlack, palette);
+  face.table = gamefont::reducedGlyphTable(overBlack, palette);
   face.palette = palette;
   face.ownGlyphs = true;
   return face;
@@ -149,7 +224,7 @@ FontSwitch::Face FontSwitch::charsetFace(const fontfind::FontChoice &choice, con
 
 void FontSwitch::show(const Face &face, bool game) {
   // The scratch picture first: if it fails, the font in use stays whole.
-  preview::patchScratchPalette(face.palette);
+  scratch::patchScratchPalette(face.palette);
   parts_.session.GlyphTable = face.table;
   if (face.ownGlyphs)
     parts_.strip.setGlyphSource(
@@ -163,9 +238,10 @@ void FontSwitch::show(const Face &face, bool game) {
 }
 
 void FontSwitch::showShipped() {
+  emit sourceChanged(QStringLiteral("Glyphnick's own, tilk.bmp"));
   // Already shown, as at start-up: only a scratch picture left by the game font needs mending.
   if (!gameShown_)
-    preview::patchScratchPalette(shippedFace().palette);
+    scratch::patchScratchPalette(shippedFace().palette);
   else
     show(shippedFace(), false);
 }

@@ -2,14 +2,18 @@
 #pragma once
 
 #include "charset/GlyphTable.h"
+#include "engine/Family.h"
 #include "fontfind/FontCatalogue.h"
-#include "preview/ScratchPalette.h"
+#include "scratch/ScratchPalette.h"
 
 #include <QImage>
 #include <QObject>
+#include <QTimer>
 #include <optional>
+#include <string>
 
 class QAction;
+class QFileSystemWatcher;
 
 namespace preview {
 class PreviewStrip;
@@ -44,13 +48,15 @@ public:
   // At start-up, once tilk.bmp is in the glyph table and before the strip is blanked. A game
   // without a font says nothing here; a bad game file says what is wrong.
   void startUp();
-  // Options' Ok stored a game folder: with the game font chosen, it now comes from there.
+  // The game folder or the family changed: with the game font chosen, it now comes from there.
   void gameFolderChanged();
 
 signals:
   // The character set to show, in the font now in use.
   void pictureChanged(const QImage &picture);
   void statusChanged(const QString &text);
+  // Where the font shown came from and why it is the one, for the picture's tooltips.
+  void sourceChanged(const QString &source);
 
 private:
   struct Face {
@@ -74,12 +80,26 @@ private:
   void show(const Face &face, bool game);
   void showShipped();
   Face shippedFace();
+  // Watches what the fonts were found in, so that a charset added or changed while Glyphnick runs
+  // is shown; the system tells of a change, nothing is looked at meanwhile.
+  void watchSources(const std::string &gameFolder, const std::string &home);
+  // After a change has settled: the game font shown again when what the engine draws changed.
+  void sourcesChanged();
+
+  // The settings changed: the fonts are looked for again where the game folder or family did.
+  void settingsUpdated();
 
   Parts parts_;
   FontMenu *menu_;
+  // Where the fonts listed were looked for, and for which family.
+  std::optional<std::string> listedFolder_;
+  std::optional<engine::Family> listedFamily_;
   fontfind::FontCatalogue catalogue_;
   charset::GlyphPixels shippedTable_;
   bool redrawOnChange_ = true;
+  QFileSystemWatcher *watch_;
+  QTimer settle_;
+  bool shownFileChanged_ = false;
   // The window starts with Glyphnick's font in the picture and the glyph table.
   bool gameShown_ = false;
 };

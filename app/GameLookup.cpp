@@ -2,10 +2,10 @@
 #include "app/GameLookup.h"
 
 #include "gamefind/Installations.h"
+#include "widgets/Translated.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <algorithm>
 
 namespace app {
 
@@ -22,11 +22,15 @@ GameLookup lookForGame(const gamefind::Surroundings &places, settings::GameFolde
   GameLookup lookup;
   lookup.found = gamefind::findInstallations(places);
   if (lookup.found.empty()) {
-    lookup.status = QCoreApplication::translate("app", "Quake not found: choose its folder in Options");
+    // A stored folder that cannot be one is said, not passed over as nothing stored.
+    const auto fault = gameFolder.storedFolderFault();
+    lookup.status = fault ? QCoreApplication::translate("app", "%1: choose Quake's folder in Options")
+                                .arg(widgets::translated(*fault))
+                          : QCoreApplication::translate("app", "Quake not found: choose its folder in Options");
   } else if (lookup.found.size() == 1) {
-    gameFolder.useFoundGame(lookup.found.front());
-    // Where it really is: a link such as ~/.steam/steam tells the player nothing.
-    const std::string real = gamefind::realFolder(lookup.found.front());
+    // Already where it really is: a link such as ~/.steam/steam tells the player nothing.
+    const std::string &real = lookup.found.front();
+    gameFolder.useFoundGame(real);
     lookup.shownFolder = QString::fromStdString(gamefind::shownPath(real, places.home));
     lookup.status = usingQuakeIn(lookup.shownFolder);
     lookup.toolTip = QString::fromStdString(real);
@@ -35,16 +39,6 @@ GameLookup lookForGame(const gamefind::Surroundings &places, settings::GameFolde
                                                 int(lookup.found.size()));
   }
   return lookup;
-}
-
-QString foundThenFont(const GameLookup &lookup, const QString &fontLine, const QFontMetrics &metrics, int width) {
-  //: Where the game was found, then what the font line says.
-  const auto joined = [&](const QString &folder) {
-    return QCoreApplication::translate("app", "%1. %2").arg(usingQuakeIn(folder), fontLine);
-  };
-  const int room = width - metrics.horizontalAdvance(joined(QString()));
-  const QString folder = metrics.elidedText(lookup.shownFolder, Qt::ElideMiddle, std::max(room, width / 3));
-  return metrics.elidedText(joined(folder), Qt::ElideRight, width);
 }
 
 } // namespace app

@@ -4,7 +4,6 @@
 #include "gamefind/Surroundings.h"
 #include "settings/GameFolder.h"
 
-#include <QFontMetrics>
 #include <QString>
 #include <string>
 #include <vector>
@@ -22,10 +21,6 @@ struct GameLookup {
   // That folder as the status line shows it, ~ for the home folder.
   QString shownFolder;
 };
-
-// The status line that says where the game was found and then what the font's start said, in
-// `width` pixels of `metrics`: the folder is shortened in the middle where both would not fit.
-QString foundThenFont(const GameLookup &lookup, const QString &fontLine, const QFontMetrics &metrics, int width);
 
 // With no usable game folder stored, looks for Quake where it is usually installed. A single
 // installation is what `gameFolder` uses from now on (but stored only by Ok or a save); several

@@ -22,6 +22,10 @@ GuideWindow::GuideWindow(QWidget *parent) : QDialog(parent) {
   auto *page = new QTextBrowser(this);
   page->setObjectName(QStringLiteral("guidePage"));
   page->setMarkdown(guideMarkdown());
+  // A long path or key list breaks where it must rather than push the page sideways; the tables
+  // still round up to a pixel past the page, which is no reason for a sideways scroll bar.
+  page->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  page->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
   auto *layout = new QVBoxLayout(this);

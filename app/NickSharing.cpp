@@ -6,15 +6,19 @@
 #include "app/StatusTexts.h"
 #include "charset/CodeText.h"
 #include "clipboard/ClipboardReader.h"
+#include "clipboard/LineEditPastes.h"
 #include "gameview/GameView.h"
 #include "nicktext/PastedText.h"
 #include "nicktext/RecentNicks.h"
 #include "platform/AppError.h"
 #include "platform/SettingsLock.h"
 #include "preview/PreviewStrip.h"
+#include "settings/Preferences.h"
+#include "settings/Settings.h"
 #include "settings/StoredRecent.h"
 #include "widgets/ErrorBox.h"
 #include "widgets/Translated.h"
+#include "widgets/MenuText.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -34,13 +38,12 @@ constexpr int kLockedRetryMs = 1000;
 
 QString text(platform::Marked words) { return widgets::translated(words); }
 
-// A nick as a menu shows it: each glyph as the character it looks like, with & kept from
-// becoming a mnemonic.
+// A nick as a menu shows it: each glyph as the character it looks like.
 QString menuText(const nick::NickString &nick) {
   std::u32string shown;
   for (int i = 0; i < nick.length(); ++i)
     shown += charset::lookAlikeCharacter(nick[i]);
-  return QString::fromStdU32String(shown).replace(QLatin1Char('&'), QStringLiteral("&&"));
+  return widgets::literalMenuText(QString::fromStdU32String(shown));
 }
 
 // What Copy and Cut take: the selection, or the whole nick when nothing is selected.
@@ -77,6 +80,8 @@ NickSharing::NickSharing(Parts parts, QObject *parent) : QObject(parent), parts_
   connect(recent_, &QMenu::aboutToShow, this, &NickSharing::fillRecent);
   fillRecent();
   clipboard_ = new clipboard::ClipboardReader(this);
+  // The text fields of every window paste through the same reader.
+  new clipboard::LineEditPastes(clipboard_, this);
   recentWrite_.setSingleShot(true);
   recentWrite_.setInterval(kRecentWriteDelayMs);
   connect(&recentWrite_, &QTimer::timeout, this, &NickSharing::writeRecent);
@@ -84,6 +89,8 @@ NickSharing::NickSharing(Parts parts, QObject *parent) : QObject(parent), parts_
   parts_.viewMenu.addSeparator();
   QAction *inGame = parts_.viewMenu.addAction(tr("&In the game"), this, &NickSharing::showGameView);
   inGame->setObjectName(QStringLiteral("inTheGameItem"));
+  // The game view shows the nick as it is now.
+  parts_.strip.editor().observe([this] { refresh(); });
   parts_.window.installEventFilter(this);
 }
 
@@ -121,10 +128,13 @@ void NickSharing::cut() {
 
 void NickSharing::paste() {
   // The window goes on while the clipboard's owner takes its time; the paste lands when it answers.
-  clipboard_->read([this](std::optional<QString> text) {
-    if (!text)
+  clipboard_->read([this](const clipboard::ClipboardText &got) {
+    using Outcome = clipboard::ClipboardText::Outcome;
+    if (got.outcome == Outcome::NoAnswer)
       return emit statusChanged(QCoreApplication::translate("clipboard", clipboard::kNoAnswer));
-    pasteText(*text);
+    if (got.outcome == Outcome::TooLong)
+      return emit statusChanged(QCoreApplication::translate("clipboard", clipboard::kTooLong));
+    pasteText(got.text);
   });
 }
 
@@ -160,6 +170,12 @@ void NickSharing::showGameView() {
   gameView_->raise();
 }
 
+void NickSharing::reopenLastNick() {
+  const nick::NickString last = settings::nickToReopen();
+  if (!last.empty())
+    parts_.strip.showNick(last);
+}
+
 void NickSharing::rememberNick() {
   if (parts_.session.Nick.empty())
     return;
@@ -183,7 +199,7 @@ void NickSharing::storeHeldBack(std::chrono::milliseconds lockWait, bool report)
   std::optional<QString> trouble;
   try {
     // Merged under the preferences' lock: another copy's recent nicks stay in the list.
-    if (const auto note = settings::storeRecent(heldBack_, settings::Preferences(), lockWait))
+    if (const auto note = settings::storeRecent(heldBack_, settings::current(), lockWait))
       trouble = QString::fromStdString(*note);
   } catch (const platform::LockHeldElsewhere &) {
     trouble = tr("%1 is in use by another Glyphnick: Recent is written later")
@@ -214,11 +230,18 @@ bool NickSharing::eventFilter(QObject *watched, QEvent *event) {
   if (watched == &parts_.window && event->type() == QEvent::Close) {
     rememberNick();
     writeRecent();
+    try {
+      settings::storeClosedEmpty(parts_.session.Nick.empty());
+    } catch (const platform::AppError &) {
+      // As with Recent: the next start then opens the last nick Recent holds, nothing worse.
+    }
   }
   return QObject::eventFilter(watched, event);
 }
 
 nicktext::RecentNicks NickSharing::recentNicks() const {
+  // Another copy's recent nicks show as soon as the menu opens.
+  settings::current().refresh();
   nicktext::RecentNicks recent = settings::storedRecent();
   recent.rememberAll(heldBack_);
   return recent;

@@ -62,6 +62,8 @@ public:
   void showGameView();
   // Puts the nick as it is now first in Recent; the preferences follow a moment later.
   void rememberNick();
+  // At start-up: the nick Glyphnick was closed with comes back (none after closing with none).
+  void reopenLastNick();
   // Writes the nicks Recent holds back into the preferences now.
   void writeRecent();
   // The nick or the font shown changed.

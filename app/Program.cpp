@@ -1,18 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Program.h"
 
-#include "app/FontSwitch.h"
 #include "app/NickSharing.h"
 #include "app/revud.h"
 #include "exporting/save.h"
 #include "options/OptionsForm.h"
+#include "platform/Paths.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QSettings>
 
 namespace app {
 
 Program::Program(const StartupReport &startup) {
+  // Qt's file dialog keeps its history in a settings file of Qt's own, in the user's config:
+  // Glyphnick writes only its own files, so Qt's go nowhere.
+  const QString nowhere = QString::fromStdString(platform::nowhereFolder());
+  for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+    QSettings::setPath(format, QSettings::UserScope, nowhere);
   session.startup = startup;
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.bmp")));
   Form1 = std::make_unique<TForm1>(session);
@@ -23,8 +29,6 @@ Program::Program(const StartupReport &startup) {
   QObject::connect(Form3, &exporting::TForm3::scriptSaved, Form1.get(), &TForm1::showSaved);
   QObject::connect(Form3, &exporting::TForm3::nickSaved, &Form1->sharing(), &NickSharing::rememberNick);
   Form1->setDialogs(Form2, Form3);
-  // Ok in the options dialog has stored a game folder: its font may differ.
-  QObject::connect(Form2, &QDialog::accepted, &Form1->fonts(), &FontSwitch::gameFolderChanged);
 }
 
 Program::~Program() = default;

@@ -2,7 +2,8 @@
 #include "app/RecentItems.h"
 
 #include "preview/PreviewStrip.h"
-#include "preview/ScratchGlyph.h"
+#include "scratch/ScratchGlyph.h"
+#include "widgets/WholePixels.h"
 
 #include <QPainter>
 #include <QStyleOptionMenuItem>
@@ -18,7 +19,7 @@ constexpr int kPictureHeight = 16;
 constexpr int kMargin = 4;
 
 QImage placeholder(const QImage &fontPicture, QSize size) {
-  const auto bytes = preview::placeholderGlyph();
+  const auto bytes = scratch::placeholderGlyph();
   const QList<QRgb> colours = fontPicture.colorTable();
   QImage glyph(8, 8, QImage::Format_RGB32);
   for (int y = 0; y < 8; ++y)
@@ -26,12 +27,13 @@ QImage placeholder(const QImage &fontPicture, QSize size) {
       const std::uint8_t index = bytes[std::size_t((7 - y) * 8 + x)];
       glyph.setPixel(x, y, index < colours.size() ? colours[index] : qRgb(index, index, index));
     }
-  return glyph.scaled(size);
+  return widgets::nearestScaled(glyph, size);
 }
 
 QPixmap pictureOf(const QStyleOptionMenuItem &item) {
   const QList<QSize> sizes = item.icon.availableSizes();
-  return sizes.isEmpty() ? QPixmap() : item.icon.pixmap(sizes.front());
+  // The picture as it was made, never enlarged for the screen by the icon.
+  return sizes.isEmpty() ? QPixmap() : item.icon.pixmap(sizes.front(), 1.0);
 }
 
 } // namespace
@@ -47,7 +49,7 @@ QImage nickPicture(const nick::NickString &nick, const QImage &fontPicture) {
     painter.drawImage(i * glyph.width(), 0, cell.isNull() ? placeholder(fontPicture, glyph) : cell);
   }
   painter.end();
-  return picture.scaled(picture.size() * scale);
+  return widgets::nearestScaled(picture, picture.size() * scale);
 }
 
 QSize RecentItemStyle::sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &contents,
@@ -74,9 +76,14 @@ void RecentItemStyle::drawControl(ControlElement element, const QStyleOption *op
   empty.icon = QIcon();
   empty.text.clear();
   QProxyStyle::drawControl(element, &empty, painter, widget);
+  // Each of the picture's pixels a whole block of device pixels, the largest the screen's scaling
+  // gives without a fraction.
+  const double ratio = widget ? widget->devicePixelRatioF() : 1;
+  const QImage image = picture.toImage();
+  const QImage drawn = widgets::nearestScaled(image, image.size() * widgets::wholeDevicePixels(1, ratio));
   const QSize shown = picture.deviceIndependentSize().toSize();
   const QPoint at(item->rect.left() + 2 * kMargin, item->rect.center().y() - shown.height() / 2 + 1);
-  painter->drawPixmap(QRect(at, shown), picture);
+  widgets::drawOnDevicePixels(*painter, at, drawn);
 }
 
 } // namespace app

@@ -4,6 +4,7 @@
 #include "engine/ConfigFile.h"
 #include "gamefind/Surroundings.h"
 #include "platform/AppError.h"
+#include "platform/GamePlaces.h"
 #include "script/Autoexec.h"
 #include "widgets/ErrorBox.h"
 #include "widgets/QuestionBox.h"
@@ -24,10 +25,11 @@ namespace {
 QString decoded(const std::string &bytes) { return QString::fromStdString(bytes); }
 
 // The autoexec's path as the player knows it: below the game folder.
+// Below the game folder from there; elsewhere (the engine's folder in the home folder) from ~.
 QString shortPath(const std::string &path, const std::string &gameDirectory) {
   if (path.compare(0, gameDirectory.size(), gameDirectory) == 0 && path.size() > gameDirectory.size() + 1)
     return decoded(path.substr(gameDirectory.size() + 1));
-  return decoded(path);
+  return decoded(gamefind::shownPath(path, platform::gamePlaces().home));
 }
 
 } // namespace
@@ -80,7 +82,7 @@ void SavedPanel::showSaved(const std::string &path, const std::string &fileName,
   fileName_ = fileName;
   gameDirectory_ = gameDirectory;
   family_ = family;
-  autoexecPath_ = script::autoexecPath(gameDirectory, family);
+  autoexecPath_ = script::autoexecPath(gameDirectory, family, platform::gamePlaces().home);
   where_->setToolTip(decoded(path));
   savedPath_ = decoded(gamefind::shownPath(path, QDir::homePath().toStdString()));
   nickChanged_ = false;
@@ -90,6 +92,8 @@ void SavedPanel::showSaved(const std::string &path, const std::string &fileName,
   showAutoexecState();
   show();
 }
+
+void SavedPanel::setPlayToolTip(const QString &text) { play_->setToolTip(text); }
 
 void SavedPanel::showNickChanged(bool changed) {
   if (changed == nickChanged_)

@@ -25,6 +25,8 @@ public:
   // `path` is the script written, `fileName` the name typed, `gameDirectory` the folder it went to.
   void showSaved(const std::string &path, const std::string &fileName, const std::string &gameDirectory,
                  engine::Family family);
+  // Names the engine Play starts.
+  void setPlayToolTip(const QString &text);
   // Whether the nick on show is no longer the one saved: the first line says so.
   void showNickChanged(bool changed);
   // Whether the game folder is no longer the one saved to (changed in Options): the first line

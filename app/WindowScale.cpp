@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QMainWindow>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <algorithm>
 
@@ -26,10 +27,6 @@ constexpr int kBelowPicture = 10;
 constexpr int kBesideLabel = 6;
 // A frame and title bar the window manager has not drawn yet.
 constexpr QSize kUnknownFrame(8, 36);
-
-QSize partsSize(const charset::ScaledParts &parts) {
-  return {parts.picture.width, parts.picture.height + parts.strip.height};
-}
 
 // Remembering the view is a convenience: a start-up folder that cannot take it keeps the
 // default, and says nothing each time the window changes.
@@ -129,12 +126,15 @@ int WindowScale::besideStrip() const {
          around.left() + around.right();
 }
 
+charset::GlyphSize WindowScale::glyphSize() const { return ui_.Varoz->pixelGrid().glyph; }
+
 void WindowScale::apply(int scale) {
   scale_ = std::clamp(scale, 1, charset::kLargestScale);
   const charset::ScaledParts parts =
-      charset::scaledParts(scale_, ui_.Varoz->devicePixelRatioF(), cellGrid_, besideStrip());
+      charset::scaledParts(scale_, ui_.Varoz->devicePixelRatioF(), cellGrid_, besideStrip(), glyphSize_);
   ui_.Varoz->setCellGrid(cellGrid_);
   ui_.Varoz->setScale(scale_);
+  stripArea_->setGlyphSize(glyphSize_);
   stripArea_->setScale(parts.stripScale);
   // Before the window first shows, a control's new size reaches no layout by itself.
   for (QLayout *layout : ui_.client->findChildren<QLayout *>())
@@ -154,6 +154,26 @@ bool WindowScale::fitsOnScreen() const {
   return needed.width() <= room.width() && needed.height() <= room.height();
 }
 
+// A window that grew where it stands may reach past the screen's edge while its size fits:
+// it moves back in.
+void WindowScale::keepOnScreen() {
+  const QScreen *screen = window_.screen();
+  if (!screen || !window_.isVisible())
+    return;
+  const QRect room = screen->availableGeometry();
+  QSize frame = window_.frameGeometry().size() - window_.geometry().size();
+  if (frame.height() <= 0)
+    frame = kUnknownFrame;
+  const QRect outer(window_.pos(), window_.size() + frame);
+  QPoint moved = window_.pos();
+  moved.rx() -= std::max(0, outer.right() - room.right());
+  moved.ry() -= std::max(0, outer.bottom() - room.bottom());
+  moved.rx() = std::max(moved.x(), room.left());
+  moved.ry() = std::max(moved.y(), room.top());
+  if (moved != window_.pos())
+    window_.move(moved);
+}
+
 // Measured, not reckoned: what the controls beside the picture need changes with the scale.
 void WindowScale::zoomTo(int scale) {
   apply(scale);
@@ -163,6 +183,7 @@ void WindowScale::zoomTo(int scale) {
   if (window_.isMaximized() || window_.isFullScreen())
     return;
   window_.resize(neededSize());
+  keepOnScreen();
   // A window not yet shown lays out nothing by itself: its controls take their places now, so
   // that they are where they will be drawn.
   if (!window_.isVisible()) {
@@ -178,11 +199,42 @@ QSize WindowScale::neededSize() const {
   return ui_.client->layout()->totalSizeHint() + QSize(0, menu);
 }
 
-void WindowScale::start() { zoomTo(storedScale_); }
+void WindowScale::start() {
+  keepWholeControls();
+  zoomTo(storedScale_);
+}
 
-void WindowScale::zoomIn() { zoomTo(scale_ + 1); }
+void WindowScale::zoomIn() {
+  if (const auto next = charset::nextDrawnScale(scale_, 1, ui_.Varoz->devicePixelRatioF(), glyphSize_))
+    zoomTo(*next);
+}
 
-void WindowScale::zoomOut() { zoomTo(scale_ - 1); }
+void WindowScale::zoomOut() {
+  if (const auto next = charset::nextDrawnScale(scale_, -1, ui_.Varoz->devicePixelRatioF(), glyphSize_))
+    zoomTo(*next);
+}
+
+void WindowScale::fontChanged() {
+  const charset::GlyphSize glyph = glyphSize();
+  if (glyph.width == glyphSize_.width && glyph.height == glyphSize_.height)
+    return;
+  glyphSize_ = glyph;
+  keepWholeControls();
+  zoomTo(scale_);
+}
+
+void WindowScale::keepWholeControls() {
+  const int kept = scale_;
+  const QSize smallest = [&] {
+    const QScopedValueRollback measuring(measuring_, true);
+    apply(1);
+    const QSize needed = neededSize();
+    apply(kept);
+    return needed;
+  }();
+  // A window smaller than that grows, and the resize takes the scale that fits.
+  window_.setMinimumSize(smallest);
+}
 
 void WindowScale::actualSize() { zoomTo(charset::kDefaultScale); }
 
@@ -191,16 +243,20 @@ void WindowScale::showCellGrid(bool shown) {
     return;
   cellGrid_ = shown;
   remember([&] { settings::storeCellGrid(shown); });
+  keepWholeControls();
   zoomTo(scale_);
 }
 
 void WindowScale::addBelow(QWidget *panel) {
   below_->insertWidget(below_->count() - 1, panel);
   panel->show();
+  keepWholeControls();
   if (!fitsOnScreen())
     return zoomTo(scale_);
-  if (!window_.isMaximized() && !window_.isFullScreen())
-    window_.resize(window_.size().expandedTo(neededSize()));
+  if (window_.isMaximized() || window_.isFullScreen())
+    return;
+  window_.resize(window_.size().expandedTo(neededSize()));
+  keepOnScreen();
 }
 
 bool WindowScale::eventFilter(QObject *watched, QEvent *event) {
@@ -209,18 +265,33 @@ bool WindowScale::eventFilter(QObject *watched, QEvent *event) {
   return QObject::eventFilter(watched, event);
 }
 
-// The room the picture and the strip may take is what they have now and whatever the window
-// has beyond what its controls need.
 void WindowScale::followResize() {
-  const double ratio = ui_.Varoz->devicePixelRatioF();
-  const charset::ScaledParts parts = charset::scaledParts(scale_, ratio, cellGrid_, besideStrip());
-  const QSize slack = window_.size() - neededSize();
-  const QSize room = partsSize(parts) + slack;
-  const int fitting = charset::largestScale({room.width(), room.height()}, ratio, cellGrid_, besideStrip());
+  if (measuring_)
+    return;
+  const int fitting = fittingScale(window_.size());
   if (fitting == scale_)
     return;
   apply(fitting);
   storeScale();
+}
+
+// Measured at each scale, not reckoned from the scale now: what the controls beside the picture
+// need changes with the scale, and the answer must not depend on the way the window came to its
+// size.
+int WindowScale::fittingScale(QSize size) {
+  const QScopedValueRollback measuring(measuring_, true);
+  const int kept = scale_;
+  int fitting = 1;
+  for (int scale = charset::kLargestScale; scale > 1; --scale) {
+    apply(scale);
+    const QSize needed = neededSize();
+    if (needed.width() <= size.width() && needed.height() <= size.height()) {
+      fitting = scale;
+      break;
+    }
+  }
+  apply(kept);
+  return fitting;
 }
 
 void WindowScale::storeScale() {
@@ -231,8 +302,9 @@ void WindowScale::storeScale() {
 }
 
 void WindowScale::enableItems() {
-  ui_.zoomOutItem->setEnabled(scale_ > 1);
-  ui_.zoomInItem->setEnabled(scale_ < charset::kLargestScale);
+  const double ratio = ui_.Varoz->devicePixelRatioF();
+  ui_.zoomOutItem->setEnabled(charset::nextDrawnScale(scale_, -1, ratio, glyphSize_).has_value());
+  ui_.zoomInItem->setEnabled(charset::nextDrawnScale(scale_, 1, ratio, glyphSize_).has_value());
   ui_.actualSizeItem->setEnabled(scale_ != charset::kDefaultScale);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "charset/PictureScale.h"
 #include "preview/PreviewStrip.h"
 
 #include <QObject>
@@ -43,6 +44,8 @@ public:
   void zoomOut();
   void actualSize();
   void showCellGrid(bool shown);
+  // The font shown changed: glyphs of another size make the window follow.
+  void fontChanged();
   // Puts a panel below the status line; the window grows to show it, at a smaller scale where
   // the screen has no room for it at this one.
   void addBelow(QWidget *panel);
@@ -58,10 +61,17 @@ private:
   void zoomTo(int scale);
   // Whether the window, as large as its controls need now, fits the screen it is on.
   bool fitsOnScreen() const;
+  void keepOnScreen();
   // Logical pixels beside the strip under the picture: its labels.
   int besideStrip() const;
   void followResize();
+  // The largest scale whose controls the window's `size` holds, whatever the scale now; the
+  // scale stays as it was.
+  int fittingScale(QSize size);
+  // The window may not be made smaller than its controls at the smallest scale.
+  void keepWholeControls();
   QSize neededSize() const;
+  charset::GlyphSize glyphSize() const;
   void enableItems();
   // Writes the scale to the preferences when it is not the one there.
   void storeScale();
@@ -74,6 +84,9 @@ private:
   int scale_ = 0;
   int storedScale_ = 0;
   bool cellGrid_ = false;
+  charset::GlyphSize glyphSize_;
+  // Scales tried one by one to measure the controls: no resize follows them.
+  bool measuring_ = false;
 };
 
 } // namespace app

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/CommandLine.h"
 #include "app/Program.h"
 #include "app/revud.h"
 #include "language/Languages.h"
 #include "language/Translators.h"
+#include "commandline/CommandLine.h"
 #include "platform/CurrentDirectory.h"
 #include "platform/ParentConsole.h"
 #include "platform/StartupDirectory.h"
 #include "settings/LanguageChoice.h"
 #include "widgets/ErrorBox.h"
+#include "widgets/Translated.h"
 
 #include <QApplication>
 #include <QDir>
@@ -63,18 +64,21 @@ int main(int argc, char *argv[]) {
   const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
   // --help and --version answer before QApplication, which would need a display; a core
   // application is enough for their translation.
-  if (const app::CommandLineAnswer asked = app::readCommandLine(arguments); !asked.startWindow) {
+  if (const commandline::CommandLineAnswer answer = commandline::readCommandLine(arguments); !answer.startWindow) {
     QCoreApplication core(argc, argv);
-    language::useLanguage(language::chosenLanguage(QString::fromStdString(app::languageOption(arguments)), QString()));
-    const app::CommandLineAnswer answer = app::readCommandLine(arguments);
+    language::useLanguage(
+        language::chosenLanguage(QString::fromStdString(commandline::languageOption(arguments)), QString()));
+    std::string text;
+    for (const platform::Text &part : answer.text)
+      text += widgets::translated(part).toStdString();
     platform::useParentConsole();
-    (answer.onStandardError ? std::cerr : std::cout) << answer.text << std::flush;
+    (answer.onStandardError ? std::cerr : std::cout) << text << std::flush;
     return answer.exitCode;
   }
   QApplication app(argc, argv);
   // The boxes of the start-up directory speak the system's language or the one asked for; the
   // stored choice is read from that directory.
-  const std::string fromCommandLine = app::languageOption(arguments);
+  const std::string fromCommandLine = commandline::languageOption(arguments);
   language::useLanguage(language::chosenLanguage(QString::fromStdString(fromCommandLine), QString()));
   // Lets the desktop match the windows to the installed entry and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(GLYPHNICK_APP_ID));

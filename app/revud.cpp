@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/revud.h"
 
+#include "app/EngineStart.h"
 #include "app/FontSwitch.h"
 #include "app/GameLookup.h"
 #include "app/GuideText.h"
@@ -19,25 +20,31 @@
 #include "launch/Play.h"
 #include "options/OptionsForm.h"
 #include "picker/CharsetPicture.h"
+#include "platform/GamePlaces.h"
 #include "platform/Paths.h"
 #include "platform/Programs.h"
-#include "preview/ScratchGlyph.h"
 #include "preview/TypedKey.h"
+#include "scratch/ScratchGlyph.h"
 #include "script/Autoexec.h"
 #include "script/NameScript.h"
 #include "settings/EngineChoice.h"
 #include "settings/GameFolder.h"
 #include "settings/PlayEngine.h"
+#include "settings/Settings.h"
+#include "settingswatch/SettingsWatch.h"
 #include "ui_revud.h"
 #include "widgets/DesignFont.h"
+#include "widgets/LabelSize.h"
 #include "widgets/DesignPlacement.h"
 #include "widgets/ErrorBox.h"
+#include "widgets/StatusLine.h"
 #include "widgets/ThemeColour.h"
 #include "widgets/Translated.h"
 
 #include <QDialog>
 #include <QFile>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMessageBox>
 
 namespace app {
@@ -47,6 +54,15 @@ namespace {
 preview::PreviewStrip::Cells previewCells(Ui::TForm1 &ui) {
   return {ui.Image1, ui.Image2,  ui.Image3,  ui.Image4,  ui.Image5,  ui.Image6,  ui.Image7, ui.Image8,
           ui.Image9, ui.Image10, ui.Image11, ui.Image12, ui.Image13, ui.Image14, ui.Image15};
+}
+
+// Ctrl+Shift+Z everywhere, and Ctrl+Y as well where the system's programs take it for Redo.
+QList<QKeySequence> redoKeys() {
+  QList<QKeySequence> keys{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
+  const QKeySequence ctrlY(Qt::CTRL | Qt::Key_Y);
+  if (QKeySequence::keyBindings(QKeySequence::Redo).contains(ctrlY))
+    keys << ctrlY;
+  return keys;
 }
 
 // A command reached from a button and from the menu item that mirrors it.
@@ -60,6 +76,9 @@ struct Command {
 
 TForm1::TForm1(Session &session, QWidget *parent)
     : QMainWindow(parent), ui_(std::make_unique<Ui::TForm1>()), session_(session) {
+  // The settings as they are in this start-up folder now; every window follows their changes.
+  auto &settingsWatch = settingswatch::SettingsWatch::instance();
+  settingsWatch.restart();
   // Set before the controls exist, they take it as they are made instead of being told one by one.
   setFont(widgets::designFont(11));
   ui_->setupUi(this);
@@ -68,6 +87,7 @@ TForm1::TForm1(Session &session, QWidget *parent)
   ui_->Pres->setFont(widgets::designFont(19));
   widgets::keepTextColour(ui_->Pres, Qt::darkRed);
   widgets::fitLabelsToText(this);
+  status_ = new widgets::StatusLine(ui_->error);
   // Decoded once: the font switch keeps the same picture for Glyphnick's font.
   const QImage shipped(QStringLiteral(":/pictures/tilk.bmp"));
   ui_->Varoz->setPicture(shipped);
@@ -85,10 +105,18 @@ TForm1::TForm1(Session &session, QWidget *parent)
     connect(command.button, &QPushButton::clicked, this, command.handler);
     connect(command.item, &QAction::triggered, this, command.handler);
   }
-  // The Help button clicks the guide's item, F1's: both give the design's answer and the guide.
+  // The Help button gives the design's answer with the guide; F1 and Help > Guide only the guide.
   connect(ui_->playItem, &QAction::triggered, this, &TForm1::playClick);
-  connect(ui_->Help, &QPushButton::clicked, ui_->guideItem, &QAction::trigger);
-  connect(ui_->guideItem, &QAction::triggered, this, &TForm1::HelpClick);
+  connect(ui_->File1, &QMenu::aboutToShow, this, &TForm1::showPlayEngine);
+  engineStart_ = new EngineStart(this);
+  connect(engineStart_, &EngineStart::reported, this,
+          [this](const QString &status, const QString &toolTip, const QString &failure) {
+            setStatus(status, toolTip);
+            if (!failure.isEmpty())
+              widgets::showErrorBox(failure);
+          });
+  connect(ui_->Help, &QPushButton::clicked, this, &TForm1::HelpClick);
+  connect(ui_->guideItem, &QAction::triggered, this, &TForm1::guideClick);
   connect(ui_->aboutItem, &QAction::triggered, this, &TForm1::aboutClick);
   connect(ui_->openItem, &QAction::triggered, this, &TForm1::openClick);
   connect(ui_->fromConfigItem, &QAction::triggered, this, &TForm1::fromConfigClick);
@@ -96,12 +124,16 @@ TForm1::TForm1(Session &session, QWidget *parent)
   connect(ui_->deleteItem, &QAction::triggered, this, &TForm1::deleteClick);
   connect(ui_->undoItem, &QAction::triggered, this, &TForm1::undoClick);
   connect(ui_->redoItem, &QAction::triggered, this, &TForm1::redoClick);
+  ui_->redoItem->setShortcuts(redoKeys());
   connect(ui_->brownRedItem, &QAction::toggled, ui_->typingMode, &QWidget::setVisible);
   ui_->strip->setStrip(strip_.get());
-  connect(ui_->strip, &preview::StripView::edited, this, &TForm1::showEditing);
+  // The counter, the title's mark and Undo and Redo follow the nick.
+  strip_->editor().observe([this] { showEditing(); });
   showEditing();
   fonts_ = new FontSwitch({session_, *strip_, ui_->gameFontItem, ui_->glyphnickFontItem, shipped}, this);
   connect(fonts_, &FontSwitch::pictureChanged, ui_->Varoz, &widgets::ImageControl::setPicture);
+  connect(fonts_, &FontSwitch::pictureChanged, scale_, &WindowScale::fontChanged);
+  connect(fonts_, &FontSwitch::sourceChanged, ui_->Varoz, &picker::CharsetPicture::setFontSource);
   connect(fonts_, &FontSwitch::statusChanged, this, [this](const QString &text) { setStatus(text); });
   sharing_ = new NickSharing(
       {*this, *ui_->Name1, *ui_->viewMenu, session_, *strip_, [this] { return ui_->Varoz->picture(); }}, this);
@@ -113,11 +145,19 @@ TForm1::TForm1(Session &session, QWidget *parent)
   auto *languages = new language::LanguageMenu(*ui_->viewMenu, this);
   connect(languages, &language::LanguageMenu::statusChanged, this, [this](const QString &text) { setStatus(text); });
 
+  connect(&settingsWatch, &settingswatch::SettingsWatch::settingsUpdated, this, &TForm1::settingsUpdated);
+
   FormCreate();
   scale_->start();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+  // Recent may still be written as the parts go (NickSharing): its notice must reach none of them.
+  auto &settingsWatch = settingswatch::SettingsWatch::instance();
+  for (QObject *part : findChildren<QObject *>())
+    settingsWatch.disconnect(part);
+  settingsWatch.disconnect(this);
+}
 
 void TForm1::FormCreate() {
   // The mark shows while the nick differs from the one last saved or opened.
@@ -138,17 +178,18 @@ void TForm1::FormCreate() {
     glyphsRead = true;
     fonts_->startUp();
     strip_->ClearPreview();
+    sharing_->reopenLastNick();
+    // The nick reopened is the document as it was left: not marked as changed.
+    keptNick_ = session_.Nick.bytes();
+    showEditing();
   });
-  // The font's line comes after where the game was found, not over it; the tooltip has both whole.
-  if (!lookup.shownFolder.isEmpty() && ui_->error->text() != lookup.status) {
-    const QString fontLine = ui_->error->text();
-    const int width = centralWidget()->width() - 2 * ui_->error->x();
-    setStatus(foundThenFont(lookup, fontLine, ui_->error->fontMetrics(), width),
-              lookup.toolTip + QLatin1Char('\n') + fontLine);
-  }
+  // The font's line comes after where the game was found, not over it; the tooltip has the folder
+  // whole, after the whole line where that does not fit.
+  if (!lookup.shownFolder.isEmpty() && status_->text() != lookup.status)
+    setStatus(lookup.status + QStringLiteral(". ") + status_->text(), lookup.toolTip);
   // The picture still draws from the program's own copy: a pick must not look like a blank glyph.
   if (!glyphsRead) {
-    preview::fillWithPlaceholders(session_.GlyphTable);
+    scratch::fillWithPlaceholders(session_.GlyphTable);
     setStatus(tr("%1 is missing or damaged: picked glyphs show as a checkerboard")
                   .arg(QString::fromLatin1(charset::kCharsetFile)));
   }
@@ -184,12 +225,11 @@ void TForm1::setDialogs(options::TForm2 *options, QDialog *save) {
     optionsDialog_->setFoundFolders(found_);
 }
 
-void TForm1::setStatus(const QString &text, const QString &toolTip) {
-  widgets::setLabelText(ui_->error, text);
-  ui_->error->setToolTip(toolTip);
-}
+void TForm1::setStatus(const QString &text, const QString &toolTip) { status_->show(text, toolTip); }
 
 void TForm1::SaveClick() {
+  // A command sees the settings as they are on disk now, even before the watch has told of a change.
+  settings::current().refresh();
   if (session_.Nick.empty()) {
     setStatus(tr("No nick, cannot save"));
     return;
@@ -198,8 +238,7 @@ void TForm1::SaveClick() {
   if (const auto refusal = script::saveRefusal(session_.Nick, family)) {
     setStatus(widgets::translated(*refusal));
     // In a box too, so that the file name is not typed into the nick. It names the family.
-    const auto boxText = engine::refusal(family, session_.Nick.bytes(), engine::Refused::NickWithFamily);
-    widgets::showErrorBox(widgets::translated(boxText.value_or(*refusal)));
+    widgets::showErrorBox(widgets::translated(*script::saveRefusal(session_.Nick, family, true)));
     return;
   }
   // Without a game folder the save could only fail: the folder is asked for first.
@@ -210,22 +249,47 @@ void TForm1::SaveClick() {
 }
 
 void TForm1::playClick() {
+  settings::current().refresh();
   if (!lastSaveIsCurrent()) {
     SaveClick();
     // Cancelled, refused or failed: the status line or a box has said why.
     if (!lastSaveIsCurrent())
       return;
   }
+  // One engine at a time: F5 held down, or pressed while the game runs, starts no second one.
+  const QString busy = engineStart_->busyWith();
+  if (!busy.isEmpty()) {
+    setStatus(tr("%1 is still running: Play starts one game at a time").arg(busy));
+    return;
+  }
   widgets::guarded([&] {
     const launch::PlayRequest request{lastSave_->family, settings::chosenPlayEngine(lastSave_->family),
                                       lastSave_->gameDirectory, lastSave_->fileName};
     const launch::PlayCommand command = launch::commandToPlay(request, launch::currentSearchPlaces(request.gameFolder));
-    launch::startPlaying(command);
-    setStatus(tr("Started %1 with %2")
-                  .arg(QString::fromStdString(platform::lastPart(command.program)),
-                       QString::fromStdString(script::execCommand(request.scriptName, request.family))),
+    const QString exec = QString::fromStdString(script::execCommand(request.scriptName, request.family));
+    const auto winner = script::scriptThatWinsWarning(request.gameFolder, request.family, platform::gamePlaces().home,
+                                                      request.scriptName);
+    engineStart_->start(command, request.scriptName, exec, winner ? widgets::translated(*winner) : QString());
+    const QString name = QString::fromStdString(platform::lastPart(command.program));
+    setStatus(tr("Starting %1 with %2...").arg(name, exec),
               QString::fromStdString(platform::shownCommandLine(command.program, command.arguments)));
   });
+}
+
+void TForm1::showPlayEngine() {
+  const engine::Family family = lastSaveIsCurrent() ? lastSave_->family : settings::chosenFamily();
+  const std::string folder = session_.gameFolder.knownGameDirectory().value_or(std::string());
+  std::optional<launch::FoundEngine> engine;
+  try {
+    engine = launch::engineForPlay(family, settings::chosenPlayEngine(family), launch::currentSearchPlaces(folder));
+  } catch (const platform::AppError &) {
+    // Unreadable preferences: Play itself says so.
+  }
+  const QString title = engine ? QString::fromStdString(launch::engineTitle(*engine)) : QString();
+  ui_->playItem->setText(engine ? tr("P&lay in Quake with %1").arg(title) : tr("P&lay in Quake"));
+  if (savedPanel_)
+    savedPanel_->setPlayToolTip(engine ? tr("Play in Quake with %1 (F5)").arg(title)
+                                       : tr("Play in Quake: no engine found yet (F5)"));
 }
 
 bool TForm1::lastSaveIsCurrent() const {
@@ -236,6 +300,7 @@ bool TForm1::lastSaveIsCurrent() const {
 }
 
 void TForm1::openClick() {
+  settings::current().refresh();
   const QString path = chooseNickFile(this, session_.gameFolder);
   const auto opened = [this] { nickOpened(); };
   if (path.isEmpty())
@@ -244,6 +309,7 @@ void TForm1::openClick() {
 }
 
 void TForm1::fromConfigClick() {
+  settings::current().refresh();
   widgets::guarded([&] {
     setStatus(openGameConfig(settings::chosenFamily(), session_.gameFolder, *strip_, [this] { nickOpened(); }));
   });
@@ -256,8 +322,12 @@ void TForm1::nickOpened() {
 }
 
 void TForm1::OptionsClick() {
+  settings::current().refresh();
   if (optionsDialog_)
     optionsDialog_->exec();
+}
+
+void TForm1::settingsUpdated() {
   // A script saved in another game folder is not where the game now looks.
   if (savedPanel_ && lastSave_) {
     const auto folder = session_.gameFolder.knownGameDirectory();
@@ -265,20 +335,30 @@ void TForm1::OptionsClick() {
   }
   // The tooltips warn of what the family, perhaps newly chosen, refuses.
   ui_->Varoz->setFamily(settings::chosenFamily());
-  // The game view shows that family's scoreboard.
-  sharing_->refresh();
+  showPlayEngine();
 }
 
 void TForm1::QuitClick() { close(); }
 
+// The design's answer stands while the guide is open; closing the guide brings back the line it
+// covered.
 void TForm1::HelpClick() {
-  setStatus(tr("No help ... wait"));
+  const QString answer = tr("No help ... wait");
+  if (status_->text() != answer)
+    coveredStatus_ = {status_->text(), status_->toolTip()};
+  setStatus(answer);
   guideClick();
 }
 
 void TForm1::guideClick() {
-  if (!guide_)
+  if (!guide_) {
     guide_ = new GuideWindow(this);
+    connect(guide_, &QDialog::finished, this, [this] {
+      if (coveredStatus_ && status_->text() == tr("No help ... wait"))
+        setStatus(coveredStatus_->first, coveredStatus_->second);
+      coveredStatus_.reset();
+    });
+  }
   guide_->show();
   guide_->raise();
   guide_->activateWindow();
@@ -304,6 +384,7 @@ void TForm1::showSaved(const QString &path, const QString &fileName) {
   widgets::guarded([&] {
     savedPanel().showSaved(path.toStdString(), fileName.toStdString(), session_.gameFolder.gameDirectory(),
                            settings::chosenFamily());
+    showPlayEngine();
   });
 }
 
@@ -358,18 +439,22 @@ void TForm1::redoClick() {
 }
 
 void TForm1::VarozClick(charset::Cell cell) {
+  pick([&] { return strip_->insertGlyph(cell); });
+}
+
+void TForm1::pick(const std::function<preview::PreviewStrip::Pick()> &insert) {
   if (!session_.startup.ownFilesAvailable)
     return;
   setStatus(QString());
   widgets::guarded([&] {
-    if (strip_->insertGlyph(cell) == preview::PreviewStrip::Pick::NickFull)
+    if (insert() == preview::PreviewStrip::Pick::NickFull)
       setStatus(nickFullText());
   });
 }
 
-// A key that one of the window's commands carries reaches here from outside the strip only while
-// that command is disabled (Zoom Out at 1x, Actual Size at the default): it then does nothing
-// rather than type. In the strip, ezQuake's keys type their glyphs whatever else carries them.
+// A key that one of the window's commands carries reaches here only while that command is
+// disabled (Zoom Out at 1x, Redo with nothing to redo): it then does nothing rather than type,
+// wherever the focus is, so a key does what its menu item says or nothing.
 bool TForm1::isCommandKey(const QKeyEvent &event) const {
   const QKeySequence pressed(event.keyCombination());
   for (const QAction *action : findChildren<QAction *>())
@@ -380,10 +465,11 @@ bool TForm1::isCommandKey(const QKeyEvent &event) const {
 
 void TForm1::keyPressEvent(QKeyEvent *event) {
   const auto code = preview::typedKeyCode(*event, ui_->brownRedItem->isChecked());
+  // The cell only says where the glyph's pixels are: the code goes in as it was typed.
   const auto cell = code ? charset::cellOfCode(*code) : std::nullopt;
-  if (!cell || (isCommandKey(*event) && !ui_->strip->hasFocus()))
+  if (!cell || isCommandKey(*event))
     return QMainWindow::keyPressEvent(event);
-  VarozClick(*cell);
+  pick([&] { return strip_->insertCode(*code, *cell); });
   // Typing is editing the nick: the arrow keys now move its cursor, not the picture's focus cell.
   ui_->strip->setFocus(Qt::OtherFocusReason);
 }
@@ -395,8 +481,6 @@ void TForm1::showEditing() {
   ui_->counter->setCount(session_.Nick.length());
   ui_->undoItem->setEnabled(strip_->editor().canUndo());
   ui_->redoItem->setEnabled(strip_->editor().canRedo());
-  if (sharing_)
-    sharing_->refresh();
 }
 
 } // namespace app

@@ -6,13 +6,19 @@
 #include "preview/PreviewStrip.h"
 
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QDialog;
 class QLabel;
+
+namespace widgets {
+class StatusLine;
+}
 
 namespace options {
 class TForm2;
@@ -25,6 +31,7 @@ class TForm1;
 namespace app {
 
 struct Session;
+class EngineStart;
 class FontSwitch;
 class GuideWindow;
 class NickCommands;
@@ -55,6 +62,8 @@ public:
   // Starts the player's engine with the saved script, saving first when the nick on show is not
   // the one saved.
   void playClick();
+  // The File menu's Play item and the Play button's tooltip name the engine Play starts.
+  void showPlayEngine();
   void openClick();
   void fromConfigClick();
   void OptionsClick();
@@ -81,6 +90,10 @@ protected:
 
 private:
   void FormCreate();
+  // The settings changed: the picture's tooltips follow the family.
+  void settingsUpdated();
+  // A click's or a typed key's glyph into the nick; a full nick says so.
+  void pick(const std::function<preview::PreviewStrip::Pick()> &insert);
   void offerNothingThatWrites();
   // A nick read from a file: the title's mark and Recent start from it.
   void nickOpened();
@@ -102,7 +115,11 @@ private:
   QDialog *saveDialog_ = nullptr;
   GuideWindow *guide_ = nullptr;
   SavedPanel *savedPanel_ = nullptr;
+  EngineStart *engineStart_ = nullptr;
   WindowScale *scale_ = nullptr;
+  widgets::StatusLine *status_ = nullptr;
+  // The status line and its tooltip that Help's answer covers until the guide is closed.
+  std::optional<std::pair<QString, QString>> coveredStatus_;
   // Installations found at start-up, offered by Options.
   std::vector<std::string> found_;
   // The script saved last and what went into it: what Play starts the engine with.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "charset/GlyphTable.h"
-#include "preview/ScratchGlyph.h"
+#include "scratch/ScratchGlyph.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -14,7 +14,7 @@ int main(int argc, char **argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv))
     return 1;
-  for (const char *name : {charset::kCharsetFile, preview::kScratchFile})
+  for (const char *name : {charset::kCharsetFile, scratch::kScratchFile})
     if (!QFileInfo::exists(QString::fromLatin1(name))) {
       std::cerr << "no " << name << " in the current directory: run from a folder holding the shipped "
                 << "tilk.bmp and tilk2.bmp (bench/run.sh does)\n";

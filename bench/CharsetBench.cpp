@@ -7,6 +7,7 @@
 
 #include "app/CharsetFace.h"
 #include "fontfind/FontCatalogue.h"
+#include "gamefont/CharsetReduction.h"
 #include "gamefont/Zip.h"
 #include "platform/BinaryFile.h"
 
@@ -44,9 +45,10 @@ void BM_CharsetInPk3(benchmark::State &state) {
     };
     const auto image = fontfind::loadChoice(catalogue.choices[*catalogue.engineDefault], catalogue, decoder, palette);
     const auto loaded = Clock::now();
-    const QImage picture = app::charsetPicture(image, palette);
+    const auto overBlack = gamefont::charsetOverBlack(image);
+    const QImage picture = app::charsetPicture(overBlack, palette);
     const auto drawn = Clock::now();
-    const auto table = app::reducedGlyphTable(picture, palette);
+    const auto table = gamefont::reducedGlyphTable(overBlack, palette);
     beside.measured(secondsSince(start));
     finding += std::chrono::duration<double>(found - start).count();
     drawing += std::chrono::duration<double>(drawn - loaded).count();

@@ -8,7 +8,7 @@
 #include "app/Session.h"
 #include "app/revud.h"
 #include "charset/GlyphTable.h"
-#include "preview/ScratchGlyph.h"
+#include "scratch/ScratchGlyph.h"
 #include "widgets/ImageControl.h"
 
 #include <QByteArray>
@@ -68,7 +68,7 @@ constexpr int kLetterARow = 2;
 class RawGlyphWork {
 public:
   RawGlyphWork() {
-    QFile file(QString::fromLatin1(preview::kScratchFile));
+    QFile file(QString::fromLatin1(scratch::kScratchFile));
     if (file.open(QIODevice::ReadOnly))
       bitmap_ = file.readAll();
     pixels_ = QByteArray(64, '\x41');
@@ -76,7 +76,7 @@ public:
   bool ready() const { return bitmap_.size() == qsizetype(charset::kPixelDataOffset + 64); }
 
   bool patchFile() const {
-    const int fd = ::open(preview::kScratchFile, O_RDWR | O_CLOEXEC);
+    const int fd = ::open(scratch::kScratchFile, O_RDWR | O_CLOEXEC);
     if (fd < 0)
       return false;
     char header[charset::kPixelDataOffset];

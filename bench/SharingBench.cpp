@@ -148,7 +148,7 @@ void BM_GameView4x(benchmark::State &state) {
     return state.SkipWithError("the main window did not paint, or the paste did not fill the nick");
   window.sharing().showGameView();
   gameview::GameView *view = window.sharing().gameView();
-  view->resize(gameview::kSceneWidth * 4 + 40, gameview::kSceneHeight * 4 + 120);
+  view->resize(gamescene::kSceneWidth * 4 + 40, gamescene::kSceneHeight * 4 + 120);
   if (!showAndPaint(*view) || view->scale() != 4)
     return state.SkipWithError("the game view did not paint at 4x");
   PaintCounter area(view->sceneArea());
@@ -167,7 +167,7 @@ void BM_GameView4x(benchmark::State &state) {
     // The least a redraw costs: the scene scaled 4x into a picture of the same size.
     const auto raw = Clock::now();
     QPainter painter(&canvas);
-    painter.drawImage(QRect(0, 0, gameview::kSceneWidth * 4, gameview::kSceneHeight * 4), view->scene());
+    painter.drawImage(QRect(0, 0, gamescene::kSceneWidth * 4, gamescene::kSceneHeight * 4), view->scene());
     painter.end();
     beside.baseline(secondsSince(raw));
   }

@@ -8,7 +8,7 @@ namespace charset {
 
 const std::vector<FunKey> &funKeys() {
   static const std::vector<FunKey> keys = {
-      {U'0', 0x12, nullptr},
+      {U'0', 0x12, "Actual Size"},
       {U'1', 0x13, nullptr},
       {U'2', 0x14, nullptr},
       {U'3', 0x15, nullptr},
@@ -26,11 +26,11 @@ const std::vector<FunKey> &funKeys() {
       {U'b', 0x89, "Brown-red typing"},
       {U'w', 0x84, nullptr},
       {U'(', 0x80, nullptr},
-      {U'=', 0x81, nullptr},
+      {U'=', 0x81, "Zoom In"},
       {U')', 0x82, nullptr},
       {U'a', 0x83, "Select all"},
       {U'<', 0x1D, nullptr},
-      {U'-', 0x1E, nullptr},
+      {U'-', 0x1E, "Zoom Out"},
       {U'>', 0x1F, nullptr},
       {U',', 0x1C, nullptr},
       {U'.', 0x9C, nullptr},
@@ -46,6 +46,31 @@ std::uint8_t pictureCode(std::uint8_t code) {
     return code;
   const auto twin = static_cast<std::uint8_t>(code ^ 0x80);
   return cellOfCode(twin) ? twin : code;
+}
+
+namespace {
+
+// The key as the menus spell it: Ctrl+G, Ctrl+Shift+B, Ctrl+[.
+std::string keyName(char32_t typed) {
+  if (typed >= U'a' && typed <= U'z')
+    return std::string("Ctrl+") + char(typed - U'a' + U'A');
+  if (typed >= U'A' && typed <= U'Z')
+    return std::string("Ctrl+Shift+") + char(typed);
+  return std::string("Ctrl+") + char(typed);
+}
+
+} // namespace
+
+std::optional<platform::Text> funKeyHint(std::uint8_t code) {
+  for (const FunKey &key : funKeys()) {
+    if (pictureCode(key.ezQuakeCode) != code)
+      continue;
+    const std::string name = keyName(key.typed);
+    if (key.keptFor)
+      return platform::Text{GLYPHNICK_TEXT("charset", "ezQuake's %1; here %2 is %3"), {name, name, key.keptFor}};
+    return platform::Text{GLYPHNICK_TEXT("charset", "%1 types it, as in ezQuake"), {name}};
+  }
+  return std::nullopt;
 }
 
 std::optional<std::uint8_t> keyCode(char32_t typed, bool ctrl, bool alt, bool brownRedTyping) {

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/Text.h"
+
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace charset {
@@ -13,7 +16,8 @@ namespace charset {
 struct FunKey {
   char32_t typed;
   std::uint8_t ezQuakeCode;
-  // Glyphnick's own command on that key, which keeps it from typing; null where the key types.
+  // Glyphnick's own command on that key, which keeps it from typing wherever the focus is (the
+  // menu shows the key with the command); null where the key types.
   const char *keptFor;
 };
 
@@ -24,6 +28,11 @@ const std::vector<FunKey> &funKeys();
 // glyphs in both halves of the font (gold brackets and digits, dots, separator pieces), and the
 // picture shows each in one half only. Any other code is itself.
 std::uint8_t pictureCode(std::uint8_t code);
+
+// The ezQuake key of a glyph as a tooltip line: "Ctrl+1 types it, as in ezQuake", or for a key
+// Glyphnick keeps for a command "ezQuake's Ctrl+0; here Ctrl+0 is Actual Size". None for a glyph
+// without such a key.
+std::optional<platform::Text> funKeyHint(std::uint8_t code);
 
 // What a key gives, as ezQuake's console types it: with Ctrl the glyph of its table, with Alt
 // the character's brown-red glyph (for that key only), otherwise the character in the typing

@@ -14,7 +14,7 @@ namespace {
 constexpr std::string_view kBrownRed = "brown-red ";
 
 // Counterparts come from the catalogue's names: "brown-red Q" is the other colour of "Q", and
-// "gold 7" the gold digit of "7".
+// "gold 7" the gold form of "7", "gold left square bracket" that of "left square bracket".
 std::optional<std::uint8_t> codeNamed(std::string_view name) {
   for (int code = 0; code < 256; ++code)
     if (glyphOf(std::uint8_t(code)).name == name)
@@ -44,7 +44,7 @@ const Counterparts &counterparts() {
       std::string name = glyphOf(std::uint8_t(code)).name;
       if (name.rfind(kBrownRed, 0) == 0)
         name = name.substr(kBrownRed.size());
-      if (name.size() == 1 && name[0] >= '0' && name[0] <= '9')
+      if (name.rfind("gold ", 0) != 0)
         made.gold[std::size_t(code)] = codeNamed("gold " + name);
     }
     return made;
@@ -60,7 +60,7 @@ bool isBlank(std::uint8_t code) { return glyphOf(code).readable == ' '; }
 
 std::optional<std::uint8_t> otherColour(std::uint8_t code) { return counterparts().other[code]; }
 
-std::optional<std::uint8_t> goldDigit(std::uint8_t code) { return counterparts().gold[code]; }
+std::optional<std::uint8_t> goldForm(std::uint8_t code) { return counterparts().gold[code]; }
 
 std::vector<std::uint8_t> recoloured(const std::vector<std::uint8_t> &codes, Recolour how) {
   std::vector<std::uint8_t> result;
@@ -85,7 +85,7 @@ std::vector<std::uint8_t> recoloured(const std::vector<std::uint8_t> &codes, Rec
         brownRed = turn++ % 2 == 1;
       break;
     case Recolour::GoldDigits:
-      next = goldDigit(code).value_or(code);
+      next = goldForm(code).value_or(code);
       break;
     }
     if (other && how != Recolour::GoldDigits)

@@ -12,13 +12,14 @@ namespace charset {
 // brackets, LEDs, slider pieces and the other specials).
 std::optional<std::uint8_t> otherColour(std::uint8_t code);
 
-// The gold digit of a plain or brown-red digit; none for anything else.
-std::optional<std::uint8_t> goldDigit(std::uint8_t code);
+// The gold form of a plain or brown-red glyph that has one (the digits and the square brackets);
+// none for anything else.
+std::optional<std::uint8_t> goldForm(std::uint8_t code);
 
 enum class Recolour {
   White,      // each glyph to its plain colour
   BrownRed,   // each glyph to its brown-red colour
-  GoldDigits, // each digit to its gold digit
+  GoldDigits, // each digit and bracket to its gold form
   Alternate,  // plain and brown-red by turns, blanks and one-colour glyphs not counted
   Toggle,     // each glyph to its other colour
 };

@@ -71,8 +71,41 @@ std::optional<std::uint8_t> codeOf(const std::u32string &query) {
   return value <= 255 ? std::optional<std::uint8_t>(std::uint8_t(value)) : std::nullopt;
 }
 
+// The query's words as names spell them: a number word as its digit ("four" is "4").
+std::vector<std::u32string> spelt(std::vector<std::u32string> words) {
+  static const std::u32string kNumbers[] = {U"zero", U"one", U"two",   U"three", U"four",
+                                            U"five", U"six", U"seven", U"eight", U"nine"};
+  for (std::u32string &word : words)
+    for (char32_t digit = 0; digit < 10; ++digit)
+      if (word == kNumbers[digit])
+        word = std::u32string(1, U'0' + digit);
+  return words;
+}
+
+// A name's words, with "digit" beside a digit's, so that "digit 4" finds every 4.
+std::vector<std::u32string> nameWords(const char *name) {
+  auto words = wordsOf(lowered(widened(name)));
+  if (std::any_of(words.begin(), words.end(),
+                  [](const std::u32string &w) { return w.size() == 1 && w[0] >= U'0' && w[0] <= U'9'; }))
+    words.push_back(U"digit");
+  return words;
+}
+
+// A word of a name is `word` itself, or begins with it as a whole part: "brown" in "brown-red".
+bool isWholeWord(const std::u32string &nameWord, const std::u32string &word) {
+  return nameWord == word || nameWord.rfind(word + U'-', 0) == 0;
+}
+
+// Every word of the query is a whole word of the name.
+bool holdsEveryWord(const std::vector<std::u32string> &query, const std::vector<std::u32string> &name) {
+  return !query.empty() && std::all_of(query.begin(), query.end(), [&](const std::u32string &word) {
+    return std::any_of(name.begin(), name.end(), [&](const std::u32string &n) { return isWholeWord(n, word); });
+  });
+}
+
+// Every word of the query starts a word of the name ("digits" starts none, "digit" does).
 bool startsEveryWord(const std::vector<std::u32string> &query, const std::vector<std::u32string> &name) {
-  return std::all_of(query.begin(), query.end(), [&](const std::u32string &word) {
+  return !query.empty() && std::all_of(query.begin(), query.end(), [&](const std::u32string &word) {
     return std::any_of(name.begin(), name.end(), [&](const std::u32string &n) { return n.rfind(word, 0) == 0; });
   });
 }
@@ -84,10 +117,10 @@ std::vector<std::uint8_t> findGlyphs(const std::u32string &typed) {
   if (query.empty() || query.size() > kLongestQuery)
     return {};
   const std::u32string lowerQuery = lowered(query);
-  const auto queryWords = wordsOf(lowerQuery);
+  const auto queryWords = spelt(wordsOf(lowerQuery));
   const auto asCode = codeOf(query);
   // How well each glyph matches; the lowest rank wins, kNone is no match.
-  constexpr int kNone = 5;
+  constexpr int kNone = 6;
   std::array<int, 256> rank;
   rank.fill(kNone);
   for (int code = 0; code < 256; ++code) {
@@ -104,8 +137,10 @@ std::vector<std::uint8_t> findGlyphs(const std::u32string &typed) {
       r = 2;
     else if (query.size() == 1 && glyph.lookAlike == query[0])
       r = 3;
-    else if (startsEveryWord(queryWords, wordsOf(lowered(name))))
+    else if (const auto words = nameWords(glyph.name); holdsEveryWord(queryWords, words))
       r = 4;
+    else if (startsEveryWord(queryWords, words))
+      r = 5;
   }
   std::vector<std::uint8_t> found;
   for (int wanted = 0; wanted < kNone; ++wanted)

@@ -19,27 +19,34 @@ QString displayOfWindow() {
   return display.isEmpty() ? QStringLiteral(":0") : display;
 }
 
+ClipboardText textAtHand(const QString &text) {
+  if (text.size() > qsizetype(kLongestSelectionText))
+    return {ClipboardText::Outcome::TooLong, {}};
+  return {ClipboardText::Outcome::Text, text};
+}
+
 } // namespace
 
 ClipboardReader::ClipboardReader(QObject *parent, QString x11Display)
     : QObject(parent), x11Display_(x11Display.isEmpty() ? displayOfWindow() : std::move(x11Display)) {
   giveUp_.setSingleShot(true);
   giveUp_.setInterval(kLongestClipboardWait);
-  connect(&giveUp_, &QTimer::timeout, this, [this] { finish(std::nullopt); });
+  connect(&giveUp_, &QTimer::timeout, this, [this] { finish({}); });
 }
 
 ClipboardReader::~ClipboardReader() = default;
 
-void ClipboardReader::read(std::function<void(std::optional<QString>)> done) {
+void ClipboardReader::read(std::function<void(ClipboardText)> done, QClipboard::Mode mode) {
   QClipboard *clipboard = QGuiApplication::clipboard();
-  if (x11Display_.isEmpty() || clipboard->ownsClipboard())
-    return done(clipboard->text());
+  const bool selection = mode == QClipboard::Selection;
+  if (x11Display_.isEmpty() || (selection ? clipboard->ownsSelection() : clipboard->ownsClipboard()))
+    return done(textAtHand(clipboard->text(mode)));
   if (request_)
     return;
-  auto request = std::make_unique<SelectionRequest>(x11Display_.toStdString());
+  auto request = std::make_unique<SelectionRequest>(x11Display_.toStdString(), selection ? "PRIMARY" : "CLIPBOARD");
   // No display of our own to ask: Qt's read is all there is.
   if (!request->isOpen())
-    return done(clipboard->text());
+    return done(textAtHand(clipboard->text(mode)));
   request_ = std::move(request);
   done_ = std::move(done);
   ready_ = new QSocketNotifier(qintptr(request_->descriptor()), QSocketNotifier::Read, this);
@@ -52,11 +59,15 @@ void ClipboardReader::read(std::function<void(std::optional<QString>)> done) {
 void ClipboardReader::check() {
   if (!request_)
     return;
-  if (const auto answer = request_->answer())
-    finish(answer->hasText ? QString::fromUtf8(answer->utf8.data(), qsizetype(answer->utf8.size())) : QString());
+  if (const auto answer = request_->answer()) {
+    if (answer->tooLong)
+      return finish({ClipboardText::Outcome::TooLong, {}});
+    finish({ClipboardText::Outcome::Text,
+            answer->hasText ? QString::fromUtf8(answer->utf8.data(), qsizetype(answer->utf8.size())) : QString()});
+  }
 }
 
-void ClipboardReader::finish(std::optional<QString> text) {
+void ClipboardReader::finish(ClipboardText text) {
   giveUp_.stop();
   delete std::exchange(ready_, nullptr);
   request_.reset();

@@ -4,7 +4,7 @@
 
 namespace clipboard {
 
-SelectionRequest::SelectionRequest(const std::string &) {}
+SelectionRequest::SelectionRequest(const std::string &, const char *) {}
 
 SelectionRequest::~SelectionRequest() = default;
 

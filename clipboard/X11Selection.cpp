@@ -9,15 +9,12 @@ namespace clipboard {
 
 namespace {
 
-// Text past this is no nick: an owner that would send it in pieces (INCR) is not followed.
-constexpr std::uint32_t kLongestText = 64 * 1024;
-
 template <typename Reply> using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
 
 xcb_atom_t atom(xcb_connection_t *connection, const char *name) {
   const auto cookie = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
   const Owned<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
-  return reply ? reply->atom : XCB_ATOM_NONE;
+  return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
 } // namespace
@@ -25,7 +22,7 @@ xcb_atom_t atom(xcb_connection_t *connection, const char *name) {
 void SelectionRequest::Disconnect::operator()(xcb_connection_t *connection) const { xcb_disconnect(connection); }
 
 // Asking the server itself (atoms, a window) is quick: only the owner may keep us waiting.
-SelectionRequest::SelectionRequest(const std::string &display)
+SelectionRequest::SelectionRequest(const std::string &display, const char *selectionName)
     : connection_(xcb_connect(display.empty() ? nullptr : display.c_str(), nullptr)) {
   xcb_connection_t *c = connection_.get();
   if (xcb_connection_has_error(c))
@@ -36,7 +33,8 @@ SelectionRequest::SelectionRequest(const std::string &display)
   const xcb_window_t window = xcb_generate_id(c);
   xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
                     XCB_COPY_FROM_PARENT, 0, nullptr);
-  const xcb_atom_t selection = atom(c, "CLIPBOARD");
+  const xcb_atom_t selection = atom(c, selectionName);
+  incremental_ = atom(c, "INCR");
   utf8_ = atom(c, "UTF8_STRING");
   property_ = atom(c, "GLYPHNICK_PASTE");
   xcb_convert_selection(c, window, selection, utf8_, property_, XCB_CURRENT_TIME);
@@ -60,12 +58,16 @@ std::optional<SelectionText> SelectionRequest::answer() {
     // None: no owner, or one that has no text.
     if (notify->property == XCB_ATOM_NONE)
       return SelectionText{};
-    const auto cookie = xcb_get_property(c, 1, window_, property_, XCB_GET_PROPERTY_TYPE_ANY, 0, kLongestText / 4);
+    const auto cookie =
+        xcb_get_property(c, 1, window_, property_, XCB_GET_PROPERTY_TYPE_ANY, 0, kLongestSelectionText / 4);
     const Owned<xcb_get_property_reply_t> reply(xcb_get_property_reply(c, cookie, nullptr), &std::free);
+    // An owner of more than fits in one property sends it in pieces (INCR), which are not asked for.
+    if (reply && (reply->type == incremental_ || (reply->type == utf8_ && reply->bytes_after > 0)))
+      return SelectionText{false, true, {}};
     if (!reply || reply->type != utf8_ || reply->format != 8)
       return SelectionText{};
     const auto *bytes = static_cast<const char *>(xcb_get_property_value(reply.get()));
-    return SelectionText{true, std::string(bytes, std::size_t(xcb_get_property_value_length(reply.get())))};
+    return SelectionText{true, false, std::string(bytes, std::size_t(xcb_get_property_value_length(reply.get())))};
   }
   return std::nullopt;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,16 +13,21 @@ namespace clipboard {
 // What the owner of the X server's CLIPBOARD selection answered.
 struct SelectionText {
   bool hasText = false; // false: no owner, or one without text
+  bool tooLong = false; // more than kLongestSelectionText bytes, which were not taken
   std::string utf8;
 };
+
+// Text past this is no nick nor name: an owner that holds more is not read.
+inline constexpr std::uint32_t kLongestSelectionText = 64 * 1024;
 
 // One request for the CLIPBOARD selection's text as UTF-8, over a connection of its own, so
 // that the caller decides how long to wait for an owner that may never answer: nothing here
 // blocks on the owner.
 class SelectionRequest {
 public:
-  // Connects to `display` (as DISPLAY names it) and sends the request.
-  explicit SelectionRequest(const std::string &display);
+  // Connects to `display` (as DISPLAY names it) and sends the request for `selection`, CLIPBOARD
+  // or PRIMARY (what a middle click pastes).
+  explicit SelectionRequest(const std::string &display, const char *selection = "CLIPBOARD");
   ~SelectionRequest();
   SelectionRequest(const SelectionRequest &) = delete;
   SelectionRequest &operator=(const SelectionRequest &) = delete;
@@ -41,6 +47,7 @@ private:
   unsigned window_ = 0;
   unsigned utf8_ = 0;
   unsigned property_ = 0;
+  unsigned incremental_ = 0;
 };
 
 } // namespace clipboard

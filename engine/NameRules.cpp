@@ -20,78 +20,61 @@ std::string range(int from, int to) {
   return bytes;
 }
 
-// Fields in the order of NameRules; each line says which.
-const NameRules kNetQuake{
-    Family::NetQuake,
-    "NetQuake",
-    {},            // escapes
-    kNeverCarried, // refused
-    false,         // refusesColourMarkup
-    15,            // keptLength: Host_Name_f's newName[15] = 0
-    "\\",          // renamedByServers
-    GLYPHNICK_TEXT("engine", "vkQuake servers rename it \"unnamed\" for %1"), // serverRename
-    "",                                                                       // trimmedByServers
-    {},                                                                       // serverTrim
-    "",                                                                       // deletedByServers
-    {},                                                                       // serverDelete
-    {},                                                                       // serverMarkupRefusal
-    {},                                                                       // funChars
-    false,                                                                    // caretHighBit
-    false,                                                                    // colourCodes
-    "id1/config.cfg",                                                         // configFile
-    ".quakespasm/id1/config.cfg", // homeConfigFile: Debian builds with userdirs
-    false,                        // homeConfigFirst
-};
+// Each family's rules, built field by field: what a family leaves out is the default of NameRules.
+const NameRules kNetQuake = [] {
+  NameRules rules;
+  rules.family = Family::NetQuake;
+  rules.shortName = "NetQuake";
+  rules.refused = kNeverCarried;
+  rules.keptLength = 15; // Host_Name_f's newName[15] = 0
+  rules.renamedByServers = "\\";
+  rules.serverRename = GLYPHNICK_TEXT("engine", "vkQuake servers rename it \"unnamed\" for %1");
+  rules.configFile = "id1/config.cfg";
+  rules.homeConfigFile = ".quakespasm/id1/config.cfg"; // Debian builds with userdirs
+  return rules;
+}();
 
 // ezQuake drops bytes 1 to 13 and refuses a backslash; FTE keeps them but will not send them.
-const NameRules kQuakeWorld{
-    Family::QuakeWorld,
-    "QuakeWorld",
-    {{'$', "$$"}, {'^', "$^"}},            // escapes
-    withNeverCarried(range(1, 13) + "\\"), // refused
-    true,                                  // refusesColourMarkup
-    63,                                    // keptLength: ezQuake refuses 64 bytes or more
-    "$#;\\\"\r\n\xDC",                     // renamedByServers
-    GLYPHNICK_TEXT("engine", "mvdsv servers rename it \"unnamed\" for %1"), // serverRename
-    " \xA0",                                                                // trimmedByServers
-    GLYPHNICK_TEXT("engine", "mvdsv servers cut the blanks at its ends"),   // serverTrim
-    "\xFF",                                                                 // deletedByServers
-    GLYPHNICK_TEXT("engine", "mvdsv servers delete %1 from it"),            // serverDelete
-    GLYPHNICK_TEXT("engine", "mvdsv servers refuse to connect it for %1"),  // serverMarkupRefusal: &c + anything, &r
-    {{"$\\", 13}, {"$:", 10},  {"$[", 16},  {"$]", 17},  {"$G", 134}, {"$R", 135}, {"$Y", 136},
-     {"$B", 137}, {"$W", 132}, {"$(", 128}, {"$=", 129}, {"$)", 130}, {"$a", 131}, {"$<", 29},
-     {"$-", 30},  {"$>", 31},  {"$,", 28},  {"$.", 156}, {"$b", 139}, {"$c", 141}, {"$d", 141},
-     {"$0", 18},  {"$1", 19},  {"$2", 20},  {"$3", 21},  {"$4", 22},  {"$5", 23},  {"$6", 24},
-     {"$7", 25},  {"$8", 26},  {"$9", 27},  {"$$", '$'}, {"$^", '^'}}, // funChars
-    true,                                                              // caretHighBit (ezQuake)
-    false,                                                             // colourCodes
-    "ezquake/configs/config.cfg", // configFile: cfg_save (config_manager.c Cfg_GetConfigPath)
-    ".ezquake/config.cfg",        // homeConfigFile: cfg_save with cfg_use_home 1
-    true,                         // homeConfigFirst: LoadConfig_f at start-up tries the home first
-};
+const NameRules kQuakeWorld = [] {
+  NameRules rules;
+  rules.family = Family::QuakeWorld;
+  rules.shortName = "QuakeWorld";
+  rules.escapes = {{'$', "$$"}, {'^', "$^"}};
+  rules.refused = withNeverCarried(range(1, 13) + "\\");
+  rules.refusesColourMarkup = true;
+  rules.keptLength = 63; // ezQuake refuses 64 bytes or more
+  rules.renamedByServers = "$#;\\\"\r\n\xDC";
+  rules.serverRename = GLYPHNICK_TEXT("engine", "mvdsv servers rename it \"unnamed\" for %1");
+  rules.trimmedByServers = " \xA0";
+  rules.serverTrim = GLYPHNICK_TEXT("engine", "mvdsv servers cut the blanks at its ends");
+  rules.deletedByServers = "\xFF";
+  rules.serverDelete = GLYPHNICK_TEXT("engine", "mvdsv servers delete %1 from it");
+  rules.serverMarkupRefusal = GLYPHNICK_TEXT("engine", "mvdsv servers refuse to connect it for %1"); // &c + anything, &r
+  rules.funChars = {{"$\\", 13}, {"$:", 10},  {"$[", 16},  {"$]", 17},  {"$G", 134}, {"$R", 135}, {"$Y", 136},
+                    {"$B", 137}, {"$W", 132}, {"$(", 128}, {"$=", 129}, {"$)", 130}, {"$a", 131}, {"$<", 29},
+                    {"$-", 30},  {"$>", 31},  {"$,", 28},  {"$.", 156}, {"$b", 139}, {"$c", 141}, {"$d", 141},
+                    {"$0", 18},  {"$1", 19},  {"$2", 20},  {"$3", 21},  {"$4", 22},  {"$5", 23},  {"$6", 24},
+                    {"$7", 25},  {"$8", 26},  {"$9", 27},  {"$$", '$'}, {"$^", '^'}};
+  rules.caretHighBit = true;                       // ezQuake
+  rules.configFile = "ezquake/configs/config.cfg"; // cfg_save (config_manager.c Cfg_GetConfigPath)
+  rules.homeConfigFile = ".ezquake/config.cfg";    // cfg_save with cfg_use_home 1
+  rules.homeConfigFirst = true;                    // LoadConfig_f at start-up tries the home first
+  return rules;
+}();
 
 // Quotes may carry \" but the client's name command refuses the quote anyway.
-const NameRules kDarkPlaces{
-    Family::DarkPlaces,
-    "DarkPlaces",
-    {{'\\', "\\\\"}, {'$', "$$"}, {'^', "^^"}}, // escapes
-    withNeverCarried("\r"),                     // refused: CR ends the command even in quotes
-    false,                                      // refusesColourMarkup
-    127,                                        // keptLength
-    "",                                         // renamedByServers
-    {},                                         // serverRename
-    "",                                         // trimmedByServers
-    {},                                         // serverTrim
-    "",                                         // deletedByServers
-    {},                                         // serverDelete
-    {},                                         // serverMarkupRefusal
-    {},                                         // funChars
-    false,                                      // caretHighBit
-    true,                                       // colourCodes
-    "id1/config.cfg",                           // configFile
-    ".darkplaces/id1/config.cfg",               // homeConfigFile: fs_userdir unless -nohome
-    false,                                      // homeConfigFirst
-};
+const NameRules kDarkPlaces = [] {
+  NameRules rules;
+  rules.family = Family::DarkPlaces;
+  rules.shortName = "DarkPlaces";
+  rules.escapes = {{'\\', "\\\\"}, {'$', "$$"}, {'^', "^^"}};
+  rules.refused = withNeverCarried("\r"); // CR ends the command even in quotes
+  rules.keptLength = 127;
+  rules.colourCodes = true;
+  rules.configFile = "id1/config.cfg";
+  rules.homeConfigFile = ".darkplaces/id1/config.cfg"; // fs_userdir unless -nohome
+  return rules;
+}();
 
 bool isHex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
 
@@ -244,8 +227,9 @@ std::optional<platform::Text> refusal(Family family, std::string_view nick, Refu
       std::find_if(nick.begin(), nick.end(), [&](char c) { return rules.refused.find(c) != std::string::npos; });
   if (refused != nick.end()) {
     // The design's message for the quote, which names no family.
-    if (family == Family::NetQuake && *refused == '"' && what == Refused::Nick)
-      return platform::Text{GLYPHNICK_TEXT("engine", "Double quote in nick, cannot save")};
+    if (family == Family::NetQuake && *refused == '"' && what != Refused::NickWithFamily)
+      return team ? platform::Text{GLYPHNICK_TEXT("engine", "Double quote in team, cannot save")}
+                  : platform::Text{GLYPHNICK_TEXT("engine", "Double quote in nick, cannot save")};
     const platform::Text byte = describeByte(static_cast<std::uint8_t>(*refused));
     return team ? platform::Text{GLYPHNICK_TEXT("engine", "%1 in team, cannot save for %2"), {byte, shortName}}
                 : platform::Text{GLYPHNICK_TEXT("engine", "%1 in nick, cannot save for %2"), {byte, shortName}};

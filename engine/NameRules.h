@@ -25,14 +25,15 @@ struct FunChar {
 };
 
 // What one family does to `name "<text>"`, from writing it to reading it back.
+// Each family's rules name only what differs from these defaults (NameRules.cpp).
 struct NameRules {
-  Family family;
+  Family family = Family::NetQuake;
   std::string_view shortName;
   // Saving: escapes applied byte by byte, bytes the family cannot carry, the length it keeps.
   std::vector<Escape> escapes;
   std::string refused;
-  bool refusesColourMarkup; // ezQuake refuses a name holding &r or &c + 3 hex digits
-  std::size_t keptLength;
+  bool refusesColourMarkup = false; // ezQuake refuses a name holding &r or &c + 3 hex digits
+  std::size_t keptLength = 0;
   // Servers that rename a name holding one of these bytes, and what they do.
   std::string renamedByServers;
   platform::Marked serverRename; // none where the servers keep it; %1 for the bytes
@@ -48,15 +49,15 @@ struct NameRules {
   // What the name command makes of its text: fun chars, and ^ + character (ezQuake), or
   // DarkPlaces' colour codes, where ^^ shows one ^.
   std::vector<FunChar> funChars;
-  bool caretHighBit;
-  bool colourCodes;
+  bool caretHighBit = false;
+  bool colourCodes = false;
   // The config the family's engine writes, below the game folder, and the one it writes below
   // the home folder instead when it keeps the user's files there (empty: it never does).
   std::string_view configFile;
   std::string_view homeConfigFile;
   // Whether the engine starts from the home folder's config whenever there is one, however old;
   // otherwise the one written last is the one in use.
-  bool homeConfigFirst;
+  bool homeConfigFirst = false;
 };
 
 const NameRules &rulesFor(Family family);

@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exporting/save.h"
 
-#include "engine/NameRules.h"
-#include "script/Autoexec.h"
-#include "script/NameScript.h"
-#include "script/ScriptWriter.h"
+#include "script/SaveNick.h"
 #include "settings/EngineChoice.h"
 #include "settings/GameFolder.h"
 #include "settings/PlayerLook.h"
@@ -18,13 +15,19 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace exporting {
 
+namespace {
+// The name offered until one has been saved; after that the last name saved.
+constexpr char kFirstName[] = "mynick.cfg";
+} // namespace
+
 TForm3::TForm3(const nick::NickString &nick, settings::GameFolder &gameFolder, QWidget *parent)
-    : DeferredDialog(parent), nick_(nick), gameFolder_(gameFolder) {
+    : DeferredDialog(parent), nick_(nick), gameFolder_(gameFolder), lastName_(QString::fromLatin1(kFirstName)) {
   setObjectName(QStringLiteral("Form3"));
   setWindowTitle(QStringLiteral("Save"));
 }
@@ -37,6 +40,7 @@ void TForm3::buildControls() {
   widgets::placeAsDesigned(*this, QPoint(277, 125), widgets::Frame::Resizable);
   connect(ui_->Ok, &QPushButton::clicked, this, &TForm3::OkClick);
   connect(ui_->Cancel, &QPushButton::clicked, this, &TForm3::CancelClick);
+  connect(ui_->Edit1, &QLineEdit::textChanged, this, &TForm3::showWhetherNamed);
   connect(ui_->AddLook, &QCheckBox::toggled, this, [this](bool on) {
     widgets::guarded([&] {
       if (const auto note = settings::storeSavesPlayerLook(on))
@@ -47,7 +51,9 @@ void TForm3::buildControls() {
 
 // In the design's order, each control as large as its text needs: nothing is cut at any font.
 void TForm3::layOutControls() {
-  ui_->Edit1->setPlaceholderText(QStringLiteral("mynick.cfg"));
+  // A real name, not a placeholder: what the field shows is what Save writes.
+  ui_->Edit1->setText(lastName_);
+  ui_->NameNeeded->setVisible(false);
   ui_->Edit1->setMinimumWidth(ui_->Edit1->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 24);
   auto *buttons = new QHBoxLayout;
   buttons->addStretch();
@@ -57,6 +63,7 @@ void TForm3::layOutControls() {
   layout->addWidget(ui_->SaveName);
   layout->addWidget(ui_->FileLabel);
   layout->addWidget(ui_->Edit1);
+  layout->addWidget(ui_->NameNeeded);
   layout->addLayout(buttons);
   layout->addWidget(ui_->AddLook);
   layout->addStretch();
@@ -68,8 +75,17 @@ void TForm3::layOutControls() {
 
 TForm3::~TForm3() = default;
 
+// An empty field has nothing to save: Save waits for a name, and the line under the field says so.
+void TForm3::showWhetherNamed() {
+  const bool named = !ui_->Edit1->text().isEmpty();
+  ui_->Ok->setEnabled(named);
+  ui_->NameNeeded->setVisible(!named);
+}
+
 void TForm3::showEvent(QShowEvent *event) {
-  // Each showing starts in the name field with the last name selected, ready to keep or retype.
+  // Each showing starts in the name field with the last name saved selected, ready to keep or
+  // retype.
+  ui_->Edit1->setText(lastName_);
   ui_->Edit1->setFocus();
   ui_->Edit1->selectAll();
   const QSignalBlocker quiet(ui_->AddLook);
@@ -80,42 +96,31 @@ void TForm3::showEvent(QShowEvent *event) {
 void TForm3::OkClick() {
   widgets::guarded([&] {
     const QString name = ui_->Edit1->text();
-    const std::string fileName = name.toStdString();
-    if (const auto refusal = script::fileNameRefusal(fileName)) {
-      emit statusChanged(widgets::translated(*refusal));
-      return;
-    }
+    script::SaveRequest request{[this] { return gameFolder_.gameDirectory(); }, nick_, name.toStdString(),
+                                settings::chosenFamily(), std::nullopt};
+    if (ui_->AddLook->isChecked())
+      request.look = settings::playerLook();
     const auto confirm = [&](const script::ReplaceQuestion &question) {
       const QString file = QString::fromStdString(question.file);
-      const QString text = question.throughLink
-                               ? tr("%1 is a link out of id1, to %2.\nReplace %2?").arg(name, file)
-                               : tr("%1 already exists and is not a name script.\nReplace it?").arg(file);
+      const QString text =
+          question.throughLink ? tr("%1 is a link out of id1, to %2.\nReplace %2?").arg(name, file)
+          : question.otherNames
+              ? tr("%1 has other names (hard links), which would change with it.\nReplace it?").arg(file)
+              : tr("%1 already exists and is not a name script.\nReplace it?").arg(file);
       return widgets::askYesNo(this, text);
     };
-    const engine::Family family = settings::chosenFamily();
-    std::string look;
-    if (ui_->AddLook->isChecked()) {
-      const settings::PlayerLook chosen = settings::playerLook();
-      if (const auto refusal = script::teamRefusal(chosen.team, family)) {
-        emit statusChanged(widgets::translated(*refusal));
-        return;
-      }
-      look = script::lookLines(chosen, family);
-    }
-    const auto path = script::writeNameScript(gameFolder_.gameDirectory(), nick_, fileName, confirm, family, look);
-    if (!path)
+    const script::SaveOutcome saved = script::saveNick(request, confirm);
+    if (saved.refusal)
+      emit statusChanged(widgets::translated(*saved.refusal));
+    if (!saved.path)
       return;
-    QString status = tr("Nick saved at %1").arg(name);
-    if (const auto warning = engine::serverWarning(family, nick_.bytes()))
-      status = tr("Nick saved at %1. %2").arg(name, widgets::translated(*warning));
     // The label has room for the name only; the panel below the window and the tooltip give
     // the next step.
-    const QString execLine = QString::fromStdString(script::execCommand(fileName, family));
-    const QString written = QString::fromStdString(*path);
-    emit statusChanged(status, tr("%1\nIn the game's console type: %2").arg(written, execLine));
+    emit statusChanged(widgets::translated(saved.status), widgets::translated(saved.detail));
+    lastName_ = name;
     emit nickSaved();
     accept();
-    emit scriptSaved(written, name);
+    emit scriptSaved(QString::fromStdString(*saved.path), name);
     // The folder found at start-up has served a save: from now on it is the stored one.
     gameFolder_.storeFoundGame();
   });

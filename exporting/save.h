@@ -43,10 +43,12 @@ protected:
 
 private:
   void layOutControls();
+  void showWhetherNamed();
 
   std::unique_ptr<Ui::TForm3> ui_;
   const nick::NickString &nick_;
   settings::GameFolder &gameFolder_;
+  QString lastName_;
 };
 
 } // namespace exporting

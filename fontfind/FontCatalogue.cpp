@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fontfind/FontCatalogue.h"
 
+#include "engine/GameConfig.h"
 #include "fontfind/ConsoleFontName.h"
+#include "gamefind/Surroundings.h"
 #include "gamefont/FontError.h"
 #include "gamefont/Pcx.h"
 #include "gamefont/Tga.h"
+#include "platform/FileKind.h"
 #include "platform/Paths.h"
 
 #include <algorithm>
@@ -14,15 +17,13 @@ namespace fontfind {
 
 namespace {
 
-// A .link file holds one short line.
+// A .link file holds one short line; ezQuake reads at most 127 bytes of its first line.
 constexpr std::size_t kLargestLink = 256;
+constexpr std::size_t kLinkLine = 127;
 
 std::string extensionOf(const std::string &name) {
   const std::size_t dot = name.rfind('.');
-  std::string extension = dot == std::string::npos ? std::string() : name.substr(dot + 1);
-  for (char &c : extension)
-    c = char(std::tolower(static_cast<unsigned char>(c)));
-  return extension;
+  return dot == std::string::npos ? std::string() : platform::lowerAscii(name.substr(dot + 1));
 }
 
 // A name from a config or a link stays below the game's folders: no way up, no drive, no root.
@@ -33,7 +34,7 @@ bool staysInside(const std::string &name) {
 
 // The first of `base`.<extension> the search holds, extension by extension, as the engines try
 // them.
-std::optional<Found> firstOf(SearchPath &search, const std::string &base,
+std::optional<Found> firstOf(gamefont::SearchPath &search, const std::string &base,
                              std::initializer_list<const char *> extensions) {
   for (const char *extension : extensions)
     if (auto found = search.find(base + "." + extension))
@@ -42,7 +43,7 @@ std::optional<Found> firstOf(SearchPath &search, const std::string &base,
 }
 
 FontChoice charsetChoice(const platform::Text &label, const Found &found) {
-  return FontChoice{label, found.shown(), found, false, false};
+  return FontChoice{label, found.shown(), found, false, false, {}};
 }
 
 // ezQuake's name for the wad's own font.
@@ -50,38 +51,48 @@ bool isOriginal(const std::string &name) { return platform::equalsIgnoringCase(n
 
 // ezQuake: textures/charsets/<gl_consolefont>, redirected by a .link (r_draw_charset.c,
 // r_texture_load.c). None means the wad font.
-std::optional<FontChoice> ezQuakeCharset(const std::string &gameFolder, const std::string &home) {
-  const std::string name = ezQuakeCharsetName(gameFolder, home);
+std::optional<FontChoice> ezQuakeCharset(const std::string &name, const std::string &gameFolder,
+                                         const std::string &home) {
   if (isOriginal(name))
     return std::nullopt;
   if (!staysInside(name))
     throw gamefont::FontError(
         "gl_consolefont",
         platform::Text{GLYPHNICK_TEXT("fontfind", "\"%1\" names no charset below the game folder"), {name}});
-  SearchPath search(placesFor(Engine::EzQuake, gameFolder, home));
-  std::string base = "textures/charsets/" + name;
+  gamefont::SearchPath search(gamefont::Engine::EzQuake, gameFolder, home);
+  const std::string base = "textures/charsets/" + name;
+  // A link names one file below textures/ by its extension; without one of the picture
+  // extensions, or when its file is missing, ezQuake goes on with the charset's own name.
   if (const auto link = search.find(base + ".link")) {
-    std::string target = readFound(*link, kLargestLink);
-    target = target.substr(0, target.find_first_of("\r\n"));
-    while (!target.empty() && std::isspace(static_cast<unsigned char>(target.back())))
+    std::string target = gamefont::readFound(*link, kLargestLink);
+    target = target.substr(0, std::min(target.find('\n'), kLinkLine));
+    if (!target.empty() && target.back() == '\r')
       target.pop_back();
     if (const std::string extension = extensionOf(target);
-        extension == "tga" || extension == "png" || extension == "jpg" || extension == "pcx")
-      target.resize(target.size() - extension.size() - 1);
-    if (!staysInside(target))
-      throw gamefont::FontError(
-          link->shown(),
-          platform::Text{GLYPHNICK_TEXT("fontfind", "links to \"%1\", outside the game's textures"), {target}});
-    base = "textures/" + target;
+        extension == "tga" || extension == "png" || extension == "jpg" || extension == "pcx") {
+      if (!staysInside(target))
+        throw gamefont::FontError(
+            link->shown(),
+            platform::Text{GLYPHNICK_TEXT("fontfind", "links to \"%1\", outside the game's textures"), {target}});
+      if (const auto found = search.find("textures/" + target))
+        return charsetChoice(platform::Text{GLYPHNICK_TEXT("fontfind", "ezQuake charset %1"), {name}}, *found);
+    }
   }
   if (const auto found = firstOf(search, base, {"tga", "png", "jpg", "pcx"}))
     return charsetChoice(platform::Text{GLYPHNICK_TEXT("fontfind", "ezQuake charset %1"), {name}}, *found);
   return std::nullopt;
 }
 
+// Where gl_consolefont chose the charset: "gl_consolefont mine in ~/.ezquake/config.cfg".
+platform::Text chosenBy(const ChosenCharset &chosen, const std::string &home) {
+  if (chosen.setIn.empty())
+    return {GLYPHNICK_TEXT("fontfind", "ezQuake's default gl_consolefont %1: no config sets one"), {chosen.name}};
+  return {GLYPHNICK_TEXT("fontfind", "gl_consolefont %1 in %2"), {chosen.name, gamefind::shownPath(chosen.setIn, home)}};
+}
+
 // FTE with gl_font empty: gfx/conchars.*, then pics/conchars.pcx (gl_font.c).
 std::optional<Found> fteConchars(const std::string &gameFolder, const std::string &home) {
-  SearchPath search(placesFor(Engine::Fte, gameFolder, home));
+  gamefont::SearchPath search(gamefont::Engine::Fte, gameFolder, home);
   if (auto found = firstOf(search, "gfx/conchars", {"tga", "png", "jpg", "pcx"}))
     return found;
   return search.find("pics/conchars.pcx");
@@ -89,7 +100,7 @@ std::optional<Found> fteConchars(const std::string &gameFolder, const std::strin
 
 // DarkPlaces: gfx/conchars as .tga, .png, .jpg, .pcx, .lmp (gl_draw.c, image.c).
 std::optional<Found> darkPlacesConchars(const std::string &gameFolder, const std::string &home) {
-  SearchPath search(placesFor(Engine::DarkPlaces, gameFolder, home));
+  gamefont::SearchPath search(gamefont::Engine::DarkPlaces, gameFolder, home);
   return firstOf(search, "gfx/conchars", {"tga", "png", "jpg", "pcx", "lmp"});
 }
 
@@ -110,7 +121,7 @@ FontCatalogue findFonts(engine::Family family, const std::string &gameFolder, co
   std::optional<FontChoice> wadChoice;
   if (catalogue.wad)
     wadChoice = FontChoice{platform::Text{GLYPHNICK_TEXT("fontfind", "Wad font")}, catalogue.wad->source, std::nullopt,
-                           true, false};
+                           true, false, {}};
   const auto add = [&](FontChoice choice, bool isDefault) {
     if (isDefault)
       catalogue.engineDefault = catalogue.choices.size();
@@ -119,14 +130,19 @@ FontCatalogue findFonts(engine::Family family, const std::string &gameFolder, co
 
   switch (family) {
   case engine::Family::NetQuake:
-    if (wadChoice)
+    if (wadChoice) {
+      wadChoice->why = GLYPHNICK_TEXT("fontfind", "NetQuake engines draw the console font of gfx.wad");
       add(*wadChoice, wadSearched);
+    }
     break;
   case engine::Family::QuakeWorld: {
+    const ChosenCharset chosen = ezQuakeCharsetName(gameFolder, home);
     std::optional<FontChoice> ezQuake;
-    const bool ezQuakeSearched = attempt([&] { ezQuake = ezQuakeCharset(gameFolder, home); });
-    if (ezQuake)
+    const bool ezQuakeSearched = attempt([&] { ezQuake = ezQuakeCharset(chosen.name, gameFolder, home); });
+    if (ezQuake) {
+      ezQuake->why = chosenBy(chosen, home);
       add(*ezQuake, true);
+    }
     // Without its charset ezQuake draws the wad's font.
     const bool wadIsDefault = !ezQuake && ezQuakeSearched && wadSearched;
     std::optional<Found> fte;
@@ -139,6 +155,11 @@ FontCatalogue findFonts(engine::Family family, const std::string &gameFolder, co
       add(tinted, false);
     }
     if (wadChoice) {
+      if (wadIsDefault)
+        wadChoice->why = platform::Text{
+            GLYPHNICK_TEXT("fontfind", "%1: ezQuake draws the console font of gfx.wad"),
+            {isOriginal(chosen.name) ? chosenBy(chosen, home)
+                                     : platform::Text{GLYPHNICK_TEXT("fontfind", "no charset %1 found"), {chosen.name}}}};
       add(*wadChoice, wadIsDefault);
       if (!fte) {
         FontChoice tinted = *wadChoice;
@@ -152,10 +173,17 @@ FontCatalogue findFonts(engine::Family family, const std::string &gameFolder, co
   case engine::Family::DarkPlaces: {
     std::optional<Found> conchars;
     const bool searched = attempt([&] { conchars = darkPlacesConchars(gameFolder, home); });
-    if (conchars)
-      add(charsetChoice(platform::Text{GLYPHNICK_TEXT("fontfind", "DarkPlaces conchars")}, *conchars), true);
-    if (wadChoice)
-      add(*wadChoice, !conchars && searched && wadSearched);
+    if (conchars) {
+      FontChoice own = charsetChoice(platform::Text{GLYPHNICK_TEXT("fontfind", "DarkPlaces conchars")}, *conchars);
+      own.why = GLYPHNICK_TEXT("fontfind", "DarkPlaces draws gfx/conchars before the console font of gfx.wad");
+      add(own, true);
+    }
+    if (wadChoice) {
+      const bool isDefault = !conchars && searched && wadSearched;
+      if (isDefault)
+        wadChoice->why = GLYPHNICK_TEXT("fontfind", "DarkPlaces draws the console font of gfx.wad without a gfx/conchars");
+      add(*wadChoice, isDefault);
+    }
     break;
   }
   }
@@ -173,7 +201,7 @@ gamefont::RgbaImage loadChoice(const FontChoice &choice, const FontCatalogue &ca
   } else {
     const Found &found = *choice.file;
     const std::string name = found.shown().english();
-    const std::string bytes = readFound(found, gamefont::kLargestCharsetFile);
+    const std::string bytes = gamefont::readFound(found, gamefont::kLargestCharsetFile);
     const std::string extension = extensionOf(found.name);
     if (extension == "tga")
       image = gamefont::readTga(bytes, name);
@@ -206,6 +234,36 @@ void tintSecondHalf(gamefont::RgbaImage &image) {
         target[3] = source[3];
       }
   }
+}
+
+std::vector<std::string> fontSources(engine::Family family, const std::string &gameFolder, const std::string &home) {
+  std::vector<std::string> sources;
+  const auto add = [&](const std::string &path) {
+    if (platform::fileKind(path) != platform::FileKind::Missing &&
+        std::find(sources.begin(), sources.end(), path) == sources.end())
+      sources.push_back(path);
+  };
+  add(gameFolder);
+  std::vector<gamefont::Engine> engines = {gamefont::Engine::Quakespasm};
+  if (family == engine::Family::QuakeWorld)
+    engines = {gamefont::Engine::EzQuake, gamefont::Engine::Fte};
+  else if (family == engine::Family::DarkPlaces)
+    engines = {gamefont::Engine::DarkPlaces};
+  for (gamefont::Engine engine : engines)
+    for (const gamefont::Place &place : gamefont::placesFor(engine, gameFolder, home)) {
+      add(place.folder);
+      for (const char *below : {"gfx", "textures", "textures/charsets"})
+        add(platform::joinPath(place.folder, below));
+      if (engine == gamefont::Engine::EzQuake)
+        add(platform::joinPath(place.folder, "autoexec.cfg"));
+    }
+  if (family == engine::Family::QuakeWorld) {
+    add(engine::gameConfigPath(engine::Family::QuakeWorld, gameFolder, home));
+    add(platform::joinPath(gameFolder, "ezquake/configs"));
+    if (!home.empty())
+      add(platform::joinPath(home, ".ezquake"));
+  }
+  return sources;
 }
 
 } // namespace fontfind

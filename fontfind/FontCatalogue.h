@@ -3,9 +3,9 @@
 
 #include "charset/RgbPalette.h"
 #include "engine/Family.h"
-#include "fontfind/SearchPath.h"
 #include "gamefont/GameFont.h"
 #include "gamefont/RgbaImage.h"
+#include "gamefont/SearchPath.h"
 
 #include <functional>
 #include <optional>
@@ -13,6 +13,8 @@
 #include <vector>
 
 namespace fontfind {
+
+using gamefont::Found;
 
 // A console font found for the View menu: a charset picture or the wad's CONCHARS.
 struct FontChoice {
@@ -22,6 +24,9 @@ struct FontChoice {
   bool wad = false;
   // Codes 160-255 drawn as FTE draws them: the glyph 128 below, tinted, not the picture's own.
   bool fteTint = false;
+  // Why the engine draws it: "gl_consolefont mine in ~/.ezquake/config.cfg". Empty where the
+  // engine would not draw it by itself.
+  platform::Text why;
 
   // What the menu and the status line call it: "ezQuake charset mine, qw/textures/charsets/mine.png".
   platform::Text title() const {
@@ -59,5 +64,10 @@ gamefont::RgbaImage loadChoice(const FontChoice &choice, const FontCatalogue &ca
 // Draws codes 160-255 as FTE does: the glyph of the code 128 below, its colour multiplied by
 // 1.16, 0.54 and 0.41.
 void tintSecondHalf(gamefont::RgbaImage &image);
+
+// What findFonts reads for the family, for a watch on it: each folder the family's engines
+// search, with its gfx, textures and textures/charsets folders (a charset or pk3 added there), the
+// game folder itself, and the configs and autoexecs that name ezQuake's charset. Only what exists.
+std::vector<std::string> fontSources(engine::Family family, const std::string &gameFolder, const std::string &home);
 
 } // namespace fontfind

@@ -106,7 +106,7 @@ std::vector<std::string> findInstallations(const Surroundings &places) {
     if (std::find(seen.begin(), seen.end(), id) != seen.end())
       continue;
     seen.push_back(id);
-    found.push_back(folder);
+    found.push_back(id);
   }
   return found;
 }

@@ -19,7 +19,8 @@ std::vector<std::string> candidateFolders(const Surroundings &places);
 std::vector<std::string> steamQuakeFolders(const Surroundings &places);
 
 // The candidates that hold the game (an id1 folder with pak0.pak, in any letter case), each
-// installation once however many ways lead to it. Reads only folder entries and Steam's
+// installation once however many ways lead to it, and named where it really is (realFolder), so
+// that every window names one install by one path. Reads only folder entries and Steam's
 // library lists, within bounds; never throws for what it finds on disk.
 std::vector<std::string> findInstallations(const Surroundings &places);
 

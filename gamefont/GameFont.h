@@ -25,8 +25,9 @@ struct GameFont {
 };
 
 // The console font of the game installed in `gameDirectory`, found as the NetQuake engines find
-// it: gfx.wad and gfx/palette.lmp each from the highest-numbered id1/pakN.pak that holds it
-// (counting up from pak0 to the first missing number), else loose in id1. Only the paks'
+// it (SearchPath with Engine::Quakespasm): gfx.wad and gfx/palette.lmp each from the
+// highest-numbered id1/pakN.pak that holds it under that exact name (counting up from pak0 to
+// the first missing number), else loose in id1. Only the paks'
 // directories and the entries needed are read. None when no gfx.wad is found; a file that
 // cannot give the font throws FontError naming the file and the fault.
 std::optional<GameFont> loadGameFont(const std::string &gameDirectory);

@@ -3,6 +3,7 @@
 
 #include "gamefont/FontError.h"
 #include "gamefont/Region.h"
+#include "platform/LittleEndian.h"
 
 #include <algorithm>
 
@@ -13,10 +14,6 @@ namespace {
 constexpr std::size_t kPcxHeader = 128;
 constexpr std::size_t kPcxPalette = 769; // 12, then 256 x red, green, blue
 constexpr std::size_t kRawConchars = 128 * 128;
-
-unsigned uint16At(const std::string &bytes, std::size_t at) {
-  return unsigned(std::uint8_t(bytes[at])) | unsigned(std::uint8_t(bytes[at + 1])) << 8;
-}
 
 } // namespace
 
@@ -45,10 +42,10 @@ RgbaImage readPcx(const std::string &bytes, const std::string &name) {
     throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "not a run-length PCX file")});
   if (byte(3) != 8 || byte(65) != 1)
     throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "is not an 8-bit PCX with a palette")});
-  const long width = long(uint16At(bytes, 8)) - long(uint16At(bytes, 4)) + 1;
-  const long height = long(uint16At(bytes, 10)) - long(uint16At(bytes, 6)) + 1;
+  const long width = long(platform::uint16At(bytes, 8)) - long(platform::uint16At(bytes, 4)) + 1;
+  const long height = long(platform::uint16At(bytes, 10)) - long(platform::uint16At(bytes, 6)) + 1;
   checkCharsetSides(name, width, height);
-  const std::size_t stride = uint16At(bytes, 66);
+  const std::size_t stride = platform::uint16At(bytes, 66);
   if (stride < std::size_t(width))
     throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "has rows of %1 bytes, shorter than its width"),
                                          {std::to_string(stride)}});
@@ -56,6 +53,15 @@ RgbaImage readPcx(const std::string &bytes, const std::string &name) {
   if (byte(paletteAt) != 12)
     throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "has no 256-colour palette at its end")});
 
+  // Two bytes unpack to 63 at most: a header asking for more than the file can hold is refused
+  // before anything is allocated for it.
+  const std::size_t coded = paletteAt - kPcxHeader, most = coded / 2 * 63 + coded % 2;
+  if (std::size_t(width) * std::size_t(height) > most)
+    throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "ends inside its pixels")});
+  if (stride * std::size_t(height) > most)
+    throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont",
+                                                        "has a header of %1 bytes per row, more than its %2 bytes can hold"),
+                                         {std::to_string(stride), std::to_string(bytes.size())}});
   // Rows of `stride` indices, run-length coded: a byte of 192 or more repeats the next byte
   // (its low 6 bits) times. Runs may cross rows, as the engines let them.
   std::vector<std::uint8_t> indices(stride * std::size_t(height));

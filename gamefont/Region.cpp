@@ -21,14 +21,6 @@ void readRegion(const Region &region, std::uint64_t at, void *buffer, std::size_
   }
 }
 
-std::int32_t int32At(const std::uint8_t *bytes) {
-  const std::uint32_t value = std::uint32_t(bytes[0]) | std::uint32_t(bytes[1]) << 8 | std::uint32_t(bytes[2]) << 16 |
-                              std::uint32_t(bytes[3]) << 24;
-  std::int32_t result;
-  std::memcpy(&result, &value, sizeof result);
-  return result;
-}
-
 bool nameField(const std::uint8_t *bytes, std::size_t size, std::string &name) {
   const void *nul = std::memchr(bytes, 0, size);
   if (!nul)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/LittleEndian.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -23,8 +25,8 @@ struct Region {
 // Reads `size` bytes at `at` within the region; a stretch past its end is a fault of the file.
 void readRegion(const Region &region, std::uint64_t at, void *buffer, std::size_t size);
 
-// The signed 32-bit little-endian number at `bytes`.
-std::int32_t int32At(const std::uint8_t *bytes);
+// The game's files keep their numbers little-endian.
+using platform::int32At;
 
 // A fixed-size name field padded with NULs; false when it has no NUL at all.
 bool nameField(const std::uint8_t *bytes, std::size_t size, std::string &name);

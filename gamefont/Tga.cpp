@@ -2,6 +2,7 @@
 #include "gamefont/Tga.h"
 
 #include "gamefont/FontError.h"
+#include "platform/LittleEndian.h"
 
 #include <algorithm>
 #include <array>
@@ -11,10 +12,6 @@ namespace gamefont {
 namespace {
 
 constexpr std::size_t kHeaderSize = 18;
-
-unsigned uint16At(const std::string &bytes, std::size_t at) {
-  return unsigned(std::uint8_t(bytes[at])) | unsigned(std::uint8_t(bytes[at + 1])) << 8;
-}
 
 using Rgba = std::array<std::uint8_t, 4>;
 
@@ -26,7 +23,7 @@ Rgba colourOf(const std::uint8_t *raw, int depth, bool grey) {
   case 15:
   case 16: {
     // A-RRRRR-GGGGG-BBBBB, little-endian; the attribute bit is rarely alpha, so it is passed over.
-    const unsigned value = unsigned(raw[0]) | unsigned(raw[1]) << 8;
+    const unsigned value = platform::uint16At(raw);
     const auto widen = [](unsigned five) { return std::uint8_t(five << 3 | five >> 2); };
     return {widen(value >> 10 & 31), widen(value >> 5 & 31), widen(value & 31), 255};
   }
@@ -92,8 +89,8 @@ RgbaImage readTga(const std::string &bytes, const std::string &name) {
                                          {std::to_string(bytes.size())}});
   const auto byte = [&](std::size_t at) { return std::uint8_t(bytes[at]); };
   const unsigned idLength = byte(0), mapType = byte(1), type = byte(2);
-  const unsigned mapFirst = uint16At(bytes, 3), mapLength = uint16At(bytes, 5), mapDepth = byte(7);
-  const long width = long(uint16At(bytes, 12)), height = long(uint16At(bytes, 14));
+  const unsigned mapFirst = platform::uint16At(bytes, 3), mapLength = platform::uint16At(bytes, 5), mapDepth = byte(7);
+  const long width = long(platform::uint16At(bytes, 12)), height = long(platform::uint16At(bytes, 14));
   const int depth = byte(16);
   const unsigned descriptor = byte(17);
 
@@ -119,8 +116,11 @@ RgbaImage readTga(const std::string &bytes, const std::string &name) {
     const std::size_t entrySize = (mapDepth + 7) / 8;
     if (at > bytes.size() || std::size_t(mapLength) * entrySize > bytes.size() - at)
       throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "ends inside its colour map")});
-    for (unsigned i = 0; i < mapLength; ++i)
-      map.push_back(colourOf(reinterpret_cast<const std::uint8_t *>(&bytes[at + i * entrySize]), int(mapDepth), false));
+    // Only a colour-mapped picture reads its map; the others' map, of any entry size, is passed over.
+    if (mapped)
+      for (unsigned i = 0; i < mapLength; ++i)
+        map.push_back(
+            colourOf(reinterpret_cast<const std::uint8_t *>(&bytes[at + i * entrySize]), int(mapDepth), false));
     at += std::size_t(mapLength) * entrySize;
   }
   if (at > bytes.size())

@@ -17,6 +17,8 @@ constexpr std::size_t kEntrySize = 32;
 constexpr std::size_t kNameSize = 16;
 // Read the directory this many entries at a time, so that memory stays small whatever it claims.
 constexpr std::size_t kChunkEntries = 256;
+// The game's gfx.wad holds a few dozen lumps, a map maker's texture wad a few thousand.
+constexpr std::uint64_t kMostLumps = 65536;
 
 bool sameName(const std::string &a, const std::string &b) { return platform::equalsIgnoringCase(a, b); }
 } // namespace
@@ -36,6 +38,10 @@ std::optional<WadLump> findWadLump(const Region &wad, const std::string &name) {
   if (std::uint64_t(count) > wad.length / kEntrySize)
     throw FontError(wad.name, platform::Text{GLYPHNICK_TEXT("gamefont", "claims %1 lumps, too many for its size"),
                                              {std::to_string(count)}});
+  // A file of holes can be long enough for any count: the directory read is bounded as well.
+  if (std::uint64_t(count) > kMostLumps)
+    throw FontError(wad.name, platform::Text{GLYPHNICK_TEXT("gamefont", "claims %1 lumps; Glyphnick reads %2 at most"),
+                                             {std::to_string(count), std::to_string(kMostLumps)}});
   if (std::uint64_t(directoryOffset) + std::uint64_t(count) * kEntrySize > wad.length)
     throw FontError(wad.name, platform::Text{GLYPHNICK_TEXT("gamefont", "directory lies past the end of the file")});
 

@@ -2,6 +2,7 @@
 #include "gamefont/Zip.h"
 
 #include "gamefont/FontError.h"
+#include "platform/LittleEndian.h"
 #include "platform/Paths.h"
 
 #include <algorithm>
@@ -19,9 +20,6 @@ constexpr std::size_t kLocalHeader = 30;
 constexpr std::size_t kInflateChunk = 64 * 1024;
 constexpr std::uint16_t kStored = 0, kDeflated = 8;
 constexpr std::uint16_t kEncrypted = 1;
-
-std::uint16_t u16(const std::uint8_t *at) { return std::uint16_t(at[0] | at[1] << 8); }
-std::uint32_t u32(const std::uint8_t *at) { return std::uint32_t(u16(at)) | std::uint32_t(u16(at + 2)) << 16; }
 
 bool signatureAt(const std::uint8_t *at, std::uint8_t third, std::uint8_t fourth) {
   return at[0] == 'P' && at[1] == 'K' && at[2] == third && at[3] == fourth;
@@ -74,9 +72,10 @@ std::vector<ZipEntry> readZipDirectory(const Region &zip) {
     throw FontError(zip.name,
                     platform::Text{GLYPHNICK_TEXT("gamefont", "not a zip file (no end of central directory)")});
   const std::uint8_t *record = &tail[end];
-  const std::uint16_t disk = u16(record + 4), directoryDisk = u16(record + 6);
-  const std::uint16_t entriesHere = u16(record + 8), count = u16(record + 10);
-  const std::uint32_t directorySize = u32(record + 12), directoryOffset = u32(record + 16);
+  const std::uint16_t disk = platform::uint16At(record + 4), directoryDisk = platform::uint16At(record + 6);
+  const std::uint16_t entriesHere = platform::uint16At(record + 8), count = platform::uint16At(record + 10);
+  const std::uint32_t directorySize = platform::uint32At(record + 12),
+                      directoryOffset = platform::uint32At(record + 16);
   if (end >= 20 && signatureAt(&tail[end - 20], 6, 7))
     zip64(zip);
   if (count == 0xFFFF || directorySize == 0xFFFFFFFF || directoryOffset == 0xFFFFFFFF)
@@ -108,14 +107,15 @@ std::vector<ZipEntry> readZipDirectory(const Region &zip) {
           platform::Text{GLYPHNICK_TEXT("gamefont", "entry %1 of the central directory is damaged"), {which}});
     const std::uint8_t *raw = &directory[at];
     ZipEntry entry;
-    entry.flags = u16(raw + 8);
-    entry.method = u16(raw + 10);
-    entry.crc = u32(raw + 16);
-    entry.compressedSize = u32(raw + 20);
-    entry.size = u32(raw + 24);
-    const std::size_t nameLength = u16(raw + 28), extraLength = u16(raw + 30), commentLength = u16(raw + 32);
-    const std::uint16_t startDisk = u16(raw + 34);
-    entry.localHeader = u32(raw + 42);
+    entry.flags = platform::uint16At(raw + 8);
+    entry.method = platform::uint16At(raw + 10);
+    entry.crc = platform::uint32At(raw + 16);
+    entry.compressedSize = platform::uint32At(raw + 20);
+    entry.size = platform::uint32At(raw + 24);
+    const std::size_t nameLength = platform::uint16At(raw + 28), extraLength = platform::uint16At(raw + 30),
+                      commentLength = platform::uint16At(raw + 32);
+    const std::uint16_t startDisk = platform::uint16At(raw + 34);
+    entry.localHeader = platform::uint32At(raw + 42);
     const std::size_t next = at + kDirectoryEntry + nameLength + extraLength + commentLength;
     if (next > directory.size())
       throw FontError(
@@ -160,7 +160,8 @@ std::string readZipEntry(const Region &zip, const ZipEntry &entry, std::size_t l
   readRegion(zip, entry.localHeader, local.data(), local.size());
   if (!signatureAt(local.data(), 3, 4))
     throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "has no local header where the directory points")});
-  const std::uint64_t dataAt = entry.localHeader + kLocalHeader + u16(&local[26]) + u16(&local[28]);
+  const std::uint64_t dataAt =
+      entry.localHeader + kLocalHeader + platform::uint16At(&local[26]) + platform::uint16At(&local[28]);
   const Region data{zip.file, zip.offset + dataAt, entry.compressedSize, name};
   if (dataAt + entry.compressedSize > zip.length)
     throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "lies past the end of the file")});

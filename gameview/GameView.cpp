@@ -3,7 +3,9 @@
 
 #include "preview/PreviewStrip.h"
 #include "settings/EngineChoice.h"
+#include "settingswatch/SettingsWatch.h"
 #include "widgets/ErrorBox.h"
+#include "widgets/WholePixels.h"
 
 #include <QCoreApplication>
 #include <QFormLayout>
@@ -25,7 +27,7 @@ namespace {
 class SceneArea : public QWidget {
 public:
   explicit SceneArea(const GameView &view) : view_(view) {
-    setMinimumSize(kSceneWidth, kSceneHeight);
+    setMinimumSize(gamescene::kSceneWidth, gamescene::kSceneHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(QCoreApplication::translate("gameview::GameView", "The nick in the game"));
@@ -37,13 +39,21 @@ protected:
     const QImage &scene = view_.scene();
     const QRgb background = scene.colorCount() > 0 ? scene.color(0) : qRgb(0, 0, 0);
     painter.fillRect(rect(), QColor::fromRgb(background));
-    const int scale = view_.scale();
-    const QSize size = scene.size() * scale;
-    painter.drawImage(QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size), scene);
+    // Every scene pixel a whole block of device pixels, at any screen scaling.
+    const double ratio = devicePixelRatioF();
+    const int pixel = widgets::wholeDevicePixels(view_.scale(), ratio);
+    if (shown_.size() != scene.size() * pixel || shownFrom_ != scene.cacheKey()) {
+      shown_ = widgets::nearestScaled(scene, scene.size() * pixel);
+      shownFrom_ = scene.cacheKey();
+    }
+    const QSizeF size = QSizeF(shown_.size()) / ratio;
+    widgets::drawOnDevicePixels(painter, QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), shown_);
   }
 
 private:
   const GameView &view_;
+  QImage shown_;
+  qint64 shownFrom_ = 0;
 };
 
 QSpinBox *colourBox(int value, const char *name) {
@@ -110,14 +120,18 @@ GameView::GameView(const nick::NickString &nick, const charset::GlyphPixels &tab
   connect(team_, &QLineEdit::textChanged, this, &GameView::lookChanged);
   auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, &QWidget::close);
-  resize(kSceneWidth * 2 + 24, kSceneHeight * 2 + 64);
+  // The family, perhaps newly chosen in Options, decides the scoreboard.
+  connect(&settingswatch::SettingsWatch::instance(), &settingswatch::SettingsWatch::settingsUpdated, this,
+          &GameView::refresh);
+  resize(gamescene::kSceneWidth * 2 + 24, gamescene::kSceneHeight * 2 + 64);
   refresh();
 }
 
 int GameView::scale() const {
   // The scene of a font of larger glyphs is as many times larger.
-  const int wide = std::max(1, scene_.width() / kSceneWidth), high = std::max(1, scene_.height() / kSceneHeight);
-  return sceneScale(area_->width() / wide, area_->height() / high);
+  const int wide = std::max(1, scene_.width() / gamescene::kSceneWidth),
+            high = std::max(1, scene_.height() / gamescene::kSceneHeight);
+  return gamescene::sceneScale(area_->width() / wide, area_->height() / high);
 }
 
 void GameView::refresh() {
@@ -130,8 +144,9 @@ void GameView::refresh() {
   const bool palettedFont =
       picture.isNull() || (picture.format() == QImage::Format_Indexed8 && picture.width() == 16 * 8);
   if (palettedFont) {
-    drawScene(nick_, look_, family_, table_, pixels_);
-    QImage image(pixels_.data(), kSceneWidth, kSceneHeight, kSceneWidth, QImage::Format_Indexed8);
+    gamescene::drawScene(nick_, look_, family_, table_, pixels_);
+    QImage image(pixels_.data(), gamescene::kSceneWidth, gamescene::kSceneHeight, gamescene::kSceneWidth,
+                 QImage::Format_Indexed8);
     image.setColorTable(colours);
     scene_ = image.copy();
   } else {
@@ -144,14 +159,15 @@ QImage GameView::drawInOwnGlyphs(const QImage &picture, const QList<QRgb> &colou
   // Laid out as for 8 x 8 glyphs, every place scaled by the glyph's own size.
   const int glyphWidth = picture.width() / 16, glyphHeight = picture.height() / 15;
   const auto at = [&](int x, int y) { return QPoint(x * glyphWidth / 8, y * glyphHeight / 8); };
-  QImage scene(at(kSceneWidth, kSceneHeight).x(), at(kSceneWidth, kSceneHeight).y(), QImage::Format_RGB32);
+  QImage scene(at(gamescene::kSceneWidth, gamescene::kSceneHeight).x(),
+               at(gamescene::kSceneWidth, gamescene::kSceneHeight).y(), QImage::Format_RGB32);
   scene.fill(colours[0]);
   const auto put = [&scene](int x, int y, QRgb colour) {
     if (scene.rect().contains(x, y))
       scene.setPixel(x, y, colour);
   };
-  const preview::GlyphBytes checkered = preview::placeholderGlyph();
-  for (const SceneItem &item : sceneItems(nick_, look_, family_)) {
+  const scratch::GlyphBytes checkered = scratch::placeholderGlyph();
+  for (const gamescene::SceneItem &item : gamescene::sceneItems(nick_, look_, family_)) {
     const QPoint origin = at(item.x, item.y);
     if (item.isBox()) {
       const QPoint end = at(item.x + item.width, item.y + item.height);
@@ -180,16 +196,17 @@ QImage GameView::drawInOwnGlyphs(const QImage &picture, const QList<QRgb> &colou
 void GameView::showChoices(const QList<QRgb> &colours) {
   for (const auto &[square, box] : {std::pair{topSwatch_, top_}, {bottomSwatch_, bottom_}}) {
     QPalette palette = square->palette();
-    palette.setColor(QPalette::Window, QColor::fromRgb(colours[colourIndex(box->value())]));
+    palette.setColor(QPalette::Window, QColor::fromRgb(colours[gamescene::colourIndex(box->value())]));
     square->setPalette(palette);
     square->setToolTip(tr("Colour %1 as the scoreboard shows it").arg(box->value()));
   }
   // The team is kept for QuakeWorld all the same: only the field rests.
-  const bool team = showsTeam(family_);
+  const bool team = gamescene::showsTeam(family_);
   team_->setEnabled(team);
   const std::string_view family = engine::displayName(family_);
   const QString name = QString::fromUtf8(family.data(), int(family.size())).section(QLatin1Char(' '), 0, 0);
-  teamNote_->setText(team ? tr("the scoreboard shows %1 characters").arg(kTeamShown) : tr("%1 has no team").arg(name));
+  teamNote_->setText(team ? tr("the scoreboard shows %1 characters").arg(gamescene::kTeamShown)
+                          : tr("%1 has no team").arg(name));
 }
 
 void GameView::lookChanged() {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "charset/GlyphTable.h"
-#include "gameview/GameScene.h"
+#include "gamescene/GameScene.h"
 #include "nick/NickString.h"
 #include "settings/PlayerLook.h"
 
@@ -51,7 +51,7 @@ private:
   std::function<QImage()> fontPicture_;
   settings::PlayerLook look_;
   engine::Family family_ = engine::Family::QuakeWorld;
-  ScenePixels pixels_;
+  gamescene::ScenePixels pixels_;
   QImage scene_;
   QSpinBox *top_;
   QSpinBox *bottom_;

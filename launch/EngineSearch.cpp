@@ -24,13 +24,6 @@ constexpr std::size_t kMostEntries = 4096;
 // The engines put their builds beside id1; the Steam copy of the re-release has it in rerelease/.
 constexpr const char *kSteamSubfolders[] = {"", "rerelease"};
 
-std::string lowered(std::string_view text) {
-  std::string lower(text);
-  for (char &c : lower)
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
-}
-
 void add(std::vector<FoundEngine> &found, FoundEngine engine) {
   const bool known = std::any_of(found.begin(), found.end(),
                                  [&](const FoundEngine &other) { return other.program == engine.program; });
@@ -42,9 +35,9 @@ void add(std::vector<FoundEngine> &found, FoundEngine engine) {
 void searchFolder(const std::string &folder, Place place, engine::Family family, std::vector<FoundEngine> &found) {
   const std::vector<std::string> entries = platform::entryNames(folder, kMostEntries);
   for (std::string_view name : programNames(family)) {
-    const std::string wanted = lowered(name) + lowered(platform::programSuffix());
+    const std::string wanted = platform::lowerAscii(name) + platform::lowerAscii(platform::programSuffix());
     for (const std::string &entry : entries)
-      if (lowered(entry) == wanted && platform::isProgramFile(platform::joinPath(folder, entry)))
+      if (platform::lowerAscii(entry) == wanted && platform::isProgramFile(platform::joinPath(folder, entry)))
         add(found, {std::string(name), place, platform::joinPath(folder, entry)});
   }
 }
@@ -65,7 +58,7 @@ void searchFlatpaks(const SearchPlaces &places, engine::Family family, std::vect
   for (const std::string &installation : places.flatpakInstallations) {
     const std::string apps = platform::joinPath(installation, "app");
     for (const std::string &id : platform::entryNames(apps, kMostEntries)) {
-      const std::string last = lowered(id.substr(id.rfind('.') + 1));
+      const std::string last = platform::lowerAscii(id.substr(id.rfind('.') + 1));
       const auto &names = programNames(family);
       const bool ours = std::any_of(names.begin(), names.end(), [&](std::string_view name) { return name == last; });
       // An app removed leaves its folder without the deployment that `current` points to.
@@ -125,6 +118,9 @@ std::vector<FoundEngine> findEngines(const SearchPlaces &places, engine::Family 
   // On PATH a name means the first program of that name, as a shell would take it.
   for (std::string_view name : programNames(family))
     for (const std::string &folder : places.pathFolders) {
+      // A folder named from wherever Glyphnick happens to be would start whatever lies there.
+      if (!platform::isAbsolutePath(folder))
+        continue;
       const std::string path = platform::joinPath(folder, std::string(name) + platform::programSuffix());
       if (platform::isProgramFile(path)) {
         add(found, {std::string(name), Place::Path, path});
@@ -138,6 +134,45 @@ std::vector<FoundEngine> findEngines(const SearchPlaces &places, engine::Family 
       searchFolder(*subfolder ? platform::joinPath(steam, subfolder) : steam, Place::Steam, family, found);
   searchFlatpaks(places, family, found);
   return found;
+}
+
+namespace {
+
+// The engine's name in lower case as its program file or Flatpak id has it, without .exe.
+std::string plainName(const FoundEngine &engine) {
+  std::string name = lowered(engine.place == Place::Flatpak ? engine.name.substr(engine.name.rfind('.') + 1)
+                                                            : platform::lastPart(engine.program));
+  const std::string suffix = lowered(platform::programSuffix());
+  if (!suffix.empty() && name.size() > suffix.size() &&
+      name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+    name.resize(name.size() - suffix.size());
+  return name;
+}
+
+bool beginsWith(const std::string &text, std::string_view start) { return text.compare(0, start.size(), start) == 0; }
+
+} // namespace
+
+engine::Family consoleFamily(const FoundEngine &engine, engine::Family played) {
+  const std::string name = plainName(engine);
+  for (engine::Family family : {engine::Family::NetQuake, engine::Family::QuakeWorld, engine::Family::DarkPlaces})
+    for (std::string_view program : programNames(family))
+      if (beginsWith(name, program))
+        return family;
+  return played;
+}
+
+std::string engineTitle(const FoundEngine &engine) {
+  if (engine.place == Place::Flatpak)
+    return engine.name;
+  static const std::pair<std::string_view, std::string_view> kTitles[] = {
+      {"quakespasm", "Quakespasm"}, {"ironwail", "Ironwail"}, {"vkquake", "vkQuake"},
+      {"ezquake", "ezQuake"},       {"fteqw", "FTEQW"},       {"darkplaces", "DarkPlaces"}};
+  const std::string name = plainName(engine);
+  for (const auto &[start, title] : kTitles)
+    if (beginsWith(name, start))
+      return std::string(title);
+  return platform::lastPart(engine.program);
 }
 
 std::string placesLooked(const SearchPlaces &places) {

@@ -40,14 +40,23 @@ struct SearchPlaces {
 SearchPlaces currentSearchPlaces(const std::string &gameFolder);
 
 // The family's engines in the places: on PATH the first of each name, in programNames' order;
-// then beside the game, in Steam's folders and among Flatpak apps, each program once. A file counts only when the system can start it; a Flatpak app only while
-// flatpak itself is installed. Names are matched regardless of letter case beside the game and
-// in Steam's folders (Windows' own names, a copy from a Windows drive), exactly on PATH. Reads
+// then beside the game, in Steam's folders and among Flatpak apps, each program once. A file counts only when the
+// system can start it; a Flatpak app only while flatpak itself is installed. Names are matched regardless of letter
+// case beside the game and in Steam's folders (Windows' own names, a copy from a Windows drive), exactly on PATH. Reads
 // only folder entries, within bounds; never throws.
 std::vector<FoundEngine> findEngines(const SearchPlaces &places, engine::Family family);
 
 // What the box says of where the search looked, one place a line.
 std::string placesLooked(const SearchPlaces &places);
+
+// The family whose console the engine reads its command line with: the one among whose program
+// names its own begins (a Flatpak app by the last part of its id, without Windows' .exe), else
+// `played`, the family Play plays.
+engine::Family consoleFamily(const FoundEngine &engine, engine::Family played);
+
+// The engine as the player knows it, for "Play in Quake with ezQuake": its own spelling for the
+// known engines, a Flatpak app by its id, else its program's name.
+std::string engineTitle(const FoundEngine &engine);
 
 // How Options names an engine found: its name and where it is.
 std::string describe(const FoundEngine &engine);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "launch/Play.h"
 
+#include "launch/Wrapper.h"
 #include "platform/AppError.h"
 #include "platform/Paths.h"
 #include "platform/Programs.h"
@@ -31,10 +32,14 @@ std::optional<platform::Text> commandLineRefusal(const PlayRequest &request) {
   return std::nullopt;
 }
 
+std::optional<FoundEngine> engineForPlay(engine::Family family, const std::string &choice, const SearchPlaces &places) {
+  return engineToPlay(choice, findEngines(places, family));
+}
+
 PlayCommand commandToPlay(const PlayRequest &request, const SearchPlaces &places) {
   if (const auto refusal = commandLineRefusal(request))
     throw platform::AppError(*refusal);
-  const auto engine = engineToPlay(request.choice, findEngines(places, request.family));
+  auto engine = engineForPlay(request.family, request.choice, places);
   if (!engine)
     throw platform::AppError::withDetail(
         platform::Text{
@@ -47,6 +52,13 @@ PlayCommand commandToPlay(const PlayRequest &request, const SearchPlaces &places
     throw platform::AppError(
         platform::Text{GLYPHNICK_TEXT("launch", "Flatpak is not installed: %1 cannot start"), {engine->name}},
         engine->program);
+  // Started from the game folder, a relative path would name another file than the one chosen.
+  if (engine->place != Place::Flatpak && !platform::isAbsolutePath(program))
+    throw platform::AppError::withDetail(
+        platform::Text{GLYPHNICK_TEXT("launch", "The engine chosen for Play is not named by a full path: %1.\n"
+                                                "Choose it again in Options, under \"Play starts\""),
+                       {program}},
+        program);
   if (!platform::isProgramFile(program))
     throw platform::AppError(
         platform::Text{
@@ -54,12 +66,14 @@ PlayCommand commandToPlay(const PlayRequest &request, const SearchPlaces &places
                            "Not a program that can be started: %1.\nChoose another in Options, under \"Play starts\""),
             {platform::lastPart(program)}},
         program);
+  if (engine->place != Place::Flatpak)
+    engine->program = programToStart(engine->program);
   return playCommand(*engine, request.family, request.gameFolder, request.scriptName, places.flatpakProgram);
 }
 
-void startPlaying(const PlayCommand &command) {
+platform::StartedProgram startPlaying(const PlayCommand &command, const std::string &outputFile) {
   try {
-    platform::startDetached(command.program, command.arguments, command.workingFolder);
+    return platform::startProgram(command.program, command.arguments, command.workingFolder, outputFile);
   } catch (const platform::StartError &error) {
     throw platform::AppError::withDetail(platform::Text{GLYPHNICK_TEXT("launch", "Cannot start %1: %2"),
                                                         {platform::lastPart(command.program), error.text()}},

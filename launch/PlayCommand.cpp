@@ -16,6 +16,10 @@ std::string choiceText(const FoundEngine &engine) {
   return engine.place == Place::Flatpak ? std::string(kFlatpakPrefix) + engine.program : engine.program;
 }
 
+std::string choiceToKeep(const std::string &chosen, const std::vector<FoundEngine> &found) {
+  return !found.empty() && chosen == choiceText(found.front()) ? std::string() : chosen;
+}
+
 std::optional<FoundEngine> chosenEngine(const std::string &choice, const std::vector<FoundEngine> &found) {
   if (choice.empty())
     return std::nullopt;
@@ -38,19 +42,25 @@ std::optional<FoundEngine> engineToPlay(const std::string &choice, const std::ve
   return found.front();
 }
 
-std::optional<std::string> commandLineScriptName(const std::string &scriptName, engine::Family family) {
+std::optional<std::string> commandLineScriptName(const std::string &scriptName, engine::Family console) {
   if (scriptName.empty() || scriptName.find_first_of("+\"") != std::string::npos ||
       scriptName.find(" -") != std::string::npos || scriptName.front() == '-')
     return std::nullopt;
-  return script::execArgument(scriptName, family);
+  std::string word = script::execArgument(scriptName, console);
+  // DarkPlaces quotes an argument with a space when it joins them (tabs it leaves alone).
+  if (console == engine::Family::DarkPlaces && scriptName.find(' ') != std::string::npos && word.size() >= 2 &&
+      word.front() == '"')
+    word = word.substr(1, word.size() - 2);
+  return word;
 }
 
 PlayCommand playCommand(const FoundEngine &engine, engine::Family family, const std::string &folder,
                         const std::string &scriptName, const std::string &flatpakProgram) {
   // An engine reads a path with Windows' \\?\ prefix as a relative one.
   const std::string gameFolder = platform::plainPath(folder);
-  const std::vector<std::string> engineArguments = {"-basedir", gameFolder, "+exec",
-                                                    commandLineScriptName(scriptName, family).value_or(scriptName)};
+  const std::vector<std::string> engineArguments = {
+      "-basedir", gameFolder, "+exec",
+      commandLineScriptName(scriptName, consoleFamily(engine, family)).value_or(scriptName)};
   PlayCommand command{platform::plainPath(engine.program), {}, gameFolder};
   if (engine.place == Place::Flatpak) {
     command.program = flatpakProgram;

@@ -25,15 +25,20 @@ std::optional<FoundEngine> chosenEngine(const std::string &choice, const std::ve
 // The engine Play starts: the player's choice, else the first one found; none when neither is.
 std::optional<FoundEngine> engineToPlay(const std::string &choice, const std::vector<FoundEngine> &found);
 
-// The script's name as the engine's command line carries it after +exec: the family's console
-// word (script::execArgument), since Quake joins its arguments into one console line. None when
-// the engine would cut it up: it starts a new command at every + and ends one at a blank
-// before -, even inside quotes.
-std::optional<std::string> commandLineScriptName(const std::string &scriptName, engine::Family family);
+// The choice to keep for `chosen` (a choiceText): none ("") for the first engine found, which
+// Play takes without a choice, so that it stays the one taken when others appear later.
+std::string choiceToKeep(const std::string &chosen, const std::vector<FoundEngine> &found);
+
+// The script's name as the engine's command line carries it after +exec: the console word of the
+// family whose console the engine has (script::execArgument), since Quake joins its arguments
+// into one console line. DarkPlaces puts an argument holding a blank in quotes itself, so there
+// it goes without ours. None when the engine would cut it up: it starts a new command at every +
+// and ends one at a blank before -, even inside quotes.
+std::optional<std::string> commandLineScriptName(const std::string &scriptName, engine::Family console);
 
 // The engine started on the game folder running the script: `-basedir <game> +exec <script>` in
-// the game folder, a Flatpak app through `flatpak run` with the game folder opened to it. The
-// script's name must be one commandLineScriptName takes.
+// the game folder, the script's name written for the engine's console (consoleFamily), a Flatpak app through `flatpak
+// run` with the game folder opened to it. The script's name must be one commandLineScriptName takes.
 PlayCommand playCommand(const FoundEngine &engine, engine::Family family, const std::string &gameFolder,
                         const std::string &scriptName, const std::string &flatpakProgram);
 

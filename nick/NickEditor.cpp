@@ -14,6 +14,7 @@ Range NickText::selection() const {
 void NickEditor::placeCursor(int position) {
   cursor_ = std::clamp(position, 0, nick_.length());
   anchor_.reset();
+  changed();
 }
 
 void NickEditor::selectTo(int position) {
@@ -22,14 +23,21 @@ void NickEditor::selectTo(int position) {
   cursor_ = std::clamp(position, 0, nick_.length());
   if (*anchor_ == cursor_)
     anchor_.reset();
+  changed();
 }
 
 void NickEditor::selectAll() {
   anchor_.reset();
-  if (nick_.empty())
-    return;
-  anchor_ = 0;
-  cursor_ = nick_.length();
+  if (!nick_.empty()) {
+    anchor_ = 0;
+    cursor_ = nick_.length();
+  }
+  changed();
+}
+
+void NickEditor::changed() const {
+  for (const Observer &observer : observers_)
+    observer();
 }
 
 Range NickEditor::scope() const { return hasSelection() ? selection() : Range{0, nick_.length()}; }
@@ -151,13 +159,13 @@ void NickEditor::accept(const NickChange &change) {
     break;
   case NickChange::Kind::Undo:
     if (undo_.empty())
-      return;
+      return changed();
     redo_.push_back(current());
     undo_.pop_back();
     break;
   case NickChange::Kind::Redo:
     if (redo_.empty())
-      return;
+      return changed();
     undo_.push_back(current());
     redo_.pop_back();
     break;
@@ -171,6 +179,7 @@ void NickEditor::accept(const NickChange &change) {
     anchor_ = std::clamp(*anchor_, 0, nick_.length());
   if (anchor_ == cursor_)
     anchor_.reset();
+  changed();
 }
 
 } // namespace nick

@@ -4,6 +4,7 @@
 #include "nick/NickString.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -41,9 +42,13 @@ struct NickChange {
 
 // Editing a nick at a cursor, with every change kept for Undo and Redo for as long as the program
 // runs. The commands only work out their change; accept() makes it current once the strip shows
-// it, so a change that cannot be shown leaves nick, cursor and history as they were.
+// it, so a change that cannot be shown leaves nick, cursor and history as they were. It is the
+// nick's one model: whatever shows the nick observes it, and hears once of every change of the
+// nick, its cursor or its selection.
 class NickEditor {
 public:
+  using Observer = std::function<void()>;
+
   explicit NickEditor(NickString &nick) : nick_(nick) {}
 
   const NickString &nick() const { return nick_; }
@@ -89,7 +94,13 @@ public:
 
   void accept(const NickChange &change);
 
+  // Calls `observer`, in the order they came, after each change; each observer lives at least
+  // as long as the editor.
+  void observe(Observer observer) const { observers_.push_back(std::move(observer)); }
+
 private:
+  void changed() const;
+
   std::optional<NickChange> edit(const NickText &next) const;
 
   // The nick with the selection taken out, the cursor where it was.
@@ -100,6 +111,7 @@ private:
   std::optional<int> anchor_;
   std::vector<NickText> undo_;
   std::vector<NickText> redo_;
+  mutable std::vector<Observer> observers_;
 };
 
 } // namespace nick

@@ -25,7 +25,7 @@ platform::Marked formName(Form form) {
   case Form::QuakeUnicode:
     break;
   }
-  return GLYPHNICK_TEXT("nicktext", "Quake glyphs as Unicode");
+  return GLYPHNICK_TEXT("nicktext", "Unicode Quake glyphs");
 }
 
 char32_t quakeUnicode(std::uint8_t code) {

@@ -13,9 +13,11 @@
 #include "settings/EngineChoice.h"
 #include "settings/GameFolder.h"
 #include "settings/PlayEngine.h"
+#include "settings/Settings.h"
 #include "settings/SettingsFile.h"
 #include "ui_OptionsForm.h"
 #include "widgets/DesignFont.h"
+#include "widgets/LabelSize.h"
 #include "widgets/DesignPlacement.h"
 #include "widgets/ErrorBox.h"
 #include "widgets/ThemeColour.h"
@@ -104,7 +106,7 @@ void TForm2::showPlayEngines() {
   const int at = chosen ? box.findData(QString::fromStdString(launch::choiceText(*chosen))) : 0;
   box.setCurrentIndex(std::max(at, 0));
   playIndex_ = box.currentIndex();
-  firstFound_ = found.empty() ? QString() : QString::fromStdString(launch::choiceText(found.front()));
+  playEngines_ = found;
   for (int index = 0; index < box.count(); ++index)
     box.setItemData(index, box.itemData(index), Qt::ToolTipRole);
 }
@@ -143,10 +145,7 @@ void TForm2::choosePlayProgram(int index) {
 
 std::string TForm2::playChoice() const {
   const QString data = ui_->PlayBox->currentData().toString();
-  // The first engine found is what Play takes without a choice: it stays so when others appear.
-  if (data == kOtherProgram || data == firstFound_)
-    return std::string();
-  return data.toStdString();
+  return data == kOtherProgram ? std::string() : launch::choiceToKeep(data.toStdString(), playEngines_);
 }
 
 void TForm2::setFoundFolders(std::vector<std::string> folders) { found_ = std::move(folders); }
@@ -198,13 +197,17 @@ void TForm2::openFound(int index) {
 
 engine::Family TForm2::chosenEngine() const { return engine::kFamilies[std::size_t(ui_->EngineBox->currentIndex())]; }
 
-// The stored engine comes back at each showing, so that a choice left by Cancel is forgotten.
+// The stored engine comes back at each showing, so that a choice left by Cancel is forgotten, and
+// the drive selector shows the roots mounted now.
 void TForm2::showEvent(QShowEvent *event) {
   const auto &families = engine::kFamilies;
   const auto at = std::find(families.begin(), families.end(), settings::chosenFamily());
   ui_->EngineBox->setCurrentIndex(int(at - families.begin()));
   showPlayEngines();
   ui_->Prompt->setVisible(promptFirst_);
+  // A drive selector with one root (Linux without other mounted file systems) offers nothing.
+  ui_->DriveComboBox1->refresh();
+  ui_->DriveComboBox1->setVisible(ui_->DriveComboBox1->count() > 1);
   DeferredDialog::showEvent(event);
 }
 
@@ -220,10 +223,15 @@ void TForm2::OkClick() {
     // Browsing never leaves another directory current, but the program's files must be found
     // in the start-up directory whatever happened; a failure here goes unreported.
     platform::setCurrentDirectory(StartDir);
-    // A settings file that is not ours is left alone, and the status line says so.
-    const auto folderNote = settings::writeGameDirectory(directory);
-    const auto engineNote = settings::storeFamily(chosenEngine());
-    const auto playNote = settings::storePlayEngine(chosenEngine(), playChoice());
+    // A settings file that is not ours is left alone, and the status line says so. The windows
+    // hear of the three changes together.
+    std::optional<std::string> folderNote, engineNote, playNote;
+    {
+      const settings::Settings::Changes together(settings::current());
+      folderNote = settings::current().storeGameDirectory(directory);
+      engineNote = settings::storeFamily(chosenEngine());
+      playNote = settings::storePlayEngine(chosenEngine(), playChoice());
+    }
     accept();
     // After the font of the new folder has had its say.
     if (folderNote)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/Family.h"
+#include "launch/EngineSearch.h"
 #include "widgets/DeferredDialog.h"
 
 #include <memory>
@@ -77,7 +78,7 @@ private:
   // The Play box's choice before "Other program...", to go back to when none is picked.
   int playIndex_ = 0;
   // The first engine found, which Play starts when no choice is stored.
-  QString firstFound_;
+  std::vector<launch::FoundEngine> playEngines_; // as found when the list was filled
 };
 
 } // namespace options

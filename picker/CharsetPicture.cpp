@@ -191,7 +191,7 @@ void CharsetPicture::showToolTip(QHelpEvent *event) {
   const auto code = charset::CellCode(cell->column, cell->row);
   QToolTip::showText(event->globalPos(),
                      glyphToolTip(picture(), *cell, *code, widgets::translated(engine::glyphWarning(family_, *code)),
-                                  devicePixelRatioF()),
+                                  devicePixelRatioF(), fontSource_),
                      this, cellRect(*cell));
 }
 

@@ -41,6 +41,10 @@ public:
   // The family whose refusals the tooltips warn of.
   void setFamily(engine::Family family) { family_ = family; }
   engine::Family family() const { return family_; }
+  // Where the font drawn came from and why it is the one, as the tooltips end with it; empty
+  // for none.
+  void setFontSource(const QString &source) { fontSource_ = source; }
+  const QString &fontSource() const { return fontSource_; }
 
 signals:
   // A cell was chosen: clicked, or picked by Enter or Space on the focus cell or by assistive
@@ -70,6 +74,7 @@ private:
   // The column vertical steps aim for, kept across rows too short to hold it.
   int wantedColumn_ = 0;
   engine::Family family_ = engine::Family::NetQuake;
+  QString fontSource_;
 };
 
 } // namespace picker

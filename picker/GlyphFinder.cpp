@@ -16,6 +16,10 @@ namespace {
 // The cells the field lies over: row 14 from column 7 on holds no glyph.
 constexpr charset::Cell kFirstCovered{7, 14};
 constexpr charset::Cell kLastCovered{15, 14};
+// The longest glyph name is a few words: a paste of more is cut here, as the search would be slow.
+constexpr int kLongestSearch = 64;
+// What the status line echoes of a search that found nothing.
+constexpr qsizetype kLongestEcho = 24;
 } // namespace
 
 GlyphFinder::GlyphFinder(CharsetPicture *picture) : QLineEdit(picture->parentWidget()), picture_(picture) {
@@ -24,6 +28,7 @@ GlyphFinder::GlyphFinder(CharsetPicture *picture) : QLineEdit(picture->parentWid
   setPlaceholderText(tr("Find: name, code or character"));
   setToolTip(tr("A name (gold 7, led, brown-red q), a code (209, 0xD1) or a character; Up and Down "
                 "choose, Return puts it in, Escape leaves"));
+  setMaxLength(kLongestSearch);
   hide();
   connect(this, &QLineEdit::textChanged, this, &GlyphFinder::search);
   picture_->installEventFilter(this);
@@ -62,8 +67,11 @@ void GlyphFinder::tell() {
   const FoundCells &found = picture_->found();
   if (text().trimmed().isEmpty())
     return emit statusChanged(tr("Type a glyph's name, code or character"));
-  if (found.cells.empty())
-    return emit statusChanged(tr("No glyph matches \"%1\"").arg(text().trimmed()));
+  if (found.cells.empty()) {
+    const QString typed = text().trimmed();
+    const QString echo = typed.size() > kLongestEcho ? typed.left(kLongestEcho) + QChar(0x2026) : typed;
+    return emit statusChanged(tr("No glyph matches \"%1\"").arg(echo));
+  }
   const charset::Cell cell = found.cells[std::size_t(found.chosen)];
   const std::uint8_t code = *charset::CellCode(cell.column, cell.row);
   emit statusChanged(

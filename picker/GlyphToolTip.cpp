@@ -2,10 +2,13 @@
 #include "picker/GlyphToolTip.h"
 
 #include "charset/CharsetLayout.h"
+#include "charset/FunKeys.h"
 #include "charset/GlyphNames.h"
 #include "widgets/Translated.h"
+#include "widgets/WholePixels.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -33,8 +36,8 @@ QString enlargedGlyph(const QImage &picture, charset::Cell cell, double ratio) {
       scale += more;
       break;
     }
-  const QImage glyph = picture.copy(cell.column * w, cell.row * h, w, h)
-                           .scaled(w * scale, h * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  const QImage glyph =
+      widgets::nearestScaled(picture.copy(cell.column * w, cell.row * h, w, h), {w * scale, h * scale});
   QByteArray png;
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
@@ -50,12 +53,16 @@ QString escaped(const std::string &text) { return QString::fromStdString(text).t
 } // namespace
 
 QString glyphToolTip(const QImage &picture, charset::Cell cell, std::uint8_t code, const QString &warning,
-                     double ratio) {
+                     double ratio, const QString &fontSource) {
   QString words =
       QStringLiteral("<b>%1</b><br>%2")
           .arg(escaped(charset::glyphDescription(code)), widgets::translated(charset::codeLabel(code)).toHtmlEscaped());
+  if (const auto key = charset::funKeyHint(code))
+    words += QStringLiteral("<br>%1").arg(widgets::translated(*key).toHtmlEscaped());
   if (!warning.isEmpty())
     words += QStringLiteral("<br>%1").arg(warning.toHtmlEscaped());
+  if (!fontSource.isEmpty())
+    words += QStringLiteral("<br><i>%1</i>").arg(QCoreApplication::translate("picker", "Font: %1").arg(fontSource).toHtmlEscaped());
   return QStringLiteral("<table><tr><td>%1</td><td style=\"vertical-align: middle\">%2</td></tr></table>")
       .arg(enlargedGlyph(picture, cell, ratio), words);
 }

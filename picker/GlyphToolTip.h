@@ -10,9 +10,10 @@
 namespace picker {
 
 // A tooltip for a cell of the character-set picture: the glyph cut from `picture` and enlarged
-// pixel for pixel, its description, its code and the warning that goes with it, if any. On a
-// screen of `ratio` device pixels to a logical pixel the glyph's pixels are whole device pixels.
+// pixel for pixel, its description, its code, its ezQuake key, the warning that goes with it, if
+// any, and where the font came from (`fontSource`, when given). On a screen of `ratio` device
+// pixels to a logical pixel the glyph's pixels are whole device pixels.
 QString glyphToolTip(const QImage &picture, charset::Cell cell, std::uint8_t code, const QString &warning,
-                     double ratio = 1);
+                     double ratio = 1, const QString &fontSource = QString());
 
 } // namespace picker

@@ -12,4 +12,11 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
          });
 }
 
+std::string lowerAscii(std::string_view text) {
+  std::string lower(text);
+  for (char &c : lower)
+    c = char(std::tolower(static_cast<unsigned char>(c)));
+  return lower;
+}
+
 } // namespace platform

@@ -30,6 +30,10 @@ std::string plainPath(const std::string &path);
 // Whether `path` starts at a root: "/" on Linux, a drive or a network share on Windows.
 bool isAbsolutePath(const std::string &path);
 
+// A folder that can never hold a file: the system's null device. Writes meant for nowhere are
+// sent under it and fail.
+std::string nowhereFolder();
+
 // `path` as an absolute path: a relative one is taken from the current directory (on Windows,
 // from the current folder of its drive).
 std::string fullPath(const std::string &path);
@@ -52,5 +56,8 @@ bool isPlainFileName(const std::string &name);
 // Whether two names are the same but for ASCII letter case, as the game compares its file and
 // command names.
 bool equalsIgnoringCase(std::string_view a, std::string_view b);
+
+// `text` with its ASCII capitals made small; other bytes (UTF-8 too) stay as they are.
+std::string lowerAscii(std::string_view text);
 
 } // namespace platform

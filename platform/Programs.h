@@ -3,6 +3,7 @@
 
 #include "platform/AppError.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -32,12 +33,32 @@ public:
   using AppError::AppError;
 };
 
+// A program that startProgram started. It runs on by itself, past Glyphnick's end; this only
+// tells whether it has ended yet.
+class StartedProgram {
+public:
+  explicit StartedProgram(std::intptr_t process) : process_(process) {}
+  StartedProgram(StartedProgram &&other) noexcept;
+  StartedProgram &operator=(StartedProgram &&) = delete;
+  StartedProgram(const StartedProgram &) = delete;
+  StartedProgram &operator=(const StartedProgram &) = delete;
+  ~StartedProgram();
+  // Whether the program has ended; never waits.
+  bool hasEnded();
+
+private:
+  std::intptr_t process_; // a process id, or a Windows process handle
+  bool ended_ = false;
+};
+
 // Starts `program` (a full path) with `arguments` in `workingFolder`, as a process of its own:
-// no shell, each argument passed as it is, detached so that it keeps running when Glyphnick
-// ends. Returns once the system has started it; throws StartError with the system's message
-// when it cannot (the program, or the folder, cannot be used).
-void startDetached(const std::string &program, const std::vector<std::string> &arguments,
-                   const std::string &workingFolder);
+// no shell, each argument passed as it is, in a session (a process group) of its own so that it
+// keeps running when Glyphnick ends. Everything it prints goes into `outputFile`, a new file
+// made only for this ("" leaves its output where Glyphnick's goes). Returns once the system has
+// started it; throws StartError with the system's message when it cannot (the program, the
+// folder or the output file cannot be used).
+StartedProgram startProgram(const std::string &program, const std::vector<std::string> &arguments,
+                            const std::string &workingFolder, const std::string &outputFile);
 
 // The program and its arguments as one line a player can copy into this system's shell: each
 // part quoted where the shell would split or expand it.

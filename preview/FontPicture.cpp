@@ -6,12 +6,16 @@
 
 namespace preview {
 
-QImage fontPicture(const charset::GlyphPixels &table, const charset::RgbPalette &palette) {
-  QImage picture(charset::kPictureWidth, charset::kPictureHeight, QImage::Format_Indexed8);
+QList<QRgb> colourTable(const charset::RgbPalette &palette) {
   QList<QRgb> colours;
   for (std::size_t i = 0; i < charset::kPaletteEntries; ++i)
     colours << qRgb(palette[3 * i], palette[3 * i + 1], palette[3 * i + 2]);
-  picture.setColorTable(colours);
+  return colours;
+}
+
+QImage fontPicture(const charset::GlyphPixels &table, const charset::RgbPalette &palette) {
+  QImage picture(charset::kPictureWidth, charset::kPictureHeight, QImage::Format_Indexed8);
+  picture.setColorTable(colourTable(palette));
   const std::vector<std::uint8_t> rows = charset::rowsFromTop(table);
   for (int y = 0; y < charset::kPictureHeight; ++y)
     std::memcpy(picture.scanLine(y), rows.data() + std::size_t(y) * charset::kPictureWidth,

@@ -28,7 +28,7 @@ PreviewStrip::PreviewStrip(Cells cells, nick::NickString &nick, const charset::G
 
 void PreviewStrip::LoadPreviewCell(int i) {
   if (i >= 0 && i < nick::NickString::kCapacity)
-    cells_[static_cast<std::size_t>(i)]->loadFromFile(kScratchFile, kScratchSize);
+    cells_[static_cast<std::size_t>(i)]->loadFromFile(scratch::kScratchFile, kScratchSize);
 }
 
 void PreviewStrip::ClearPreview() { show(nick::NickEditor::reset(), true); }
@@ -42,7 +42,7 @@ void PreviewStrip::backSpace() {
   if (const auto change = editor_.backSpace())
     return show(*change);
   if (nick_.empty()) {
-    BlankScratchGlyph();
+    scratch::BlankScratchGlyph();
     LoadPreviewCell(0);
   }
 }
@@ -54,11 +54,25 @@ void PreviewStrip::deleteForward() {
 
 PreviewStrip::Pick PreviewStrip::insertGlyph(charset::Cell cell) {
   const auto code = charset::CellCode(cell.column, cell.row);
-  const auto change = code ? editor_.insertion(*code) : std::nullopt;
-  const ScratchPicture picture = WriteScratchGlyph(table_, cell.column, cell.row);
+  if (!code) {
+    scratch::WriteScratchGlyph(table_, cell.column, cell.row);
+    return Pick::NoCode;
+  }
+  return insertCode(*code, cell);
+}
+
+PreviewStrip::Pick PreviewStrip::insertCode(std::uint8_t code, charset::Cell cell) {
+  const auto change = editor_.insertion(code);
+  // A full nick takes nothing, and the scratch picture stays as it is.
   if (!change)
-    return code ? Pick::NickFull : Pick::NoCode;
-  show(*change, false, Written{*code, picture});
+    return Pick::NickFull;
+  // The font's own glyph shows without the scratch picture.
+  if (!ownGlyph(code).isNull()) {
+    show(*change);
+    return Pick::Inserted;
+  }
+  const scratch::ScratchPicture picture = scratch::WriteScratchGlyph(table_, cell.column, cell.row);
+  show(*change, false, Written{code, picture});
   return Pick::Inserted;
 }
 
@@ -72,20 +86,11 @@ void PreviewStrip::redo() {
     show(*change);
 }
 
-void PreviewStrip::placeCursor(int position) {
-  editor_.placeCursor(position);
-  changed();
-}
+void PreviewStrip::placeCursor(int position) { editor_.placeCursor(position); }
 
-void PreviewStrip::selectTo(int position) {
-  editor_.selectTo(position);
-  changed();
-}
+void PreviewStrip::selectTo(int position) { editor_.selectTo(position); }
 
-void PreviewStrip::selectAll() {
-  editor_.selectAll();
-  changed();
-}
+void PreviewStrip::selectAll() { editor_.selectAll(); }
 
 bool PreviewStrip::apply(const std::optional<nick::NickChange> &change) {
   if (change)
@@ -97,7 +102,6 @@ void PreviewStrip::show(const nick::NickChange &change, bool everyCell, std::opt
   showCells(change.text.nick, everyCell, written);
   ShownNick = change.text.nick;
   editor_.accept(change);
-  changed();
 }
 
 void PreviewStrip::redraw() { showCells(ShownNick, true, std::nullopt); }
@@ -106,15 +110,14 @@ void PreviewStrip::showCells(const nick::NickString &nick, bool everyCell, std::
   // Each picture the cells need passes through the scratch picture once, however many cells
   // show it; all are written before any cell changes.
   std::vector<std::pair<int, QImage>> pictures;
-  // The font's own picture of a glyph where it has one, else the scratch picture's.
-  const auto pictureOf = [this](int content, const ScratchPicture &scratch) {
-    if (glyphSource_ && content != kBlank)
-      if (QImage own = glyphSource_(std::uint8_t(content)); !own.isNull())
-        return own;
-    return scratchImage(scratch);
+  // The font's own picture of a glyph where it has one, else the scratch picture's, which is
+  // written only then.
+  const auto pictureOf = [this](int content) {
+    QImage own = content == kBlank ? QImage() : ownGlyph(std::uint8_t(content));
+    return own.isNull() ? scratchImage(writeScratch(content)) : own;
   };
   if (written)
-    pictures.emplace_back(written->code, pictureOf(written->code, written->picture));
+    pictures.emplace_back(written->code, scratchImage(written->picture));
   std::array<std::optional<std::size_t>, nick::NickString::kCapacity> pictureOfCell{};
   for (int i = 0; i < nick::NickString::kCapacity; ++i) {
     const int wanted = contentAt(nick, i);
@@ -124,7 +127,7 @@ void PreviewStrip::showCells(const nick::NickString &nick, bool everyCell, std::
     while (found < pictures.size() && pictures[found].first != wanted)
       ++found;
     if (found == pictures.size())
-      pictures.emplace_back(wanted, pictureOf(wanted, writeScratch(wanted)));
+      pictures.emplace_back(wanted, pictureOf(wanted));
     pictureOfCell[static_cast<std::size_t>(i)] = found;
   }
   for (std::size_t i = 0; i < cells_.size(); ++i)
@@ -132,17 +135,14 @@ void PreviewStrip::showCells(const nick::NickString &nick, bool everyCell, std::
       cells_[i]->setPicture(pictures[*pictureOfCell[i]].second);
 }
 
-ScratchPicture PreviewStrip::writeScratch(int content) const {
-  if (content == kBlank)
-    return BlankScratchGlyph();
-  if (const auto cell = charset::cellOfCode(static_cast<std::uint8_t>(content)))
-    return WriteScratchGlyph(table_, cell->column, cell->row);
-  return patchScratchPixels(placeholderGlyph());
-}
+QImage PreviewStrip::ownGlyph(std::uint8_t code) const { return glyphSource_ ? glyphSource_(code) : QImage(); }
 
-void PreviewStrip::changed() const {
-  if (onChange_)
-    onChange_();
+scratch::ScratchPicture PreviewStrip::writeScratch(int content) const {
+  if (content == kBlank)
+    return scratch::BlankScratchGlyph();
+  if (const auto cell = charset::cellOfCode(static_cast<std::uint8_t>(content)))
+    return scratch::WriteScratchGlyph(table_, cell->column, cell->row);
+  return scratch::patchScratchPixels(scratch::placeholderGlyph());
 }
 
 QImage glyphOf(const QImage &picture, std::uint8_t code) {

@@ -5,7 +5,7 @@
 #include "charset/GlyphTable.h"
 #include "nick/NickEditor.h"
 #include "nick/NickString.h"
-#include "preview/ScratchGlyph.h"
+#include "scratch/ScratchGlyph.h"
 
 #include <QImage>
 #include <array>
@@ -34,10 +34,8 @@ public:
   const nick::NickString &shownNick() const { return ShownNick; }
   // Where the cells take a glyph's picture from when the font's glyphs are larger than 8 x 8 or
   // in colours beyond the palette: a null picture, or no source, leaves the scratch picture's.
-  // The scratch picture is written all the same.
+  // A glyph the source gives is not written to the scratch picture.
   void setGlyphSource(std::function<QImage(std::uint8_t code)> source) { glyphSource_ = std::move(source); }
-  // Called after every change of the nick or the cursor.
-  void setOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
 
   // Shows the scratch picture in cell i + 1; any i outside 0 to 14 does nothing.
   void LoadPreviewCell(int i);
@@ -52,9 +50,12 @@ public:
   void deleteForward();
 
   enum class Pick { Inserted, NoCode, NickFull };
-  // Writes the glyph of a cell of the picture into the scratch picture, and inserts the cell's
-  // code at the cursor when it has one and the nick has room.
+  // Inserts the code of a cell of the picture at the cursor when it has one and the nick has
+  // room, its glyph written into the scratch picture on the way; a cell without a code has its
+  // glyph written all the same.
   Pick insertGlyph(charset::Cell cell);
+  // As insertGlyph, for a code already known and its cell, as a typed key gives them.
+  Pick insertCode(std::uint8_t code, charset::Cell cell);
 
   void undo();
   void redo();
@@ -79,14 +80,15 @@ private:
   // A code whose glyph the scratch picture already holds, and the picture as written.
   struct Written {
     std::uint8_t code;
-    const ScratchPicture &picture;
+    const scratch::ScratchPicture &picture;
   };
   // Makes the cells show the change's nick, then makes it current.
   void show(const nick::NickChange &change, bool everyCell = false, std::optional<Written> written = std::nullopt);
   // Makes the cells show `nick`: every cell, or only those that differ from the shown nick.
   void showCells(const nick::NickString &nick, bool everyCell, std::optional<Written> written);
-  ScratchPicture writeScratch(int content) const;
-  void changed() const;
+  scratch::ScratchPicture writeScratch(int content) const;
+  // The font's own picture of the glyph of `code`; a null one where the scratch picture serves.
+  QImage ownGlyph(std::uint8_t code) const;
 
   Cells cells_;
   nick::NickString &nick_;
@@ -94,7 +96,6 @@ private:
   nick::NickString ShownNick;
   const charset::GlyphPixels &table_;
   nick::NickEditor editor_;
-  std::function<void()> onChange_;
   std::function<QImage(std::uint8_t code)> glyphSource_;
 };
 

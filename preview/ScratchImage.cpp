@@ -9,9 +9,9 @@
 
 namespace preview {
 
-QImage scratchImage(const ScratchPicture &picture) {
-  if (picture.size() != kScratchPicture.fileSize())
-    throw platform::AppError(platform::kNotAValidPicture, kScratchFile);
+QImage scratchImage(const scratch::ScratchPicture &picture) {
+  if (picture.size() != scratch::kScratchPicture.fileSize())
+    throw platform::AppError(platform::kNotAValidPicture, scratch::kScratchFile);
   const auto *bytes = reinterpret_cast<const uchar *>(picture.data());
   // The palette is stored blue, green, red and a spare byte; a BMP reader shows it opaque.
   QList<QRgb> colours(static_cast<qsizetype>(charset::kPaletteEntries));
@@ -19,8 +19,8 @@ QImage scratchImage(const ScratchPicture &picture) {
     const uchar *entry = bytes + charset::kPaletteOffset + 4 * i;
     colours[static_cast<qsizetype>(i)] = qRgb(entry[2], entry[1], entry[0]);
   }
-  const int width = kScratchPicture.width;
-  const int height = kScratchPicture.height;
+  const int width = scratch::kScratchPicture.width;
+  const int height = scratch::kScratchPicture.height;
   QImage image(width, height, QImage::Format_Indexed8);
   image.setColorTable(colours);
   // Stored bottom row first, rows without padding.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "preview/SelectionHighlight.h"
 
+#include "widgets/WholePixels.h"
+
 #include <QPainter>
 
 namespace preview {
@@ -20,16 +22,14 @@ QImage backgroundOf(const QImage &glyph, const QColor &colour) {
   return background;
 }
 
-void paintSelectedCell(QPainter &painter, const QRect &cell, const QImage &glyph, const QColor &highlight) {
+void paintSelectedCell(QPainter &painter, QPointF at, QSize deviceSize, const QImage &glyph, const QColor &highlight) {
+  QImage background = backgroundOf(glyph, highlight);
   if (glyph.isNull()) {
-    painter.fillRect(cell, highlight);
-    return;
+    background = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
+    background.fill(highlight);
   }
-  // Scaled as the cell scales its glyph, pixel for pixel, so the background's edges meet the ink's.
-  painter.save();
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  painter.drawImage(cell, backgroundOf(glyph, highlight));
-  painter.restore();
+  // Enlarged as the cell enlarges its glyph, pixel for pixel, so the background's edges meet the ink's.
+  widgets::drawOnDevicePixels(painter, at, widgets::nearestScaled(background, deviceSize));
 }
 
 } // namespace preview

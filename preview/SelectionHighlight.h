@@ -15,7 +15,8 @@ namespace preview {
 QImage backgroundOf(const QImage &glyph, const QColor &colour);
 
 // Marks a selected cell the way text selections are shown, under the glyph: its background
-// takes `highlight`, and every pixel of its ink stays exactly as it was drawn.
-void paintSelectedCell(QPainter &painter, const QRect &cell, const QImage &glyph, const QColor &highlight);
+// takes `highlight`, and every pixel of its ink stays exactly as it was drawn. The glyph lies
+// from the logical point `at` (on a whole device pixel) and covers `deviceSize` device pixels.
+void paintSelectedCell(QPainter &painter, QPointF at, QSize deviceSize, const QImage &glyph, const QColor &highlight);
 
 } // namespace preview

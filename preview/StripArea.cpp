@@ -5,6 +5,7 @@
 #include "widgets/ImageControl.h"
 
 #include <QAccessibleWidget>
+#include <cmath>
 
 namespace preview {
 
@@ -55,29 +56,49 @@ void StripArea::setStrip(const PreviewStrip::Cells &cells, StripView *view) {
 }
 
 void StripArea::setScale(int scale) {
-  if (scale == scale_)
-    return;
   scale_ = scale;
+  placeCells();
+}
+
+void StripArea::setGlyphSize(charset::GlyphSize size) {
+  glyphSize_ = size;
   placeCells();
 }
 
 QSize StripArea::sizeHint() const {
   if (!view_)
     return {};
-  const QSize cell = cells_[0]->sizeHint();
   const QMargins around = StripView::marginsAroundCells();
-  return QSize(int(cells_.size()) * cell.width(), cell.height()).grownBy(around);
+  const QRect last = cells_.back()->geometry();
+  return QSize(last.right() + 1 + around.right(), last.bottom() + 1 + around.bottom());
 }
 
+// The glyphs lie edge to edge in device pixels, from the first whole one inside the margins: at
+// a screen scaling that is not whole, a cell's glyph may begin inside a logical pixel, so each
+// cell reaches from the logical pixel its glyph starts in to the one it ends in, a little over
+// its neighbours, and draws from where its glyph starts.
 void StripArea::placeCells() {
   if (!view_)
     return;
   const QMargins around = StripView::marginsAroundCells();
-  for (widgets::ImageControl *cell : cells_)
+  for (widgets::ImageControl *cell : cells_) {
+    cell->setGlyphSize(glyphSize_);
     cell->setScale(scale_);
-  const QSize size = cells_[0]->sizeHint();
-  for (std::size_t k = 0; k < cells_.size(); ++k)
-    cells_[k]->setGeometry(around.left() + int(k) * size.width(), around.top(), size.width(), size.height());
+  }
+  const double ratio = devicePixelRatioF();
+  const charset::PixelGrid grid = cells_[0]->pixelGrid();
+  const int left = int(std::ceil(around.left() * ratio - 1e-6)), top = int(std::ceil(around.top() * ratio - 1e-6));
+  // A part of a device pixel before the area's first whole one moves everything on by up to one.
+  const int slack = std::abs(ratio - std::round(ratio)) < 1e-9 ? 0 : 1;
+  const auto logicalFloor = [ratio](int device) { return int(std::floor(device / ratio + 1e-6)); };
+  const auto logicalCeil = [ratio](int device) { return int(std::ceil(device / ratio - 1e-6)); };
+  const int cellTop = logicalFloor(top), cellBottom = logicalCeil(top + grid.cellHeight() + slack);
+  for (std::size_t k = 0; k < cells_.size(); ++k) {
+    const int start = left + int(k) * grid.cellWidth();
+    const int cellLeft = logicalFloor(start), cellRight = logicalCeil(start + grid.cellWidth() + slack);
+    cells_[k]->setGeometry(cellLeft, cellTop, cellRight - cellLeft, cellBottom - cellTop);
+    cells_[k]->alignTo(this, {start, top});
+  }
   view_->fitOverCells();
   updateGeometry();
 }

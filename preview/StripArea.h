@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "charset/PictureScale.h"
 #include "preview/PreviewStrip.h"
 
 #include <QWidget>
@@ -21,6 +22,8 @@ public:
   // The cells and the view, children of this area, placed at the scale from now on.
   void setStrip(const PreviewStrip::Cells &cells, StripView *view);
   void setScale(int scale);
+  // The size of the font's glyphs, which every cell takes.
+  void setGlyphSize(charset::GlyphSize size);
   int scale() const { return scale_; }
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override { return sizeHint(); }
@@ -31,6 +34,7 @@ private:
   PreviewStrip::Cells cells_{};
   StripView *view_ = nullptr;
   int scale_ = 2;
+  charset::GlyphSize glyphSize_;
 };
 
 } // namespace preview

@@ -5,7 +5,6 @@
 #include "preview/PreviewStrip.h"
 #include "preview/SelectionHighlight.h"
 #include "preview/StripAccessible.h"
-#include "preview/TypedKey.h"
 #include "widgets/ImageControl.h"
 
 #include <QAccessible>
@@ -57,7 +56,7 @@ StripView::StripView(QWidget *parent) : QWidget(parent) {
 void StripView::setStrip(PreviewStrip *strip) {
   strip_ = strip;
   fitOverCells();
-  strip_->setOnChange([this] { followStrip(); });
+  strip_->editor().observe([this] { followStrip(); });
   announcedText_ = text();
   paintedCursor_ = strip_->editor().cursor();
 }
@@ -117,7 +116,10 @@ int StripView::positionAt(QPoint point) const {
   const QRect first = cellRect(0);
   if (first.isEmpty())
     return 0;
-  const int nearest = int(std::lround(double(point.x() - first.left()) / first.width()));
+  // Cells may reach a little over their neighbours where the screen's scaling is not whole.
+  const int last = nick::NickString::kCapacity - 1;
+  const double pitch = double(cellRect(last).left() - first.left()) / last;
+  const int nearest = int(std::lround((point.x() - first.left()) / pitch));
   return std::clamp(nearest, 0, strip_->editor().nick().length());
 }
 
@@ -170,7 +172,6 @@ void StripView::followStrip() {
     }
   }
   announcedText_ = now;
-  emit edited();
 }
 
 // The mark is drawn once for each colour and then copied: a click repaints it every time.
@@ -244,17 +245,12 @@ void StripView::paintSelection(QPainter &painter, const QRegion &area) const {
   const nick::Range selected = strip_->editor().selection();
   const QColor highlight = palette().color(QPalette::Highlight);
   for (int i = selected.start; i < selected.end; ++i)
-    if (area.intersects(cellRect(i)))
-      paintSelectedCell(painter, cellRect(i), strip_->cells()[std::size_t(i)]->picture(), highlight);
-}
-
-bool StripView::event(QEvent *event) {
-  // A key that types a glyph here goes before a shortcut on the same key elsewhere in the window.
-  if (event->type() == QEvent::ShortcutOverride && typesWithCtrl(*static_cast<QKeyEvent *>(event))) {
-    event->accept();
-    return true;
-  }
-  return QWidget::event(event);
+    if (area.intersects(cellRect(i))) {
+      const widgets::ImageControl &cell = *strip_->cells()[std::size_t(i)];
+      const charset::PixelGrid grid = cell.pixelGrid();
+      const QPointF at = QPointF(cellRect(i).topLeft()) + cell.pictureOrigin();
+      paintSelectedCell(painter, at, {grid.cellWidth(), grid.cellHeight()}, cell.picture(), highlight);
+    }
 }
 
 void StripView::mousePressEvent(QMouseEvent *event) {

@@ -47,12 +47,7 @@ public:
   // The cursor position nearest to a point within this control.
   int positionAt(QPoint point) const;
 
-signals:
-  // The nick or the cursor changed.
-  void edited();
-
 protected:
-  bool event(QEvent *event) override;
   void paintEvent(QPaintEvent *event) override;
   void mousePressEvent(QMouseEvent *event) override;
   void mouseMoveEvent(QMouseEvent *event) override;

@@ -44,8 +44,4 @@ std::optional<std::uint8_t> typedKeyCode(const QKeyEvent &event, bool brownRedTy
   return charset::keyCode(typed, ctrl, alt, brownRedTyping);
 }
 
-bool typesWithCtrl(const QKeyEvent &event) {
-  return held(event, Qt::ControlModifier) && !held(event, Qt::AltModifier) && typedKeyCode(event, false).has_value();
-}
-
 } // namespace preview

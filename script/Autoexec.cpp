@@ -4,6 +4,7 @@
 #include "engine/ConfigFile.h"
 #include "engine/ConsoleText.h"
 #include "gamefind/CaseFolder.h"
+#include "gamefind/Surroundings.h"
 #include "platform/AppError.h"
 #include "platform/FileKind.h"
 #include "platform/Paths.h"
@@ -62,16 +63,46 @@ std::string execCommand(const std::string &fileName, engine::Family family) {
   return "exec " + execArgument(fileName, family);
 }
 
-std::string autoexecPath(const std::string &gameDirectory, engine::Family family) {
-  const std::string inId1 = platform::joinPath(gamefind::id1Folder(gameDirectory), kAutoexec);
-  if (family != engine::Family::QuakeWorld)
-    return inId1;
-  for (const char *folder : {"qw", "ezquake"}) {
-    const std::string path = platform::joinPath(platform::joinPath(gameDirectory, folder), kAutoexec);
-    if (exists(path))
-      return path;
+std::vector<std::string> scriptFolders(const std::string &gameDirectory, engine::Family family,
+                                       const std::string &home) {
+  std::vector<std::string> folders;
+  const auto inHome = [&](const char *folder) {
+    if (!home.empty())
+      folders.push_back(platform::joinPath(home, folder));
+  };
+  switch (family) {
+  case engine::Family::NetQuake:
+    inHome(".quakespasm/id1");
+    break;
+  case engine::Family::DarkPlaces:
+    inHome(".darkplaces/id1");
+    break;
+  case engine::Family::QuakeWorld:
+    inHome(".ezquake");
+    for (const char *folder : {"qw", "ezquake"})
+      folders.push_back(platform::joinPath(gameDirectory, folder));
+    break;
   }
-  return inId1;
+  folders.push_back(gamefind::id1Folder(gameDirectory));
+  return folders;
+}
+
+std::string autoexecPath(const std::string &gameDirectory, engine::Family family, const std::string &home) {
+  const std::vector<std::string> folders = scriptFolders(gameDirectory, family, home);
+  for (const std::string &folder : folders)
+    if (const std::string path = platform::joinPath(folder, kAutoexec); exists(path))
+      return path;
+  return platform::joinPath(folders.back(), kAutoexec);
+}
+
+std::optional<std::string> scriptThatWins(const std::string &gameDirectory, engine::Family family,
+                                          const std::string &home, const std::string &fileName) {
+  std::vector<std::string> folders = scriptFolders(gameDirectory, family, home);
+  folders.pop_back();
+  for (const std::string &folder : folders)
+    if (const std::string path = platform::joinPath(folder, fileName); exists(path))
+      return path;
+  return std::nullopt;
 }
 
 bool runsScript(std::string_view autoexec, const std::string &fileName, engine::Family family) {
@@ -97,6 +128,10 @@ AutoexecChange addToAutoexec(const std::string &path, const std::string &fileNam
   if (platform::entryKind(path) == platform::FileKind::Link)
     throw platform::AppError(platform::Text{GLYPHNICK_TEXT("script", "Cannot change autoexec.cfg: it is a link")},
                              path);
+  if (platform::entryKind(path) == platform::FileKind::File && platform::nameCount(path) > 1)
+    throw platform::AppError(
+        platform::Text{GLYPHNICK_TEXT("script", "Cannot change autoexec.cfg: it has a second name (a hard link)")},
+        path);
   const std::string old = exists(path) ? engine::readConfigFile(path) : std::string();
   if (const auto reason = unreadableToEngines(old))
     throw platform::AppError(platform::Text{GLYPHNICK_TEXT("script", "Cannot change autoexec.cfg: %1"), {*reason}},
@@ -116,6 +151,15 @@ AutoexecChange addToAutoexec(const std::string &path, const std::string &fileNam
         platform::Text{GLYPHNICK_TEXT("script", "Cannot change autoexec.cfg: it would grow past 1 MB")}, path);
   platform::replaceWholeFile(path, text);
   return replacing ? AutoexecChange::Replaced : AutoexecChange::Added;
+}
+
+std::optional<platform::Text> scriptThatWinsWarning(const std::string &gameDirectory, engine::Family family,
+                                                    const std::string &home, const std::string &fileName) {
+  const auto winner = scriptThatWins(gameDirectory, family, home, fileName);
+  if (!winner)
+    return std::nullopt;
+  return platform::Text{GLYPHNICK_TEXT("script", "The game runs %1 instead: it looks there before id1"),
+                        {gamefind::shownPath(*winner, home)}};
 }
 
 } // namespace script

@@ -2,10 +2,13 @@
 #pragma once
 
 #include "engine/Family.h"
+#include "platform/Text.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace script {
 
@@ -19,10 +22,24 @@ std::string execArgument(const std::string &fileName, engine::Family family);
 // The console command that runs a saved script: `exec <file>` with execArgument's word.
 std::string execCommand(const std::string &fileName, engine::Family family);
 
-// The autoexec.cfg the family's engine runs at start from the game folder: id1's for NetQuake and
-// DarkPlaces. ezQuake looks in qw, then ezquake, then id1, so for QuakeWorld the first of those
-// that holds one is the file it runs, and id1's when there is none yet.
-std::string autoexecPath(const std::string &gameDirectory, engine::Family family);
+// The folders the family's engine runs a script from, the one it looks in first first: the
+// engine's own folder below the home folder (`home`, "" for none) before the game's, for
+// Quakespasm ~/.quakespasm/id1, DarkPlaces ~/.darkplaces/id1, ezQuake ~/.ezquake and then qw
+// and ezquake; id1 last.
+std::vector<std::string> scriptFolders(const std::string &gameDirectory, engine::Family family,
+                                       const std::string &home);
+
+// The autoexec.cfg the family's engine runs at start: the first of scriptFolders that holds one,
+// id1's when none does yet.
+std::string autoexecPath(const std::string &gameDirectory, engine::Family family, const std::string &home);
+
+// A file named `fileName` in a folder the engine looks in before id1, which `exec` runs instead of
+// the script saved in id1; none when there is none.
+std::optional<std::string> scriptThatWins(const std::string &gameDirectory, engine::Family family,
+                                          const std::string &home, const std::string &fileName);
+// What Save and Play say of such a file; none when there is none.
+std::optional<platform::Text> scriptThatWinsWarning(const std::string &gameDirectory, engine::Family family,
+                                                 const std::string &home, const std::string &fileName);
 
 // Whether the text, read as the family's console reads it, already runs `exec <fileName>`.
 bool runsScript(std::string_view autoexec, const std::string &fileName, engine::Family family);

@@ -110,8 +110,8 @@ bool isNameScript(const std::string &content) {
   return false;
 }
 
-std::optional<platform::Text> saveRefusal(const nick::NickString &nick, engine::Family family) {
-  return engine::refusal(family, nick.bytes());
+std::optional<platform::Text> saveRefusal(const nick::NickString &nick, engine::Family family, bool namingFamily) {
+  return engine::refusal(family, nick.bytes(), namingFamily ? engine::Refused::NickWithFamily : engine::Refused::Nick);
 }
 
 std::string nameScriptPath(const std::string &gameDirectory, const std::string &fileName) {

@@ -30,7 +30,9 @@ bool isNameScript(const std::string &content);
 std::size_t nameScriptProbeSize();
 
 // Why Save must refuse the nick for the family before asking for a file name; none if it may.
-std::optional<platform::Text> saveRefusal(const nick::NickString &nick, engine::Family family);
+// `namingFamily`: the sentence always names the family, as a box apart from the window must.
+std::optional<platform::Text> saveRefusal(const nick::NickString &nick, engine::Family family,
+                                          bool namingFamily = false);
 
 // game directory + separator + id1 (as it is spelt there) + separator + typed name, joined as
 // they are.

@@ -65,6 +65,8 @@ std::optional<platform::Text> fileNameRefusal(const std::string &fileName) {
     return platform::Text{kFileNameOnly};
   if (fileName.front() == '-' || fileName.front() == '+')
     return platform::Text{kNoOptionName};
+  if (fileName.back() == ' ')
+    return platform::Text{kNoBlankAtEnd};
   return std::nullopt;
 }
 
@@ -82,7 +84,12 @@ std::optional<std::string> writeNameScript(const std::string &gameDirectory, con
   // Only a file the write would really change is asked about; a link to anything else fails
   // at the write, as it would in id1.
   const bool leavesId1 = isLink(path) && platform::isRegularFile(path) && leadsOutOf(path, id1);
-  if ((leavesId1 || !replaceableWithoutAsking(path)) && !confirm({leavesId1 ? real : path, leavesId1}))
+  if (leavesId1 && !confirm({real, true}))
+    return std::nullopt;
+  // Written in place, a file of several names would change under its names outside id1 too.
+  const bool otherNames =
+      !leavesId1 && platform::entryKind(path) == platform::FileKind::File && platform::nameCount(path) > 1;
+  if (!leavesId1 && (otherNames || !replaceableWithoutAsking(path)) && !confirm({path, false, otherNames}))
     return std::nullopt;
   platform::replaceWholeFile(path, nameScriptLine(nick, family) + lookLines);
   return path;

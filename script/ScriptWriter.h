@@ -16,9 +16,11 @@ namespace script {
 struct ReplaceQuestion {
   std::string file;
   bool throughLink = false;
+  // The file has names besides this one (hard links), which the write would change as well.
+  bool otherNames = false;
 };
-// Asked before a file that is not a name script, or a link leading out of id1, is replaced;
-// true means replace it.
+// Asked before a file that is not a name script, a link leading out of id1 or a file with other
+// names is replaced; true means replace it.
 using ConfirmReplace = std::function<bool(const ReplaceQuestion &question)>;
 
 // Whether `path` is a regular file that reads as one of Glyphnick's name scripts (isNameScript),
@@ -31,8 +33,12 @@ inline constexpr platform::Marked kFileNameOnly = GLYPHNICK_TEXT("script", "File
 // What the status line says of a save name the engine's command line would take as an option.
 inline constexpr platform::Marked kNoOptionName = GLYPHNICK_TEXT("script", "File name cannot start with - or +");
 
-// Why `fileName` cannot name a script in id1: it holds a folder separator or is "." or "..", or
-// it starts with - or +, which Play would hand the engine as an option or a command.
+// What the status line says of a save name that ends in a blank, or is nothing but blanks.
+inline constexpr platform::Marked kNoBlankAtEnd = GLYPHNICK_TEXT("script", "File name cannot end with a blank");
+
+// Why `fileName` cannot name a script in id1: it holds a folder separator or is "." or "..", it
+// starts with - or +, which Play would hand the engine as an option or a command, or it ends
+// with a blank, which no one sees in the name and Windows drops.
 std::optional<platform::Text> fileNameRefusal(const std::string &fileName);
 
 // Writes the nick's name script for the family into the id1 folder of `gameDirectory` under

@@ -11,11 +11,12 @@ shift || true
 
 # The build, the tests (with the desktop-entry and AppStream validators, and the real DarkPlaces,
 # Quakespasm and mvdsv servers, mvdsv with the KTX game module, an X server of their own for the
-# clipboard tests, and the Quakespasm client that Play starts, on Xvfb with Mesa's software GL),
+# clipboard tests, and the Quakespasm, DarkPlaces and ezQuake clients that Play starts, on Xvfb
+# with Mesa's software GL),
 # the benchmarks, what the Debian package's dependencies are worked out with, and lintian, which
 # checks that package; Qt's lupdate and lrelease for the translations, and Qt's own translations.
 packages=(cmake make g++ ccache qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libx11-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
-  desktop-file-utils appstream dpkg-dev file lintian darkplaces-server quakespasm mvdsv ktx xvfb libgl1-mesa-dri)
+  desktop-file-utils appstream dpkg-dev file lintian darkplaces-server quakespasm darkplaces ezquake mvdsv ktx xvfb libgl1-mesa-dri)
 "$(dirname "${BASH_SOURCE[0]}")/install-packages.sh" "${packages[@]}"
 
 # ccache keeps rebuilds of several checkouts quick; paths below the checkout are hashed relative to it.

@@ -7,13 +7,13 @@
 
 namespace settings {
 
-engine::Family chosenFamily(const Preferences &preferences) {
-  const std::string key = preferences.value(kEngineKey, std::string(engine::storageKey(engine::Family::NetQuake)));
+engine::Family chosenFamily(const Settings &settings) {
+  const std::string key = settings.value(kEngineKey, std::string(engine::storageKey(engine::Family::NetQuake)));
   return engine::familyFromKey(key).value_or(engine::Family::NetQuake);
 }
 
-std::optional<std::string> storeFamily(engine::Family family, Preferences preferences) {
-  return preferences.setValue(kEngineKey, std::string(engine::storageKey(family)));
+std::optional<std::string> storeFamily(engine::Family family, Settings &settings) {
+  return settings.setValue(kEngineKey, std::string(engine::storageKey(family)));
 }
 
 } // namespace settings

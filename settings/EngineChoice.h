@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/Family.h"
-#include "settings/Preferences.h"
+#include "settings/Settings.h"
 
 #include <optional>
 #include <string>
@@ -10,8 +10,8 @@
 namespace settings {
 
 // The engine family the player chose; NetQuake, which writes the nick as it stands, until then.
-engine::Family chosenFamily(const Preferences &preferences = Preferences());
+engine::Family chosenFamily(const Settings &settings = current());
 // A note for the status line when the preferences file is not ours and was left alone.
-std::optional<std::string> storeFamily(engine::Family family, Preferences preferences = Preferences());
+std::optional<std::string> storeFamily(engine::Family family, Settings &settings = current());
 
 } // namespace settings

@@ -10,12 +10,12 @@ constexpr char kGame[] = "game";
 constexpr char kGlyphnick[] = "glyphnick";
 } // namespace
 
-FontChoice chosenFont(const Preferences &preferences) {
-  return preferences.value(kFontKey, kGame) == kGlyphnick ? FontChoice::Glyphnick : FontChoice::Game;
+FontChoice chosenFont(const Settings &settings) {
+  return settings.value(kFontKey, kGame) == kGlyphnick ? FontChoice::Glyphnick : FontChoice::Game;
 }
 
-std::optional<std::string> storeFont(FontChoice font, Preferences preferences) {
-  return preferences.setValue(kFontKey, font == FontChoice::Glyphnick ? kGlyphnick : kGame);
+std::optional<std::string> storeFont(FontChoice font, Settings &settings) {
+  return settings.setValue(kFontKey, font == FontChoice::Glyphnick ? kGlyphnick : kGame);
 }
 
 } // namespace settings

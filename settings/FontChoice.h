@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "settings/Preferences.h"
+#include "settings/Settings.h"
 
 #include <optional>
 #include <string>
@@ -12,8 +12,8 @@ namespace settings {
 enum class FontChoice { Game, Glyphnick };
 
 // The game's font until the player picks Glyphnick's; anything unknown reads as the game's.
-FontChoice chosenFont(const Preferences &preferences = Preferences());
+FontChoice chosenFont(const Settings &settings = current());
 // A note for the status line when the preferences file is not ours and was left alone.
-std::optional<std::string> storeFont(FontChoice font, Preferences preferences = Preferences());
+std::optional<std::string> storeFont(FontChoice font, Settings &settings = current());
 
 } // namespace settings

@@ -5,6 +5,7 @@
 #include "platform/AppError.h"
 #include "platform/FileKind.h"
 #include "platform/Paths.h"
+#include "settings/Settings.h"
 #include "settings/SettingsFile.h"
 
 #include <functional>
@@ -25,7 +26,9 @@ std::optional<std::string> unlessFailing(const std::function<std::string()> &rea
   }
 }
 
-std::optional<std::string> storedDirectory() { return unlessFailing(readGameDirectory); }
+std::optional<std::string> storedDirectory() {
+  return unlessFailing([] { return current().storedGameDirectory(); });
+}
 
 } // namespace
 
@@ -66,7 +69,7 @@ void GameFolder::storeFoundGame() {
   if (found_.empty() || (stored && holdsId1(*stored)))
     return;
   // A settings file that is not ours stays as it is; the found folder still serves this run.
-  if (!writeGameDirectory(found_))
+  if (!current().storeGameDirectory(found_))
     found_.clear();
 }
 
@@ -76,11 +79,21 @@ std::string GameFolder::gameDirectory() const {
     return *stored;
   if (!found_.empty())
     return found_;
-  return stored ? *stored : readGameDirectory();
+  return stored ? *stored : current().storedGameDirectory();
 }
 
 std::optional<std::string> GameFolder::knownGameDirectory() const {
   return unlessFailing([this] { return gameDirectory(); });
+}
+
+std::optional<platform::Text> GameFolder::storedFolderFault() const {
+  try {
+    current().storedGameDirectory();
+  } catch (const platform::AppError &error) {
+    if (std::string(error.what()).rfind(kFolderTooLong.source, 0) == 0)
+      return platform::Text{kFolderTooLong};
+  }
+  return std::nullopt;
 }
 
 bool GameFolder::hasUsableGame() const {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/Text.h"
+
 #include <optional>
 #include <string>
 
@@ -40,6 +42,9 @@ public:
   std::optional<std::string> knownGameDirectory() const;
   // Whether gameDirectory() holds id1, so that a save can go there. Never throws.
   bool hasUsableGame() const;
+  // Why the folder stored cannot be used at all, when its line is longer than any path: none
+  // for a stored folder, or none stored. Never throws.
+  std::optional<platform::Text> storedFolderFault() const;
 
 private:
   std::string found_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/OwnSettings.h"
 
+#include "platform/FileKind.h"
 #include "platform/Paths.h"
 #include "settings/PreferenceKeys.h"
 #include "settings/SettingsText.h"
@@ -77,6 +78,10 @@ bool isOwnGameFolderFile(std::string_view bytes) {
   const bool control = std::any_of(line.begin(), line.end(),
                                    [](char c) { return isControl(static_cast<unsigned char>(c)) && c != '\t'; });
   return !control && platform::isAbsolutePath(std::string(line));
+}
+
+bool isOwnFileEntry(const std::string &path) {
+  return platform::entryKind(path) == platform::FileKind::Missing || platform::isSingleNamedFile(path);
 }
 
 bool isCommentLine(std::string_view line) {

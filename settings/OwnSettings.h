@@ -21,6 +21,11 @@ bool isOwnGameFolderFile(std::string_view bytes);
 // or nothing at all.
 bool isOwnPreferencesFile(std::string_view bytes);
 
+// Whether the entry at `path` may be a settings file of ours: none there yet, or a plain file
+// with one name. A link, or a file with a second name elsewhere, is some other file's, which a
+// rewrite would change through it.
+bool isOwnFileEntry(const std::string &path);
+
 // Whether a preferences line is a comment, which is kept as it is and holds no key.
 bool isCommentLine(std::string_view line);
 

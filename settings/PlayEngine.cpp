@@ -6,18 +6,18 @@
 
 namespace settings {
 
-std::string chosenPlayEngine(engine::Family family, const Preferences &preferences) {
-  return preferences.value(playEngineKey(family), std::string());
+std::string chosenPlayEngine(engine::Family family, const Settings &settings) {
+  return settings.value(playEngineKey(family), std::string());
 }
 
-std::optional<std::string> storePlayEngine(engine::Family family, const std::string &choice, Preferences preferences) {
+std::optional<std::string> storePlayEngine(engine::Family family, const std::string &choice, Settings &settings) {
   // A NUL would make the whole file unreadable as ours.
   if (choice.find_first_of(std::string("\r\n\0", 3)) != std::string::npos)
     throw platform::IoError(platform::kInvalidFilename, choice);
   // No choice and none stored: the file is left as it is, with no empty line of ours in it.
-  if (choice == preferences.value(playEngineKey(family), std::string()))
+  if (choice == settings.value(playEngineKey(family), std::string()))
     return std::nullopt;
-  return preferences.setValue(playEngineKey(family), choice);
+  return settings.setValue(playEngineKey(family), choice);
 }
 
 } // namespace settings

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/Family.h"
-#include "settings/Preferences.h"
+#include "settings/Settings.h"
 
 #include <optional>
 #include <string>
@@ -11,11 +11,11 @@ namespace settings {
 
 // The engine Play starts for the family, as the player chose it in Options: "" until then, when
 // Play takes the first one found.
-std::string chosenPlayEngine(engine::Family family, const Preferences &preferences = Preferences());
+std::string chosenPlayEngine(engine::Family family, const Settings &settings = current());
 // Remembers the choice ("" to go back to the first one found). A choice that the one line cannot
 // hold (a line break or a NUL in it) throws "Invalid filename"; a note for the status line comes back when
 // the preferences file is not ours and was left alone.
 std::optional<std::string> storePlayEngine(engine::Family family, const std::string &choice,
-                                           Preferences preferences = Preferences());
+                                           Settings &settings = current());
 
 } // namespace settings

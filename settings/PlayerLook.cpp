@@ -23,24 +23,25 @@ std::string teamOf(std::string text) {
 
 } // namespace
 
-PlayerLook playerLook(const Preferences &preferences) {
-  return {colourOf(preferences.value(kLookTopKey, "")), colourOf(preferences.value(kLookBottomKey, "")),
-          teamOf(preferences.value(kLookTeamKey, ""))};
+PlayerLook playerLook(const Settings &settings) {
+  return {colourOf(settings.value(kLookTopKey, "")), colourOf(settings.value(kLookBottomKey, "")),
+          teamOf(settings.value(kLookTeamKey, ""))};
 }
 
-std::optional<std::string> storePlayerLook(const PlayerLook &look, Preferences preferences) {
+std::optional<std::string> storePlayerLook(const PlayerLook &look, Settings &settings) {
   const auto colour = [](int c) { return std::to_string(std::clamp(c, 0, PlayerLook::kLastColour)); };
+  const Settings::Changes together(settings);
   // A file that is not ours stays so: the first note says it all.
-  if (auto note = preferences.setValue(kLookTopKey, colour(look.top)))
+  if (auto note = settings.setValue(kLookTopKey, colour(look.top)))
     return note;
-  preferences.setValue(kLookBottomKey, colour(look.bottom));
-  return preferences.setValue(kLookTeamKey, teamOf(look.team));
+  settings.setValue(kLookBottomKey, colour(look.bottom));
+  return settings.setValue(kLookTeamKey, teamOf(look.team));
 }
 
-bool savesPlayerLook(const Preferences &preferences) { return preferences.value(kSavesLookKey, "0") == "1"; }
+bool savesPlayerLook(const Settings &settings) { return settings.value(kSavesLookKey, "0") == "1"; }
 
-std::optional<std::string> storeSavesPlayerLook(bool saves, Preferences preferences) {
-  return preferences.setValue(kSavesLookKey, saves ? "1" : "0");
+std::optional<std::string> storeSavesPlayerLook(bool saves, Settings &settings) {
+  return settings.setValue(kSavesLookKey, saves ? "1" : "0");
 }
 
 } // namespace settings

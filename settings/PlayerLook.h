@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "settings/Preferences.h"
+#include "settings/Settings.h"
 
 #include <optional>
 #include <string>
@@ -25,12 +25,12 @@ struct PlayerLook {
 
 // Colours outside 0 to 13 and a team longer than 15 bytes, or holding a line break, read as the
 // nearest the game takes.
-PlayerLook playerLook(const Preferences &preferences = Preferences());
+PlayerLook playerLook(const Settings &settings = current());
 // Each returns a note for the status line when the preferences file is not ours and was left alone.
-std::optional<std::string> storePlayerLook(const PlayerLook &look, Preferences preferences = Preferences());
+std::optional<std::string> storePlayerLook(const PlayerLook &look, Settings &settings = current());
 
 // Whether Save adds the colour and team lines to the script; off until the player turns it on.
-bool savesPlayerLook(const Preferences &preferences = Preferences());
-std::optional<std::string> storeSavesPlayerLook(bool saves, Preferences preferences = Preferences());
+bool savesPlayerLook(const Settings &settings = current());
+std::optional<std::string> storeSavesPlayerLook(bool saves, Settings &settings = current());
 
 } // namespace settings

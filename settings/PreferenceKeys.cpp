@@ -14,7 +14,8 @@ const std::vector<std::string_view> &ownPreferenceKeys() {
   }();
   static const std::vector<std::string_view> keys = [] {
     std::vector<std::string_view> all = {kEngineKey,   kFontKey,      kRecentKey, kLookTopKey,  kLookBottomKey,
-                                         kLookTeamKey, kSavesLookKey, kScaleKey,  kCellGridKey, kLanguageKey};
+                                         kLookTeamKey, kSavesLookKey, kScaleKey,  kCellGridKey, kClosedEmptyKey,
+                                         kLanguageKey};
     all.insert(all.end(), playKeys.begin(), playKeys.end());
     return all;
   }();

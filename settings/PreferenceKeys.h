@@ -21,6 +21,7 @@ inline constexpr char kSavesLookKey[] = "save.look";
 inline constexpr char kScaleKey[] = "scale";
 inline constexpr char kCellGridKey[] = "cell-grid";
 inline constexpr char kLanguageKey[] = "language";
+inline constexpr char kClosedEmptyKey[] = "closed-empty";
 
 // The engine Play starts for a family: "play-" and the family's stored name.
 std::string playEngineKey(engine::Family family);

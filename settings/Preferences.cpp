@@ -2,6 +2,7 @@
 #include "settings/Preferences.h"
 
 #include "platform/AppError.h"
+#include "platform/FileKind.h"
 #include "platform/Paths.h"
 #include "platform/SettingsLock.h"
 #include "platform/WholeFile.h"
@@ -30,14 +31,18 @@ std::size_t bytesOf(const std::vector<std::string> &lines, const std::string &li
 }
 
 // Drops the oldest of the recent nicks, the one thing in the file that may go; false when there
-// is none left to drop.
-bool dropOldestRecent(std::vector<std::string> &lines) {
+// is none left to drop. The newest is never dropped while recent nicks are being stored: a list
+// written without the nick it was written for would lose it without a word.
+bool dropOldestRecent(std::vector<std::string> &lines, bool keepNewest) {
   const std::string prefix = std::string(kRecentKey) + '=';
   for (auto line = lines.begin(); line != lines.end(); ++line) {
     if (line->compare(0, prefix.size(), prefix) != 0 || line->size() == prefix.size())
       continue;
     const auto comma = line->find_last_of(',');
-    if (comma == std::string::npos || comma < prefix.size())
+    const bool lastOne = comma == std::string::npos || comma < prefix.size();
+    if (lastOne && keepNewest)
+      return false;
+    if (lastOne)
       lines.erase(line);
     else
       line->resize(comma);
@@ -57,13 +62,17 @@ std::optional<std::vector<std::string>> Preferences::lines() const {
   return settingsLines(*bytes);
 }
 
-std::string Preferences::value(const std::string &key, const std::string &fallback) const {
+std::string storedValue(const std::vector<std::string> &lines, const std::string &key, const std::string &fallback) {
   std::string found = fallback;
-  if (const auto all = lines())
-    for (const auto &line : *all)
-      if (keyOf(line) == key)
-        found = line.substr(key.size() + 1);
+  for (const auto &line : lines)
+    if (keyOf(line) == key)
+      found = line.substr(key.size() + 1);
   return found;
+}
+
+std::string Preferences::value(const std::string &key, const std::string &fallback) const {
+  const auto all = lines();
+  return all ? storedValue(*all, key, fallback) : fallback;
 }
 
 std::optional<std::string> Preferences::setValue(const std::string &key, const std::string &value) {
@@ -75,18 +84,15 @@ std::optional<std::string> Preferences::updateValue(const std::string &key, cons
                                                     std::chrono::milliseconds lockWait) {
   // Another copy of Glyphnick changing a choice at the same moment keeps its change.
   const platform::SettingsLock lock(path_, lockWait);
+  found_.reset();
   const auto bytes = readOwnSettings(path_);
-  const auto all = lines();
-  if (!bytes || !all)
+  if (!bytes || !isOwnPreferencesFile(*bytes) || !isOwnFileEntry(path_))
     return notOursNote(path_);
-  std::string stored = fallback;
-  for (const auto &line : *all)
-    if (keyOf(line) == key)
-      stored = line.substr(key.size() + 1);
-  const std::string value = update(stored);
+  const auto all = settingsLines(*bytes);
+  const std::string value = update(storedValue(all, key, fallback));
   std::vector<std::string> kept;
   bool written = false;
-  for (const auto &line : *all) {
+  for (const auto &line : all) {
     if (keyOf(line) != key)
       kept.push_back(line);
     else if (!std::exchange(written, true))
@@ -98,14 +104,16 @@ std::optional<std::string> Preferences::updateValue(const std::string &key, cons
   const std::string lineEnd = lineEndOf(*bytes);
   // A file past the limit would not be read at the next start, and every choice would be lost.
   while (bytesOf(kept, lineEnd) > kLargestSettingsFile)
-    if (!dropOldestRecent(kept))
+    if (!dropOldestRecent(kept, key == kRecentKey))
       throw platform::AppError(platform::Text{GLYPHNICK_TEXT("settings", "%1 would grow past 64 KB: not written"),
                                               {platform::lastPart(path_)}},
                                path_);
   std::string content;
   for (const auto &line : kept)
     content += line + lineEnd;
-  platform::replaceWholeFile(path_, content);
+  if (content != *bytes)
+    platform::replaceWholeFile(path_, content);
+  found_ = std::move(kept);
   return std::nullopt;
 }
 

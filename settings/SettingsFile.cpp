@@ -13,7 +13,13 @@
 
 namespace settings {
 
-std::string readGameDirectory() { return platform::readFirstLine(kSettingsFile, PATH_MAX); }
+std::string readGameDirectory() {
+  // One byte more than the longest path tells a longer line, which no folder of the system has.
+  std::string line = platform::readFirstLine(kSettingsFile, PATH_MAX + 1);
+  if (line.size() > PATH_MAX)
+    throw platform::AppError(platform::Text{kFolderTooLong}, kSettingsFile);
+  return line;
+}
 
 bool isStorableDirectory(const std::string &directory) { return !storageRefusal(directory); }
 
@@ -34,7 +40,7 @@ std::optional<platform::Text> writeGameDirectory(const std::string &directory) {
   const auto bytes = readOwnSettings(kSettingsFile);
   // Ours holds the folder stored and nothing else: never a file put there by mistake or malice,
   // such as a link to the system's password list or to a playlist of full paths.
-  if (!bytes || !isOwnGameFolderFile(*bytes))
+  if (!bytes || !isOwnGameFolderFile(*bytes) || !isOwnFileEntry(kSettingsFile))
     return notOursNote(kSettingsFile);
   platform::replaceWholeFile(kSettingsFile, directory + lineEndOf(*bytes));
   return std::nullopt;

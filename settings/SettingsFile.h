@@ -10,8 +10,12 @@ namespace settings {
 
 inline constexpr char kSettingsFile[] = "tilk.set";
 
+// What reading the settings file says of a line longer than the longest path the system takes.
+inline constexpr platform::Marked kFolderTooLong =
+    GLYPHNICK_TEXT("settings", "Folder in tilk.set is longer than the system takes");
+
 // The game directory: the first line of the settings file in the current directory, read no
-// further than the longest path the system takes.
+// further than the longest path the system takes; a longer line fails with kFolderTooLong.
 std::string readGameDirectory();
 
 // Whether the settings file's one line can hold `directory`: a CR or LF in it would end the line,

@@ -5,13 +5,13 @@
 
 namespace settings {
 
-nicktext::RecentNicks storedRecent(const Preferences &preferences) {
-  return nicktext::RecentNicks::fromStored(preferences.value(kRecentKey, ""));
+nicktext::RecentNicks storedRecent(const Settings &settings) {
+  return nicktext::RecentNicks::fromStored(settings.value(kRecentKey, ""));
 }
 
-std::optional<std::string> storeRecent(const nicktext::RecentNicks &newer, Preferences preferences,
+std::optional<std::string> storeRecent(const nicktext::RecentNicks &newer, Settings &settings,
                                        std::chrono::milliseconds lockWait) {
-  return preferences.updateValue(
+  return settings.updateValue(
       kRecentKey, "",
       [&](const std::string &stored) {
         nicktext::RecentNicks recent = nicktext::RecentNicks::fromStored(stored);
@@ -19,6 +19,20 @@ std::optional<std::string> storeRecent(const nicktext::RecentNicks &newer, Prefe
         return recent.stored();
       },
       lockWait);
+}
+
+nick::NickString nickToReopen(const Preferences &preferences) {
+  const auto nicks = storedRecent(preferences).nicks();
+  if (nicks.empty() || preferences.value(kClosedEmptyKey, "0") == "1")
+    return {};
+  return nicks.front();
+}
+
+std::optional<std::string> storeClosedEmpty(bool empty, Preferences preferences) {
+  const bool noted = preferences.value(kClosedEmptyKey, "0") == "1";
+  if (empty == noted || (empty && storedRecent(preferences).nicks().empty()))
+    return std::nullopt;
+  return preferences.setValue(kClosedEmptyKey, empty ? "1" : "0");
 }
 
 } // namespace settings

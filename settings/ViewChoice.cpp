@@ -13,8 +13,8 @@ constexpr char kOn[] = "on";
 constexpr char kOff[] = "off";
 } // namespace
 
-int chosenScale(const Preferences &preferences) {
-  const std::string stored = preferences.value(kScaleKey, std::string());
+int chosenScale(const Settings &settings) {
+  const std::string stored = settings.value(kScaleKey, std::string());
   // Two digits at most: a longer number is out of range anyway, and never overflows here.
   if (stored.empty() || stored.size() > 2 ||
       !std::all_of(stored.begin(), stored.end(), [](char c) { return c >= '0' && c <= '9'; }))
@@ -23,14 +23,14 @@ int chosenScale(const Preferences &preferences) {
   return scale >= 1 && scale <= charset::kLargestScale ? scale : charset::kDefaultScale;
 }
 
-std::optional<std::string> storeScale(int scale, Preferences preferences) {
-  return preferences.setValue(kScaleKey, std::to_string(std::clamp(scale, 1, charset::kLargestScale)));
+std::optional<std::string> storeScale(int scale, Settings &settings) {
+  return settings.setValue(kScaleKey, std::to_string(std::clamp(scale, 1, charset::kLargestScale)));
 }
 
-bool cellGridShown(const Preferences &preferences) { return preferences.value(kCellGridKey, kOff) == kOn; }
+bool cellGridShown(const Settings &settings) { return settings.value(kCellGridKey, kOff) == kOn; }
 
-std::optional<std::string> storeCellGrid(bool shown, Preferences preferences) {
-  return preferences.setValue(kCellGridKey, shown ? kOn : kOff);
+std::optional<std::string> storeCellGrid(bool shown, Settings &settings) {
+  return settings.setValue(kCellGridKey, shown ? kOn : kOff);
 }
 
 } // namespace settings

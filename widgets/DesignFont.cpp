@@ -3,7 +3,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <QLabel>
+#include <QStringList>
 #include <algorithm>
 
 namespace widgets {
@@ -29,16 +29,6 @@ QFont designFontFitting(int pixelHeight, const QString &text, int width) {
   while (height > 1 && QFontMetrics(font).horizontalAdvance(text) > width)
     font.setPixelSize(--height);
   return font;
-}
-
-void setLabelText(QLabel *label, const QString &text) {
-  label->setText(text);
-  label->adjustSize();
-}
-
-void fitLabelsToText(QWidget *window) {
-  for (QLabel *label : window->findChildren<QLabel *>())
-    label->adjustSize();
 }
 
 } // namespace widgets

@@ -3,8 +3,6 @@
 
 #include <QFont>
 
-class QLabel;
-class QWidget;
 class QString;
 
 namespace widgets {
@@ -15,10 +13,5 @@ QFont designFont(int pixelHeight);
 // The design font at `pixelHeight`, or as much smaller as it takes for `text` to fit `width`:
 // the stand-in runs wider than "MS Sans Serif", and a heading cut off helps no one.
 QFont designFontFitting(int pixelHeight, const QString &text, int width);
-
-// Sets a label's text and sizes the label to it, so that no message is cut off.
-void setLabelText(QLabel *label, const QString &text);
-// Sizes every label of a window to its text, as the labels of the design size themselves.
-void fitLabelsToText(QWidget *window);
 
 } // namespace widgets

@@ -27,10 +27,10 @@ void showErrorBox(const QString &message, const QString &path) {
   QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, QApplication::activeWindow());
   box.setObjectName(QStringLiteral("errorBox"));
   box.setInformativeText(path);
-  // A path reads best on one line; the box widens for it. It can be copied, as can a command
-  // line that failed.
+  // A path reads best on one line; the box widens for it. A list of places, one a line, wraps
+  // within the box instead. It can be copied, as can a command line that failed.
   if (auto *pathLabel = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel"))) {
-    pathLabel->setWordWrap(false);
+    pathLabel->setWordWrap(path.contains(QLatin1Char('\n')));
     pathLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   }
   box.exec();

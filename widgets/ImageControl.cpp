@@ -5,6 +5,7 @@
 #include "platform/AppError.h"
 #include "platform/BinaryFile.h"
 #include "platform/OwnPicture.h"
+#include "widgets/WholePixels.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -55,8 +56,11 @@ QImage ImageControl::readBitmapFile(const std::string &path, QSize largest) {
 void ImageControl::loadFromFile(const std::string &path, QSize largest) { setPicture(readBitmapFile(path, largest)); }
 
 void ImageControl::setPicture(const QImage &picture) {
+  const bool resized = picture.size() != picture_.size();
   picture_ = picture;
   shown_ = QPixmap();
+  if (resized)
+    updateGeometry();
   update();
 }
 
@@ -83,8 +87,28 @@ void ImageControl::setCellGrid(bool shown) {
   update();
 }
 
+void ImageControl::setGlyphSize(std::optional<charset::GlyphSize> size) {
+  glyphSize_ = size;
+  updateGeometry();
+  update();
+}
+
+charset::GlyphSize ImageControl::glyphSize() const {
+  if (glyphSize_)
+    return *glyphSize_;
+  if (picture_.isNull())
+    return {};
+  return {std::max(1, picture_.width() / columns_), std::max(1, picture_.height() / rows_)};
+}
+
 charset::PixelGrid ImageControl::pixelGrid() const {
-  return charset::pixelGrid(scale_, devicePixelRatioF(), cellGrid_);
+  return charset::pixelGrid(scale_, devicePixelRatioF(), cellGrid_, glyphSize());
+}
+
+void ImageControl::alignTo(const QWidget *anchor, QPoint deviceOffset) {
+  anchor_ = anchor;
+  anchorOffset_ = deviceOffset;
+  update();
 }
 
 QSize ImageControl::sizeHint() const {
@@ -96,17 +120,15 @@ QSize ImageControl::sizeHint() const {
 // on the next whole one.
 QPointF ImageControl::pictureOrigin() const {
   const qreal ratio = devicePixelRatioF();
-  const QPointF device = mapTo(window(), QPointF(0, 0)) * ratio;
-  return QPointF(std::ceil(device.x() - 1e-6) - device.x(), std::ceil(device.y() - 1e-6) - device.y()) / ratio;
+  const QPointF own = mapTo(window(), QPointF(0, 0)) * ratio;
+  const QPointF anchor = (anchor_ ? anchor_->mapTo(window(), QPointF(0, 0)) : mapTo(window(), QPointF(0, 0))) * ratio;
+  const QPointF start = QPointF(std::ceil(anchor.x() - 1e-6), std::ceil(anchor.y() - 1e-6)) + anchorOffset_;
+  return (start - own) / ratio;
 }
 
 const QPixmap &ImageControl::shownAt(QSize deviceSize) {
   if (shown_.size() != deviceSize) {
-    // A picture that the size holds a whole number of times is enlarged pixel for pixel; a
-    // charset with larger glyphs than the scale gives is reduced, and only then smoothed.
-    const bool whole = deviceSize.width() % picture_.width() == 0 && deviceSize.height() % picture_.height() == 0;
-    shown_ = QPixmap::fromImage(
-        picture_.scaled(deviceSize, Qt::IgnoreAspectRatio, whole ? Qt::FastTransformation : Qt::SmoothTransformation));
+    shown_ = QPixmap::fromImage(nearestScaled(picture_, deviceSize));
   }
   return shown_;
 }
@@ -115,8 +137,8 @@ void ImageControl::paintEvent(QPaintEvent *) {
   if (picture_.isNull())
     return;
   const charset::PixelGrid grid = pixelGrid();
-  const int cell = charset::kCellSize * grid.pixel;
-  const QPixmap &shown = shownAt(QSize(columns_ * cell, rows_ * cell));
+  const int cellWidth = grid.cellWidth(), cellHeight = grid.cellHeight();
+  const QPixmap &shown = shownAt(QSize(columns_ * cellWidth, rows_ * cellHeight));
   QPainter painter(this);
   // Device pixels from here on, from a whole one: every glyph pixel covers whole ones.
   painter.scale(1 / grid.ratio, 1 / grid.ratio);
@@ -124,11 +146,11 @@ void ImageControl::paintEvent(QPaintEvent *) {
   if (grid.gap == 0)
     return painter.drawPixmap(0, 0, shown);
   const charset::CellBounds last = charset::cellDevicePixels({columns_ - 1, rows_ - 1}, grid);
-  painter.fillRect(0, 0, last.left + cell, last.top + cell, palette().color(QPalette::Mid));
+  painter.fillRect(0, 0, last.left + cellWidth, last.top + cellHeight, palette().color(QPalette::Mid));
   for (int row = 0; row < rows_; ++row)
     for (int column = 0; column < columns_; ++column) {
       const charset::CellBounds at = charset::cellDevicePixels({column, row}, grid);
-      painter.drawPixmap(at.left, at.top, shown, column * cell, row * cell, cell, cell);
+      painter.drawPixmap(at.left, at.top, shown, column * cellWidth, row * cellHeight, cellWidth, cellHeight);
     }
 }
 

@@ -6,12 +6,14 @@
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
+#include <optional>
 #include <string>
 
 namespace widgets {
 
 // Shows a picture of `columns` x `rows` glyphs at a whole zoom scale from its top left: every
-// pixel of an 8 x 8 glyph a whole block of device pixels at any screen scaling, never smoothed.
+// pixel of the picture a whole block of device pixels at any screen scaling, never smoothed.
+// The glyphs' size is the picture's: 8 x 8, or a charset's own.
 // It keeps its own copy, so later changes to the file it came from do not show.
 class ImageControl : public QWidget {
   Q_OBJECT
@@ -30,6 +32,9 @@ public:
   bool hasPicture() const { return !picture_.isNull(); }
 
   void setGlyphs(int columns, int rows);
+  // Draws the picture as glyphs of this size, whatever its own: cells of one strip are alike
+  // while some hold a font's larger glyph and others an 8 x 8 blank.
+  void setGlyphSize(std::optional<charset::GlyphSize> size);
   void setScale(int scale);
   int scale() const { return scale_; }
   // Thin lines between the glyphs.
@@ -39,6 +44,9 @@ public:
   charset::PixelGrid pixelGrid() const;
   // Where the picture's top left lies in the control: on a whole device pixel.
   QPointF pictureOrigin() const;
+  // Controls side by side draw their pictures edge to edge at any screen scaling: this one starts
+  // `deviceOffset` device pixels from the first whole device pixel of `anchor`'s top left.
+  void alignTo(const QWidget *anchor, QPoint deviceOffset);
   QSize sizeHint() const override;
 
 signals:
@@ -54,8 +62,13 @@ private:
   // The picture at its drawn size in device pixels, made again when that size changes.
   const QPixmap &shownAt(QSize deviceSize);
 
+  charset::GlyphSize glyphSize() const;
+
   QImage picture_;
   QPixmap shown_;
+  std::optional<charset::GlyphSize> glyphSize_;
+  const QWidget *anchor_ = nullptr;
+  QPoint anchorOffset_;
   int columns_ = 1;
   int rows_ = 1;
   int scale_ = 1;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/BinaryFile.h"
+#include "platform/OpenWatch.h"
 
 #include "platform/AppError.h"
 
@@ -87,6 +88,7 @@ void checkPathBytes(const std::string &path) {
 }
 
 BinaryFile BinaryFile::openExisting(const std::string &path, Access access) {
+  noteOpen(path, access == Access::Read);
   checkPathBytes(path);
   checkExistingType(path);
   const int fd = ::open(path.c_str(), openFlags(access) | kOpenFlags);
@@ -97,6 +99,7 @@ BinaryFile BinaryFile::openExisting(const std::string &path, Access access) {
 }
 
 BinaryFile BinaryFile::openOwnFileNoFollow(const std::string &path, Access access) {
+  noteOpen(path, access == Access::Read);
   checkPathBytes(path);
   checkExistingType(path, ::lstat);
   const int fd = ::open(path.c_str(), openFlags(access) | kOpenFlags | O_NOFOLLOW);

@@ -7,6 +7,8 @@ namespace platform {
 
 char separator() { return '/'; }
 
+std::string nowhereFolder() { return "/dev/null"; }
+
 std::string joinPath(const std::string &folder, const std::string &name) {
   if (!folder.empty() && folder.back() == '/')
     return folder + name;

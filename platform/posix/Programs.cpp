@@ -98,8 +98,26 @@ bool isProgramFile(const std::string &path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
 }
 
-void startDetached(const std::string &program, const std::vector<std::string> &arguments,
-                   const std::string &workingFolder) {
+StartedProgram::StartedProgram(StartedProgram &&other) noexcept : process_(other.process_), ended_(other.ended_) {
+  other.ended_ = true;
+}
+
+StartedProgram::~StartedProgram() = default;
+
+bool StartedProgram::hasEnded() {
+  if (ended_)
+    return true;
+  int status = 0;
+  pid_t got;
+  do
+    got = ::waitpid(static_cast<pid_t>(process_), &status, WNOHANG);
+  while (got < 0 && errno == EINTR);
+  ended_ = got != 0;
+  return ended_;
+}
+
+StartedProgram startProgram(const std::string &program, const std::vector<std::string> &arguments,
+                            const std::string &workingFolder, const std::string &outputFile) {
   // Everything the child needs is made before fork: after it, in a program with threads, only
   // the simplest system calls are safe.
   std::vector<std::string> parts{program};
@@ -109,30 +127,36 @@ void startDetached(const std::string &program, const std::vector<std::string> &a
     argv.push_back(part.data());
   argv.push_back(nullptr);
 
+  int output = -1;
+  if (!outputFile.empty()) {
+    output = ::open(outputFile.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (output < 0)
+      throw StartError(std::strerror(errno), outputFile);
+  }
   int pipe[2];
-  if (::pipe2(pipe, O_CLOEXEC) != 0)
-    throw StartError(std::strerror(errno), program);
-  // Two forks: the middle child ends at once, so the engine is nobody's child here and leaves
-  // no zombie behind; its own session keeps it from the signals of Glyphnick's terminal.
-  const pid_t middle = ::fork();
-  if (middle == 0) {
+  if (::pipe2(pipe, O_CLOEXEC) != 0) {
+    const int error = errno;
+    if (output >= 0)
+      ::close(output);
+    throw StartError(std::strerror(error), program);
+  }
+  // The engine stays Glyphnick's child, so that Glyphnick can tell when it ends; its own session
+  // keeps it from the signals of Glyphnick's terminal.
+  const pid_t engine = ::fork();
+  if (engine == 0) {
     ::close(pipe[0]);
     ::setsid();
-    const pid_t engine = ::fork();
-    if (engine == 0)
-      becomeProgram(program.c_str(), argv.data(), workingFolder.c_str(), pipe[1]);
-    if (engine < 0)
+    if (output >= 0 && (::dup2(output, 1) < 0 || ::dup2(output, 2) < 0))
       fail(pipe[1], 1);
-    ::_exit(0);
+    becomeProgram(program.c_str(), argv.data(), workingFolder.c_str(), pipe[1]);
   }
   const int forkError = errno;
   ::close(pipe[1]);
-  if (middle < 0) {
+  if (output >= 0)
+    ::close(output);
+  if (engine < 0) {
     ::close(pipe[0]);
     throw StartError(std::strerror(forkError), program);
-  }
-  int status = 0;
-  while (::waitpid(middle, &status, 0) < 0 && errno == EINTR) {
   }
   // The pipe closes without a word once the program has replaced the child.
   ChildFailure failure{};
@@ -141,8 +165,13 @@ void startDetached(const std::string &program, const std::vector<std::string> &a
     got = ::read(pipe[0], &failure, sizeof(failure));
   while (got < 0 && errno == EINTR);
   ::close(pipe[0]);
-  if (got == static_cast<ssize_t>(sizeof(failure)))
+  if (got == static_cast<ssize_t>(sizeof(failure))) {
+    int status = 0;
+    while (::waitpid(engine, &status, 0) < 0 && errno == EINTR) {
+    }
     throw StartError(std::strerror(failure.error), failure.step == 0 ? workingFolder : program);
+  }
+  return StartedProgram(engine);
 }
 
 std::string shownCommandLine(const std::string &program, const std::vector<std::string> &arguments) {

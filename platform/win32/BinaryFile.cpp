@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/BinaryFile.h"
+#include "platform/OpenWatch.h"
 
 #include "platform/AppError.h"
 #include "platform/win32/Win32Error.h"
@@ -86,10 +87,12 @@ constexpr std::size_t kChunk = 1u << 30;
 void checkPathBytes(const std::string &path) { win32::checkWindowsName(path); }
 
 BinaryFile BinaryFile::openExisting(const std::string &path, Access access) {
+  noteOpen(path, access == Access::Read);
   return BinaryFile(asHandle(checkedOpen(path, desiredFor(access), OPEN_EXISTING)), path);
 }
 
 BinaryFile BinaryFile::openOwnFileNoFollow(const std::string &path, Access access) {
+  noteOpen(path, access == Access::Read);
   return BinaryFile(asHandle(checkedOpen(path, desiredFor(access), OPEN_EXISTING, true)), path);
 }
 

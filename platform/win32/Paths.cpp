@@ -73,6 +73,8 @@ std::string folderOf(const std::string &path) {
 
 char separator() { return '\\'; }
 
+std::string nowhereFolder() { return "\\\\.\\NUL"; }
+
 std::string joinPath(const std::string &folder, const std::string &name) {
   // A name that runs through folders ("steamapps/common/Quake") takes the system's separator
   // too, so that the paths shown and stored are written one way.

@@ -67,26 +67,60 @@ bool isProgramFile(const std::string &path) {
   return (endsWithIgnoringCase(path, ".exe") || endsWithIgnoringCase(path, ".com")) && isRegularFile(path);
 }
 
-void startDetached(const std::string &program, const std::vector<std::string> &arguments,
-                   const std::string &workingFolder) {
+StartedProgram::StartedProgram(StartedProgram &&other) noexcept : process_(other.process_), ended_(other.ended_) {
+  other.process_ = 0;
+}
+
+StartedProgram::~StartedProgram() {
+  if (process_)
+    ::CloseHandle(reinterpret_cast<HANDLE>(process_));
+}
+
+bool StartedProgram::hasEnded() {
+  if (!ended_ && process_)
+    ended_ = ::WaitForSingleObject(reinterpret_cast<HANDLE>(process_), 0) != WAIT_TIMEOUT;
+  return ended_;
+}
+
+StartedProgram startProgram(const std::string &program, const std::vector<std::string> &arguments,
+                            const std::string &workingFolder, const std::string &outputFile) {
   std::vector<std::string> parts{program};
   parts.insert(parts.end(), arguments.begin(), arguments.end());
   const auto wideProgram = win32::wideOrNone(program);
   const auto wideFolder = win32::wideOrNone(workingFolder);
   const auto wideLine = win32::wideOrNone(windowsCommandLine(parts));
-  if (!wideProgram || !wideFolder || !wideLine)
+  const auto wideOutput = win32::wideOrNone(outputFile);
+  if (!wideProgram || !wideFolder || !wideLine || !wideOutput)
     throw StartError(ioMessage(kInvalidFilename), program);
   std::wstring line = *wideLine; // CreateProcessW may write into it
   STARTUPINFOW startup{};
   startup.cb = sizeof(startup);
+  HANDLE output = INVALID_HANDLE_VALUE;
+  if (!outputFile.empty()) {
+    SECURITY_ATTRIBUTES inherited{sizeof(inherited), nullptr, TRUE};
+    output =
+        ::CreateFileW(wideOutput->c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                      &inherited, CREATE_NEW, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (output == INVALID_HANDLE_VALUE)
+      throw StartError(systemMessage(::GetLastError()), outputFile);
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = nullptr;
+    startup.hStdOutput = output;
+    startup.hStdError = output;
+  }
   PROCESS_INFORMATION process{};
   // No console of Glyphnick's and a process group of its own: the engine lives on by itself.
-  if (!::CreateProcessW(wideProgram->c_str(), line.data(), nullptr, nullptr, FALSE,
-                        DETACHED_PROCESS | CREATE_NEW_PROCESS_GROUP | CREATE_UNICODE_ENVIRONMENT, nullptr,
-                        wideFolder->c_str(), &startup, &process))
-    throw StartError(systemMessage(::GetLastError()), program);
+  const BOOL started =
+      ::CreateProcessW(wideProgram->c_str(), line.data(), nullptr, nullptr, output != INVALID_HANDLE_VALUE,
+                       DETACHED_PROCESS | CREATE_NEW_PROCESS_GROUP | CREATE_UNICODE_ENVIRONMENT, nullptr,
+                       wideFolder->c_str(), &startup, &process);
+  const DWORD error = ::GetLastError();
+  if (output != INVALID_HANDLE_VALUE)
+    ::CloseHandle(output);
+  if (!started)
+    throw StartError(systemMessage(error), program);
   ::CloseHandle(process.hThread);
-  ::CloseHandle(process.hProcess);
+  return StartedProgram(reinterpret_cast<std::intptr_t>(process.hProcess));
 }
 
 std::string shownCommandLine(const std::string &program, const std::vector<std::string> &arguments) {

@@ -102,21 +102,18 @@ TEST_F(Compose, CtrlKeysTypeEzQuakesGlyphsAndAltTheBrownRedOnes) {
   };
   const Qt::KeyboardModifiers ctrlKey = Qt::ControlModifier;
   const std::vector<std::vector<Case>> runs = {
-      {{Qt::Key_0, ctrlKey, 146},
+      {{Qt::Key_1, ctrlKey, 147},
        {Qt::Key_9, ctrlKey, 155},
        {Qt::Key_BracketLeft, ctrlKey, 144},
        {Qt::Key_BracketRight, ctrlKey, 145},
        {Qt::Key_G, ctrlKey, 134},
        {Qt::Key_R, ctrlKey, 135},
-       {Qt::Key_Y, ctrlKey, 136},
        {Qt::Key_W, ctrlKey, 132},
        {Qt::Key_ParenLeft, ctrlKey, 128},
-       {Qt::Key_Equal, ctrlKey, 129},
        {Qt::Key_ParenRight, ctrlKey, 130},
        {Qt::Key_Less, ctrlKey, 157},
        {Qt::Key_Greater, ctrlKey, 159}},
-      {{Qt::Key_Minus, ctrlKey, 158},
-       {Qt::Key_Comma, ctrlKey, 28},
+      {{Qt::Key_Comma, ctrlKey, 28},
        {Qt::Key_Period, ctrlKey, 28},
        {Qt::Key_C, ctrlKey | Qt::ShiftModifier, 141},
        {Qt::Key_Q, Qt::AltModifier, 241},
@@ -139,7 +136,7 @@ TEST_F(Compose, CtrlKeysTypeEzQuakesGlyphsAndAltTheBrownRedOnes) {
   }
 }
 
-TEST_F(Compose, KeysKeptForCommandsDoTheirCommandAndTheStripWinsCtrl0) {
+TEST_F(Compose, KeysKeptForCommandsDoTheirCommandWhereverTheFocusIs) {
   startActive();
   type("ab");
   ctrl(Qt::Key_A);
@@ -160,31 +157,32 @@ TEST_F(Compose, KeysKeptForCommandsDoTheirCommandAndTheStripWinsCtrl0) {
   EXPECT_EQ(nick(), "\xE1\xE2\xE3");
   strip()->setFocus(Qt::OtherFocusReason);
 
-  // Whatever else wants Ctrl+0 in the window (View's Actual Size), the strip types a gold 0.
-  QAction *zoom = nullptr;
-  for (QAction *action : program->Form1->findChildren<QAction *>())
-    if (action->shortcut() == QKeySequence("Ctrl+0"))
-      zoom = action;
-  QAction standIn;
-  if (!zoom) {
-    standIn.setShortcut(QKeySequence("Ctrl+0"));
-    program->Form1->addAction(&standIn);
-    zoom = &standIn;
+  // The View menu's keys zoom from the strip too, where ezQuake would type its glyphs; a command
+  // that cannot run (Actual Size at the default scale) leaves its key doing nothing.
+  const auto item = [this](const char *name) { return program->Form1->findChild<QAction *>(name); };
+  QSignalSpy zoomedIn(item("zoomInItem"), &QAction::triggered);
+  QSignalSpy zoomedOut(item("zoomOutItem"), &QAction::triggered);
+  QSignalSpy actualSize(item("actualSizeItem"), &QAction::triggered);
+  for (Qt::Key k : {Qt::Key_Minus, Qt::Key_0, Qt::Key_0, Qt::Key_Minus, Qt::Key_Equal}) {
+    strip()->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), strip());
+    ctrl(k);
   }
-  // Actual Size is enabled away from the default scale only.
-  picture()->setFocus(Qt::TabFocusReason);
-  ctrl(Qt::Key_Minus);
+  EXPECT_EQ(zoomedOut.count(), 2);
+  EXPECT_EQ(actualSize.count(), 1) << "once at 2x; at the default scale it is disabled";
+  EXPECT_EQ(zoomedIn.count(), 1);
+  EXPECT_EQ(nick(), "\xE1\xE2\xE3") << "a View key typed a glyph";
+
+  // Ctrl+Y is Redo where the system's programs take it so (Windows); elsewhere ezQuake's yellow LED.
   strip()->setFocus(Qt::OtherFocusReason);
-  QSignalSpy zoomed(zoom, &QAction::triggered);
-  ASSERT_EQ(QApplication::focusWidget(), strip());
-  ctrl(Qt::Key_0);
-  EXPECT_EQ(nick(), "\xE1\xE2\xE3\x92");
-  EXPECT_EQ(zoomed.count(), 0);
-  picture()->setFocus(Qt::TabFocusReason);
-  ctrl(Qt::Key_0);
-  EXPECT_EQ(nick(), "\xE1\xE2\xE3\x92");
-  EXPECT_EQ(zoomed.count(), 1);
-  program->Form1->removeAction(&standIn);
+  const bool redoKey = item("redoItem")->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Y));
+  ctrl(Qt::Key_Z);
+  EXPECT_EQ(nick(), "\xE1\xE2");
+  ctrl(Qt::Key_Y);
+  EXPECT_EQ(nick(), redoKey ? std::string("\xE1\xE2\xE3") : std::string("\xE1\xE2\x88"));
+  ctrlShift(Qt::Key_Z);
+  EXPECT_EQ(nick(), redoKey ? std::string("\xE1\xE2\xE3") : std::string("\xE1\xE2\x88"))
+      << "nothing to redo after an edit, or after redoing";
 }
 
 TEST_F(Compose, ASelectionIsMadeByShiftKeysADragAndSelectAll) {
@@ -232,7 +230,7 @@ TEST_F(Compose, TypingAPickPasteBackSpaceDeleteAndCutReplaceTheSelectionEachAsOn
       {"BackSpace", [this] { key(Qt::Key_Backspace); }, "ae"},
       {"Delete", [this] { key(Qt::Key_Delete); }, "ae"},
       {"the BackSpace button", [this] { ui->click("BackSpace"); }, "ae"},
-      {"Cut", [this] { ctrl(Qt::Key_X); }, "ae", "Cut 3 as Quake glyphs as Unicode"},
+      {"Cut", [this] { ctrl(Qt::Key_X); }, "ae", "Cut 3 as Unicode Quake glyphs"},
   };
   for (const auto &c : cases) {
     startActive();
@@ -261,11 +259,11 @@ TEST_F(Compose, CopyTakesTheSelectionOrTheWholeNickAndCutOnlyASelection) {
   EXPECT_EQ(nick(), "abc");
   ctrl(Qt::Key_C);
   EXPECT_EQ(clipboard(), "abc");
-  EXPECT_EQ(ui->status(), "Nick copied as Quake glyphs as Unicode");
+  EXPECT_EQ(ui->status(), "Nick copied as Unicode Quake glyphs");
   key(Qt::Key_Left, Qt::ShiftModifier);
   ctrl(Qt::Key_C);
   EXPECT_EQ(clipboard(), "c");
-  EXPECT_EQ(ui->status(), "Selection copied as Quake glyphs as Unicode");
+  EXPECT_EQ(ui->status(), "Selection copied as Unicode Quake glyphs");
   ctrl(Qt::Key_X);
   EXPECT_EQ(nick(), "ab");
   EXPECT_EQ(clipboard(), "c");
@@ -339,7 +337,8 @@ TEST_F(Compose, ColoursChangeTheSelectionOrTheWholeNickEachAsOneUndo) {
       {"brown-red", [this] { ctrlShift(Qt::Key_B); }, "\xE1\xE2\xB1\xA0\x97", "Brown-red: 4 of the nick changed"},
       {"white", [this] { ctrlShift(Qt::Key_W); }, typed,
        "White: nothing to change in the nick, already white, or with no white form"},
-      {"gold digits", [this] { ctrlShift(Qt::Key_G); }, "ab\x93 \x97", "Gold digits: 1 of the nick changed"},
+      {"gold digits", [this] { ctrlShift(Qt::Key_G); }, "ab\x93 \x97",
+       "Gold digits and brackets: 1 of the nick changed"},
       {"alternate", [this] { ctrlShift(Qt::Key_A); }, "a\xE2\x31 \x97", "Alternate: 1 of the nick changed"},
       {"toggle from the menu", [this] { chooseInSubmenu("colourMenu", "toggleItem"); }, "\xE1\xE2\xB1\xA0\x97",
        "Toggle: 4 of the nick changed"},
@@ -362,6 +361,19 @@ TEST_F(Compose, ColoursChangeTheSelectionOrTheWholeNickEachAsOneUndo) {
   EXPECT_EQ(nick(), "a\xE2\x31 \x97");
   EXPECT_EQ(ui->status(), "Brown-red: 1 of the selection changed");
   EXPECT_EQ(selection(), (nick::Range{1, 2}));
+}
+
+// Gold covers every glyph that has a gold form: the clan tag's brackets as well as the digits.
+TEST_F(Compose, GoldTurnsTheDigitsAndTheBracketsGoldAndTheMenuSaysSo) {
+  startActive();
+  type("[a7]");
+  key(Qt::Key_BracketRight, Qt::AltModifier);
+  ASSERT_EQ(nick(), "[a7]\xDD");
+  chooseInSubmenu("colourMenu", "goldDigitsItem");
+  EXPECT_EQ(nick(), "\x90"
+                    "a\x99\x91\x91");
+  EXPECT_EQ(ui->status(), "Gold digits and brackets: 4 of the nick changed");
+  EXPECT_EQ(program->Form1->findChild<QAction *>("goldDigitsItem")->text(), "&Gold digits and brackets");
 }
 
 TEST_F(Compose, WrapPutsGoldBracketsAroundTheSelectionWhileTheNickHasRoom) {
@@ -424,6 +436,17 @@ TEST_F(Compose, FindOutlinesTheGlyphsFoundAndReturnPutsTheChosenOneIn) {
   type("0xD1");
   key(Qt::Key_Return);
   EXPECT_EQ(nick(), "x\x86\x89\xD1");
+  // Number words and "digit"; whole words before words that only start so.
+  ctrl(Qt::Key_A);
+  type("gold four");
+  EXPECT_EQ(ui->status(), "1 of 1: gold 4, code 150 (0x96): Return puts it in");
+  ctrl(Qt::Key_A);
+  type("digit 4");
+  EXPECT_EQ(picture()->found().cells.size(), 3u);
+  EXPECT_EQ(ui->status(), "1 of 3: 4, code 52 (0x34): Return puts it in");
+  ctrl(Qt::Key_A);
+  type("brown p");
+  EXPECT_EQ(ui->status(), "1 of 6: brown-red P, code 208 (0xD0): Return puts it in");
   ctrl(Qt::Key_A);
   type("xyzzy");
   EXPECT_EQ(ui->status(), "No glyph matches \"xyzzy\"");
@@ -433,6 +456,18 @@ TEST_F(Compose, FindOutlinesTheGlyphsFoundAndReturnPutsTheChosenOneIn) {
   EXPECT_EQ(ui->status(), "No glyph matches \"xyzzy\"");
   ctrl(Qt::Key_5);
   EXPECT_EQ(nick(), "x\x86\x89\xD1") << "the field keeps the keys it gets";
+
+  // A paste of 10 MB is refused whole; one of 1000 letters is cut to what a search may be, and
+  // the status line echoes its start only.
+  ctrl(Qt::Key_A);
+  QGuiApplication::clipboard()->setText(QString(10 << 20, 'z'));
+  ctrl(Qt::Key_V);
+  EXPECT_EQ(field->text(), "xyzzy");
+  QGuiApplication::clipboard()->setText(QString(1000, 'z'));
+  ctrl(Qt::Key_A);
+  ctrl(Qt::Key_V);
+  EXPECT_EQ(field->text(), QString(64, 'z'));
+  EXPECT_EQ(ui->status(), "No glyph matches \"" + QString(24, 'z') + QChar(0x2026) + "\"");
   key(Qt::Key_Escape);
   EXPECT_FALSE(field->isVisible());
   EXPECT_TRUE(picture()->found().cells.empty());

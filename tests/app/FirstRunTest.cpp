@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <filesystem>
 #include <utility>
@@ -111,11 +112,26 @@ TEST_F(FirstRun, SaysWhereTheGameReallyIsAndThenTheFont) {
   EXPECT_TRUE(shown.startsWith("Using Quake in ~/.local/")) << shown.toStdString();
   EXPECT_TRUE(shown.contains("Quake. id1/pak0.pak")) << shown.toStdString();
   EXPECT_LE(line->x() + line->fontMetrics().horizontalAdvance(shown), program->Form1->centralWidget()->width());
+  // The tooltip: the whole line where the line is shortened, then the folder whole.
   const QStringList tip = line->toolTip().split('\n');
-  ASSERT_EQ(tip.size(), 2);
-  EXPECT_EQ(tip[0].toStdString(), fs::canonical(real).string());
-  EXPECT_TRUE(shown.endsWith(tip[1]) || shown.endsWith(QChar(0x2026))) << "the font's line follows";
-  EXPECT_TRUE(tip[1].startsWith("id1/pak0.pak")) << tip[1].toStdString();
+  EXPECT_EQ(tip.back().toStdString(), fs::canonical(real).string());
+  if (shown.contains(QChar(0x2026))) {
+    ASSERT_EQ(tip.size(), 2) << line->toolTip().toStdString();
+    EXPECT_TRUE(tip[0].startsWith("Using Quake in ~/.local/share/Steam/steamapps/common/Quake. id1/pak0.pak"))
+        << tip[0].toStdString();
+  } else {
+    EXPECT_EQ(tip.size(), 1) << line->toolTip().toStdString();
+  }
+
+  // One install, one path: the save, the panel and the stored folder name it where it really is.
+  typeNick("ab");
+  ui->saveAs("mynick.cfg");
+  const std::string realFolder = fs::canonical(real).string();
+  EXPECT_EQ(readFile("tilk.set"), realFolder + "\r\n");
+  const auto *where = program->Form1->findChild<QLabel *>("savedWhere");
+  ASSERT_NE(where, nullptr);
+  EXPECT_EQ(where->toolTip().toStdString(), realFolder + "/id1/mynick.cfg");
+  EXPECT_FALSE(where->text().contains(".steam")) << where->text().toStdString();
 }
 
 TEST_F(FirstRun, LetsOptionsOfferSeveralInstallations) {
@@ -224,12 +240,15 @@ TEST_F(FirstRun, AfterSavingShowsTheLineToTypeAndOffersTheAutoexecOnce) {
   EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(' ').toStdString();
 }
 
-TEST_F(FirstRun, F1AndTheHelpButtonOpenTheGuideAndTheButtonKeepsItsAnswer) {
+TEST_F(FirstRun, F1AndTheHelpButtonOpenTheGuideAndOnlyTheButtonAnswersUntilItCloses) {
   start();
+  const QString found = ui->status();
+  ASSERT_EQ(found, "Quake not found: choose its folder in Options");
   QTest::keyClick(program->Form1.get(), Qt::Key_F1);
   auto *guide = program->Form1->findChild<app::GuideWindow *>("guide");
   ASSERT_NE(guide, nullptr);
   EXPECT_TRUE(guide->isVisible());
+  EXPECT_EQ(ui->status(), found) << "F1 leaves the status line alone";
   const QString page = guide->findChild<QTextBrowser *>("guidePage")->toPlainText();
   for (const char *part : {"Options", "exec mynick.cfg", "Ctrl+B", "NetQuake", "QuakeWorld", "DarkPlaces", "$$"})
     EXPECT_TRUE(page.contains(QString::fromLatin1(part))) << part;
@@ -239,12 +258,30 @@ TEST_F(FirstRun, F1AndTheHelpButtonOpenTheGuideAndTheButtonKeepsItsAnswer) {
   EXPECT_TRUE(guide->isVisible()) << "the menu opens the same guide";
   guide->close();
 
-  ui->clickCell(1, 2);
-  ASSERT_EQ(ui->status(), "");
+  EXPECT_EQ(ui->status(), found);
+
+  // The button's answer covers the line while the guide is open; closing the guide brings it back.
   ui->click("Help");
   EXPECT_EQ(ui->status(), "No help ... wait");
   EXPECT_TRUE(guide->isVisible()) << "the button opens the same guide as F1";
   EXPECT_EQ(program->Form1->findChildren<app::GuideWindow *>().size(), 1);
+  ui->click("Help");
+  EXPECT_EQ(ui->status(), "No help ... wait");
+  guide->close();
+  EXPECT_EQ(ui->status(), found);
+
+  // A newer message is not covered over by the old one.
+  ui->click("Help");
+  ui->clickCell(1, 2);
+  ASSERT_EQ(ui->status(), "");
+  guide->close();
+  EXPECT_EQ(ui->status(), "");
+
+  // The guide leaves no sideways scroll bar: its text wraps to its width.
+  guide->show();
+  auto *browser = guide->findChild<QTextBrowser *>("guidePage");
+  QApplication::processEvents();
+  EXPECT_FALSE(browser->horizontalScrollBar()->isVisible()) << "range " << browser->horizontalScrollBar()->maximum();
   guide->close();
 
   QString about;
@@ -267,7 +304,8 @@ TEST_F(FirstRun, MenusComeInTheUsualOrderWithUniqueMnemonics) {
     keys += entry->text().at(entry->text().indexOf('&') + 1).toLower();
     QString itemKeys;
     for (QAction *item : entry->menu()->actions()) {
-      if (item->isSeparator())
+      // The note under the game font says why; it is nothing to choose.
+      if (item->isSeparator() || item->objectName() == "gameFontWhy")
         continue;
       const int amp = item->text().indexOf('&');
       ASSERT_GE(amp, 0) << item->text().toStdString() << " has no mnemonic";

@@ -3,7 +3,7 @@
 #include "charset/CellCode.h"
 #include "gamefiles/GameFiles.h"
 #include "options/OptionsDriver.h"
-#include "preview/ScratchGlyph.h"
+#include "scratch/ScratchGlyph.h"
 #include "support/GlyphnickRun.h"
 
 #include <QClipboard>
@@ -124,7 +124,7 @@ TEST_F(GameFont, ACodeWithoutAGlyphStaysCheckeredInEitherFont) {
   QGuiApplication::clipboard()->setText(QString::fromStdU32String(U"\u00E9"));
   ui->chooseMenu("Name1", "pasteItem");
   ASSERT_EQ(nick(), std::string("ABC\0", 4));
-  const auto checkered = preview::placeholderGlyph();
+  const auto checkered = scratch::placeholderGlyph();
   const std::string placeholder(checkered.begin(), checkered.end());
   EXPECT_EQ(ui->cellIndices(4), placeholder);
 

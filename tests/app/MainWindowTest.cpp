@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "options/OptionsForm.h"
-#include "preview/ScratchGlyph.h"
+#include "scratch/ScratchGlyph.h"
 #include "support/GlyphnickRun.h"
 
 #include <QApplication>
@@ -91,6 +91,28 @@ TEST_F(MainWindow, StatusMessagesAreNeverCutOff) {
   EXPECT_GE(status->width(), status->fontMetrics().horizontalAdvance(status->text()));
 }
 
+// A message too long for the window keeps its sentence: the path gives way in the middle, the
+// tooltip has it whole, and a wider window shows more of it.
+TEST_F(MainWindow, ALongStatusShortensItsPathNotItsSentence) {
+  start();
+  const QLabel *status = ui->label("error");
+  const QString text = "Cannot read /home/player/.local/share/Steam/steamapps/common/Quake/id1/pak0.pak and "
+                       "/home/player/.local/share/Steam/steamapps/common/Quake/id1/pak1.pak: showing Glyphnick's font";
+  program->Form1->setStatus(text, "more");
+  QApplication::processEvents();
+  const QString shown = ui->status();
+  EXPECT_TRUE(shown.startsWith("Cannot read /home/")) << shown.toStdString();
+  EXPECT_TRUE(shown.endsWith(": showing Glyphnick's font")) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(QChar(0x2026)));
+  EXPECT_LE(status->x() + status->fontMetrics().horizontalAdvance(shown), program->Form1->centralWidget()->width());
+  EXPECT_EQ(status->toolTip(), text + "\nmore");
+
+  program->Form1->resize(program->Form1->width() + 300, program->Form1->height());
+  QTRY_VERIFY(ui->status().size() > shown.size());
+  EXPECT_LE(status->x() + status->fontMetrics().horizontalAdvance(ui->status()),
+            program->Form1->centralWidget()->width());
+}
+
 TEST_F(MainWindow, StartingWithoutTheCharsetShowsOneBoxThenTheWindow) {
   start(false);
   EXPECT_EQ(boxes.texts(), QStringList{"File not found."});
@@ -106,7 +128,7 @@ TEST_F(MainWindow, StartingWithoutTheCharsetShowsOneBoxThenTheWindow) {
   // a blank, and the status line names the file.
   EXPECT_EQ(ui->status(), "tilk.bmp is missing or damaged: picked glyphs show as a checkerboard");
   ui->clickCell(1, 2);
-  const auto checkered = preview::placeholderGlyph();
+  const auto checkered = scratch::placeholderGlyph();
   EXPECT_EQ(ui->cellIndices(1), std::string(checkered.begin(), checkered.end()));
   EXPECT_EQ(nick(), "A");
 }

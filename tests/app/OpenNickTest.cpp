@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "charset/CellCode.h"
 #include "engine/NameRules.h"
-#include "preview/ScratchGlyph.h"
+#include "scratch/ScratchGlyph.h"
 #include "settings/EngineChoice.h"
+#include "settings/Settings.h"
 #include "support/GlyphnickRun.h"
 
 #include <QDialogButtonBox>
@@ -50,7 +51,7 @@ protected:
         continue;
       }
       const auto cell = charset::cellOfCode(static_cast<std::uint8_t>(bytes[k - 1]));
-      const auto placeholder = preview::placeholderGlyph();
+      const auto placeholder = scratch::placeholderGlyph();
       EXPECT_EQ(ui->cellIndices(k),
                 cell ? fixtureGlyph(cell->column, cell->row) : std::string(placeholder.begin(), placeholder.end()))
           << k;
@@ -145,6 +146,8 @@ TEST_F(OpenNick, AFileWithoutANameOrThatIsNoConfigChangesNothing) {
 TEST_F(OpenNick, AStripThatCannotShowTheNickLeavesTheNickAsItWas) {
   pickNick("AB");
   writeFile(id1("other.cfg"), "name XYZ\r\n");
+  // The window has taken the game folder stored after its start, and its font, first.
+  settings::current().refresh();
   std::filesystem::remove("tilk2.bmp");
   open(id1("other.cfg"));
   EXPECT_EQ(boxes.texts(), QStringList{"File not found."});

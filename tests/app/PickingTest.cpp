@@ -42,38 +42,46 @@ TEST_F(Picking, EachPartOfThePictureAddsItsCodeAndShowsItsGlyph) {
 
 TEST_F(Picking, TheGlyphUnderThePointerIsTheGlyphPicked) {
   const QSize size = ui->picture()->size();
+  // Each pick starts from an empty nick, so that every one adds its glyph.
+  const auto clickPicture = [this](QPoint point) {
+    ui->click("Errase");
+    ui->clickPicture(point);
+  };
   // One pixel either side of every inner boundary, and the picture's outer edges.
   for (int c = 1; c < 16; ++c) {
     const int boundary = int(std::ceil(c * size.width() / 16.0));
-    ui->clickPicture({boundary - 1, 5});
+    clickPicture({boundary - 1, 5});
     EXPECT_EQ(scratchPixels(), fixtureGlyph(c - 1, 0)) << "left of column " << c;
-    ui->clickPicture({boundary, 5});
+    clickPicture({boundary, 5});
     EXPECT_EQ(scratchPixels(), fixtureGlyph(c, 0)) << "column " << c;
   }
   for (int r = 1; r < 15; ++r) {
     const int boundary = int(std::ceil(r * size.height() / 15.0));
-    ui->clickPicture({5, boundary - 1});
+    clickPicture({5, boundary - 1});
     EXPECT_EQ(scratchPixels(), fixtureGlyph(0, r - 1)) << "above row " << r;
-    ui->clickPicture({5, boundary});
+    clickPicture({5, boundary});
     EXPECT_EQ(scratchPixels(), fixtureGlyph(0, r)) << "row " << r;
   }
-  ui->clickPicture({size.width() - 1, size.height() - 1});
+  clickPicture({size.width() - 1, size.height() - 1});
   EXPECT_EQ(scratchPixels(), fixtureGlyph(15, 14));
-  ui->clickPicture({1, 0});
+  clickPicture({1, 0});
   EXPECT_EQ(scratchPixels(), fixtureGlyph(0, 0));
-  ui->clickPicture({size.width() - 1, 0});
+  clickPicture({size.width() - 1, 0});
   EXPECT_EQ(scratchPixels(), fixtureGlyph(15, 0));
-  ui->clickPicture({0, size.height() - 1});
+  clickPicture({0, size.height() - 1});
   EXPECT_EQ(scratchPixels(), fixtureGlyph(0, 14));
 }
 
-TEST_F(Picking, AFullNickTakesNoMoreButTheScratchGlyphFollows) {
+// A click that adds nothing writes nothing: the scratch glyph stays the last one added.
+TEST_F(Picking, AFullNickTakesNoMoreAndWritesNothing) {
   for (int i = 0; i < 15; ++i)
     ui->clickCell(i, 2);
   const std::string full = nick();
   ASSERT_EQ(full, "@ABCDEFGHIJKLMN");
+  ui->markStatus();
   ui->clickCell(5, 7);
-  expectPicked(5, 7, full);
+  expectPicked(14, 2, full);
+  EXPECT_EQ(ui->status(), "Nick is full: 15 characters");
   EXPECT_EQ(ui->cellIndices(15), fixtureGlyph(14, 2));
 }
 

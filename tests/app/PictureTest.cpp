@@ -85,6 +85,25 @@ TEST_F(Picture, TheToolTipSaysWhatAGlyphIsAndShowsItLarge) {
   EXPECT_EQ(toolTipAt({15, 14}), "");
 }
 
+// ezQuake's players find their Ctrl keys on the glyphs, those Glyphnick keeps for a command too,
+// and every tooltip ends with the font shown.
+TEST_F(Picture, TheToolTipNamesTheGlyphsEzQuakeKeyAndTheFont) {
+  struct Case {
+    Cell cell;
+    const char *line;
+  };
+  const std::vector<Case> cases = {
+      {{7, 12}, "Ctrl+7 types it, as in ezQuake"},
+      {{0, 12}, "ezQuake's Ctrl+0; here Ctrl+0 is Actual Size"},
+      {{4, 14}, "Ctrl+R types it, as in ezQuake"},
+      {{4, 13}, "ezQuake's Ctrl+=; here Ctrl+= is Zoom In"},
+  };
+  for (const Case &c : cases)
+    EXPECT_TRUE(toolTipAt(c.cell).contains(c.line)) << c.line << ": " << toolTipAt(c.cell).toStdString();
+  EXPECT_FALSE(toolTipAt({1, 2}).contains("ezQuake")) << "A has no Ctrl key";
+  EXPECT_TRUE(toolTipAt({1, 2}).contains("Font: Glyphnick's own, tilk.bmp")) << toolTipAt({1, 2}).toStdString();
+}
+
 TEST_F(Picture, TheToolTipWarnsOfWhatTheChosenFamilyRefuses) {
   EXPECT_FALSE(toolTipAt({12, 3}).contains("cannot be saved")) << "NetQuake carries a backslash";
   // QuakeWorld chosen in Options: its clients refuse the backslash and code 11 as well.

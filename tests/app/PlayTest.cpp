@@ -12,8 +12,12 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPushButton>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
+#include <sys/wait.h>
 
 using namespace testing_support;
 
@@ -34,16 +38,30 @@ protected:
     pick("AB");
   }
   void TearDown() override {
+    // The stand-ins still running, as a game would be.
+    std::istringstream pids(exists(dir.file("pids")) ? readFile(dir.file("pids")) : std::string());
+    for (long pid; pids >> pid;) {
+      ::kill(static_cast<pid_t>(pid), SIGKILL);
+      int status = 0;
+      ::waitpid(static_cast<pid_t>(pid), &status, 0);
+    }
     ::setenv("PATH", oldPath_.c_str(), 1);
     endModalWatches();
   }
 
-  // An engine on PATH that writes its working folder and arguments, one a line, into `ran`.
+  // An engine on PATH that writes its working folder and arguments, one a line, into `ran`, and
+  // then runs on as a game does until the case ends it.
   void installStandIn(const std::string &name = "quakespasm") {
     const std::string path = bin + "/" + name;
-    writeFile(path,
-              "#!/bin/sh\n{ pwd; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; echo end; } > '" + ran() + "'\n");
+    writeFile(path, "#!/bin/sh\n{ pwd; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; echo end; } > '" + ran() +
+                        "'\necho $$ >> '" + dir.file("pids") + "'\nexec /bin/sleep 600\n");
     fs::permissions(path, fs::perms::owner_exec, fs::perm_options::add);
+  }
+  // The status line once Play has watched the engine start.
+  QString statusAfterWatch() {
+    for (int waited = 0; waited < 200 && ui->status().startsWith(QStringLiteral("Starting ")); ++waited)
+      QTest::qWait(50);
+    return ui->status();
   }
   std::string ran() const { return dir.file("ran"); }
   // What the stand-in wrote, once it has ended its writing; "" when it did not run.
@@ -92,12 +110,24 @@ TEST_F(Play, F5BeforeAnySaveSavesThenStartsTheEngineOnTheGameFolder) {
   EXPECT_TRUE(asked);
   EXPECT_EQ(readFile(gameDir + "/id1/p.cfg"), "name \"AB\"\r\n");
   EXPECT_EQ(waitForRun(), startedIn("p.cfg"));
-  EXPECT_EQ(ui->status(), "Started quakespasm with exec p.cfg");
+  EXPECT_EQ(ui->status(), "Starting quakespasm with exec p.cfg...");
+  EXPECT_EQ(statusAfterWatch(), "Started quakespasm with exec p.cfg");
   EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join('\n').toStdString();
   EXPECT_TRUE(program->Form1->isVisible());
+  // The menu item and the button name the engine.
+  EXPECT_EQ(program->Form1->findChild<QPushButton *>("PlaySaved")->toolTip(), "Play in Quake with Quakespasm (F5)");
 
-  // Saved and unchanged: the panel's Play starts it again without asking.
+  // F5 held down, or pressed while the game runs, starts no second engine.
   fs::remove(ran());
+  choosePlay();
+  EXPECT_EQ(ui->status(), "quakespasm is still running: Play starts one game at a time");
+  QTest::qWait(200);
+  EXPECT_FALSE(exists(ran()));
+
+  // Once it has ended, saved and unchanged: the panel's Play starts it again without asking.
+  TearDown();
+  ::setenv("PATH", bin.c_str(), 1);
+  fs::remove(dir.file("pids"));
   endModalWatches();
   bool askedAgain = false;
   saveWhenAsked("other.cfg", &askedAgain);
@@ -121,6 +151,30 @@ TEST_F(Play, ANickChangedSinceTheSaveIsSavedAgainFirst) {
   EXPECT_EQ(readFile(gameDir + "/id1/my nick.cfg"), "name \"ABC\"\r\n");
   // One argument, in quotes for the console that reads it.
   EXPECT_EQ(waitForRun(), startedIn("\"my nick.cfg\""));
+}
+
+// An engine that ends at once is never reported as started: its last lines are shown.
+TEST_F(Play, AnEngineThatEndsAtOnceIsReportedWithItsOutput) {
+  const std::string path = bin + "/quakespasm";
+  writeFile(path, "#!/bin/sh\necho Quake 1.09\necho 'W_LoadWadFile: couldn'\\''t load gfx.wad' >&2\nexit 1\n");
+  fs::permissions(path, fs::perms::owner_exec, fs::perm_options::add);
+  ASSERT_FALSE(ui->saveAs("p.cfg"));
+  choosePlay();
+  EXPECT_EQ(statusAfterWatch(), "quakespasm did not start: it ended at once");
+  ASSERT_EQ(boxes.texts().size(), 1);
+  EXPECT_EQ(boxes.texts().front(),
+            "quakespasm did not start: it ended at once, printing:\nQuake 1.09\nW_LoadWadFile: couldn't load gfx.wad.");
+}
+
+// One that says it could not run the script is reported so, though it runs.
+TEST_F(Play, AnExecFailureTheEnginePrintsIsReported) {
+  const std::string path = bin + "/quakespasm";
+  writeFile(path, "#!/bin/sh\necho \"couldn't exec p.cfg\"\necho $$ >> '" + dir.file("pids") + "'\nexec /bin/sleep 600\n");
+  fs::permissions(path, fs::perms::owner_exec, fs::perm_options::add);
+  ASSERT_FALSE(ui->saveAs("p.cfg"));
+  choosePlay();
+  EXPECT_EQ(statusAfterWatch(), "quakespasm started, but could not run exec p.cfg");
+  ASSERT_EQ(boxes.texts().size(), 1);
 }
 
 TEST_F(Play, CancellingTheSaveStartsNothing) {

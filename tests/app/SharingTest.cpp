@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "charset/CellCode.h"
-#include "gameview/GameScene.h"
+#include "gamescene/GameScene.h"
 #include "gameview/GameView.h"
 #include "nicktext/PastedText.h"
 #include "script/NameScript.h"
@@ -57,7 +57,7 @@ TEST_F(Sharing, CopiesTheNickInEachFormFromTheMenuAndCtrlC) {
 
   key(Qt::Key_C);
   EXPECT_EQ(clipboard(), QString::fromStdU32String(U"A\uE0C1$\uE087"));
-  EXPECT_EQ(ui->status(), "Nick copied as Quake glyphs as Unicode");
+  EXPECT_EQ(ui->status(), "Nick copied as Unicode Quake glyphs");
 
   chooseInSubmenu("copyAsMenu", "ezQuake codes");
   EXPECT_EQ(clipboard(), "A^A$$$R");
@@ -88,12 +88,12 @@ TEST_F(Sharing, PastesAtTheCursorAsOneChangeAndSaysWhatItRead) {
 
   setClipboard(QString::fromStdU32String(U"\uE092\u00E9x\n"));
   ui->chooseMenu("Name1", "pasteItem");
-  EXPECT_EQ(ui->status(), "Pasted 3 read as Quake glyphs as Unicode, 1 without a glyph (checkered)");
+  EXPECT_EQ(ui->status(), "Pasted 3 read as Unicode Quake glyphs, 1 without a glyph (checkered)");
   const std::string bytes = nick();
   ASSERT_EQ(bytes.size(), 7u);
   // Redo put the cursor back after the first paste, where this one goes.
   EXPECT_EQ(bytes.substr(3, 3), std::string("\x92\0x", 3));
-  const auto placeholder = preview::placeholderGlyph();
+  const auto placeholder = scratch::placeholderGlyph();
   EXPECT_EQ(ui->cellIndices(5), std::string(placeholder.begin(), placeholder.end()));
   // The placeholder's code is one no engine takes: Save names it rather than write it.
   ui->click("Save");
@@ -111,6 +111,9 @@ TEST_F(Sharing, APasteLongerThanTheRoomLeftIsCutAndSaysSo) {
   setClipboard(QString());
   key(Qt::Key_V);
   EXPECT_EQ(ui->status(), "Nothing to paste");
+  setClipboard(QString(10 << 20, 'z'));
+  key(Qt::Key_V);
+  EXPECT_EQ(ui->status(), "The clipboard holds more than 64 KB of text: not pasted");
 }
 
 TEST_F(Sharing, RecentListsSavedAndClosedNicksNotEachPasteAndTakesOneBackAsOneChange) {
@@ -137,6 +140,8 @@ TEST_F(Sharing, RecentListsSavedAndClosedNicksNotEachPasteAndTakesOneBackAsOneCh
   program.reset();
   start();
   ASSERT_EQ(recentShown().size(), 2);
+  EXPECT_EQ(nick(), "unsaved") << "the nick it was closed with";
+  ui->click("Errase");
   pickNick("x");
   chooseInSubmenu("recentMenu", "saved&&");
   EXPECT_EQ(nick(), "saved&");
@@ -178,10 +183,39 @@ TEST_F(Sharing, SavedNicksReachThePreferencesOnceIdleAndWhenQuittingAtOnce) {
   // the nick saved last.
   program.reset();
   start();
+  ui->click("Errase");
   pickNick("five");
   ASSERT_FALSE(ui->saveAs("five.cfg"));
   program.reset();
   EXPECT_EQ(storedRecent(), "66697665,706173746564,7468726565,74776f,6f6e65");
+}
+
+// As editors reopen the last document: the next start shows the nick the window was closed
+// with, unmarked, and after Errase and closing an empty one.
+TEST_F(Sharing, ARestartOpensTheNickItWasClosedWith) {
+  makeGameFolder();
+  const auto restart = [&] {
+    program->Form1->close();
+    program.reset();
+    start();
+  };
+  restart();
+  EXPECT_EQ(nick(), "") << "nothing to reopen";
+  EXPECT_FALSE(exists(dir.file("glyphnick.ini"))) << "a run without a nick writes nothing";
+  pickNick("clan");
+  restart();
+  EXPECT_EQ(nick(), "clan");
+  EXPECT_EQ(ui->cellIndices(1), fixtureGlyph(3, 4)) << "the strip shows it";
+  EXPECT_EQ(program->Form1->windowTitle(), "Glyphnick[*]");
+  EXPECT_FALSE(program->Form1->isWindowModified());
+  ui->click("Errase");
+  EXPECT_EQ(nick(), "");
+  restart();
+  EXPECT_EQ(nick(), "") << "closed empty, it starts empty";
+  EXPECT_EQ(recentShown(), (QStringList{"clan"}));
+  pickNick("b");
+  restart();
+  EXPECT_EQ(nick(), "b");
 }
 
 // Recent draws each nick in the glyphs of the font shown: a white nick and its brown-red twin
@@ -313,7 +347,7 @@ TEST_F(InTheGame, DrawsTheNickAndTheChosenColoursAtTheScaleTheWindowAllows) {
   QTest::keyClicks(view->findChild<QLineEdit *>("Team"), "blue");
 
   for (int scale : {1, 2, 3, 4}) {
-    view->sceneArea()->resize(gameview::kSceneWidth * scale + 5, gameview::kSceneHeight * scale + 3);
+    view->sceneArea()->resize(gamescene::kSceneWidth * scale + 5, gamescene::kSceneHeight * scale + 3);
     EXPECT_EQ(view->scale(), scale);
     const QImage shown = view->sceneArea()->grab().toImage();
     const QPoint origin(5 / 2, 3 / 2);
@@ -321,12 +355,12 @@ TEST_F(InTheGame, DrawsTheNickAndTheChosenColoursAtTheScaleTheWindowAllows) {
     const auto at = [&](int x, int y) {
       return shown.pixel(origin + QPoint(x * scale + scale / 2, y * scale + scale / 2)) & 0xFFFFFF;
     };
-    EXPECT_EQ(at(gameview::kBoxLeft + 9, gameview::kRowTop + 1), quakeColour(4 * 16 + 8) & 0xFFFFFF) << scale;
-    EXPECT_EQ(at(gameview::kBoxLeft + 9, gameview::kRowTop + 6), quakeColour(13 * 16 + 8) & 0xFFFFFF) << scale;
+    EXPECT_EQ(at(gamescene::kBoxLeft + 9, gamescene::kRowTop + 1), quakeColour(4 * 16 + 8) & 0xFFFFFF) << scale;
+    EXPECT_EQ(at(gamescene::kBoxLeft + 9, gamescene::kRowTop + 6), quakeColour(13 * 16 + 8) & 0xFFFFFF) << scale;
     // Every pixel of the scene is a square of scale x scale.
     const QImage &scene = view->scene();
-    for (int y = 0; y < gameview::kSceneHeight; y += 3)
-      for (int x = 0; x < gameview::kSceneWidth; x += 7)
+    for (int y = 0; y < gamescene::kSceneHeight; y += 3)
+      for (int x = 0; x < gamescene::kSceneWidth; x += 7)
         ASSERT_EQ(at(x, y), scene.color(scene.pixelIndex(x, y)) & 0xFFFFFF) << x << "," << y << " at " << scale;
   }
 
@@ -335,32 +369,6 @@ TEST_F(InTheGame, DrawsTheNickAndTheChosenColoursAtTheScaleTheWindowAllows) {
   pickNick("c");
   EXPECT_NE(view->scene(), before);
   EXPECT_EQ(settings::playerLook(), (settings::PlayerLook{4, 13, "blue"}));
-}
-
-TEST_F(InTheGame, SceneHasTheNickGlyphsInEveryPlaceAndTheBoxesInTheirPaletteRows) {
-  charset::GlyphPixels table;
-  const auto cell = charset::cellOfCode('Q');
-  for (int y = 0; y < 8; ++y)
-    table.set(8 * cell->column + y, 8 * cell->row + y, 200); // a diagonal
-  nick::NickString nick;
-  nick.append('Q');
-  gameview::ScenePixels pixels;
-  gameview::drawScene(nick, {2, 11, "team"}, engine::Family::QuakeWorld, table, pixels);
-  const auto pixel = [&](int x, int y) { return pixels[std::size_t(y * gameview::kSceneWidth + x)]; };
-
-  for (const auto &[left, top] : {std::pair{gameview::kNameLeft, gameview::kRowTop},
-                                  {gameview::kLineLeft, gameview::kChatTop},
-                                  {gameview::kLineLeft, gameview::kJoinTop}})
-    for (int y = 0; y < 8; ++y)
-      for (int x = 0; x < 8; ++x)
-        EXPECT_EQ(pixel(left + x, top + y), x == y ? 200 : 0) << left << "," << top;
-  for (int x = 0; x < gameview::kBoxWidth; ++x) {
-    EXPECT_EQ(pixel(gameview::kBoxLeft + x, gameview::kRowTop), 2 * 16 + 8);
-    EXPECT_EQ(pixel(gameview::kBoxLeft + x, gameview::kRowTop + 7), 11 * 16 + 8);
-  }
-  EXPECT_EQ(gameview::colourIndex(0), 8);
-  EXPECT_EQ(gameview::colourIndex(13), 216);
-  EXPECT_EQ(gameview::colourIndex(15), 216);
 }
 
 TEST_F(InTheGame, SwatchesShowTheColoursAndTheTeamFieldSaysWhatTheScoreboardShows) {
@@ -397,14 +405,14 @@ TEST_F(InTheGame, NetQuakeShowsItsOwnScoreboardWithoutATeam) {
   EXPECT_EQ(view->findChild<QLabel *>("TeamNote")->text(), "NetQuake has no team");
   const QImage &scene = view->scene();
   const auto at = [&](int x, int y) { return scene.color(scene.pixelIndex(x, y)) & 0xFFFFFF; };
-  EXPECT_EQ(at(gameview::kNetQuakeBoxLeft + 1, gameview::kRowTop + 1), quakeColour(4 * 16 + 8) & 0xFFFFFF);
-  EXPECT_EQ(at(gameview::kNetQuakeBoxLeft + 1, gameview::kRowTop + 6), quakeColour(13 * 16 + 8) & 0xFFFFFF);
+  EXPECT_EQ(at(gamescene::kNetQuakeBoxLeft + 1, gamescene::kRowTop + 1), quakeColour(4 * 16 + 8) & 0xFFFFFF);
+  EXPECT_EQ(at(gamescene::kNetQuakeBoxLeft + 1, gamescene::kRowTop + 6), quakeColour(13 * 16 + 8) & 0xFFFFFF);
   // No heading, no ping: nothing drawn above the row, nor left of the boxes.
-  for (int y = 0; y < gameview::kRowTop; ++y)
-    for (int x = 0; x < gameview::kSceneWidth; ++x)
+  for (int y = 0; y < gamescene::kRowTop; ++y)
+    for (int x = 0; x < gamescene::kSceneWidth; ++x)
       ASSERT_EQ(scene.pixelIndex(x, y), 0) << x << "," << y;
-  for (int x = 0; x < gameview::kNetQuakeBoxLeft; ++x)
-    ASSERT_EQ(scene.pixelIndex(x, gameview::kRowTop + 2), 0) << x;
+  for (int x = 0; x < gamescene::kNetQuakeBoxLeft; ++x)
+    ASSERT_EQ(scene.pixelIndex(x, gamescene::kRowTop + 2), 0) << x;
 
   // The name sits 64 pixels on from the boxes.
   nick::NickString nick;
@@ -413,10 +421,10 @@ TEST_F(InTheGame, NetQuakeShowsItsOwnScoreboardWithoutATeam) {
   const auto cell = charset::cellOfCode('Q');
   for (int y = 0; y < 8; ++y)
     table.set(8 * cell->column + y, 8 * cell->row + y, 200);
-  gameview::ScenePixels pixels;
-  gameview::drawScene(nick, {2, 11, ""}, engine::Family::NetQuake, table, pixels);
+  gamescene::ScenePixels pixels;
+  gamescene::drawScene(nick, {2, 11, ""}, engine::Family::NetQuake, table, pixels);
   for (int y = 0; y < 8; ++y)
-    EXPECT_EQ(pixels[std::size_t((gameview::kRowTop + y) * gameview::kSceneWidth + gameview::kNetQuakeNameLeft + y)],
+    EXPECT_EQ(pixels[std::size_t((gamescene::kRowTop + y) * gamescene::kSceneWidth + gamescene::kNetQuakeNameLeft + y)],
               200);
 }
 

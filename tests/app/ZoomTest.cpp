@@ -4,12 +4,15 @@
 #include "picker/CharsetPicture.h"
 #include "settings/Preferences.h"
 #include "support/GlyphnickRun.h"
+#include "support/PixelChecks.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QPushButton>
 #include <QScreen>
+#include <map>
 
 using namespace testing_support;
 
@@ -25,8 +28,7 @@ protected:
     // The focus cell's frame off the picture, which is then drawn as it is.
     ui->button("Save")->setFocus();
   }
-  // From a button, where the View menu's keys are its shortcuts: in the strip Ctrl+-, Ctrl+= and
-  // Ctrl+0 type ezQuake's glyphs.
+  // From a button; the View menu's keys are its shortcuts wherever the focus is (ComposeTest).
   void press(Qt::Key key) {
     ui->button("Save")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
@@ -35,13 +37,18 @@ protected:
   // The scale the picture shows at, as measured on its drawing: the width of its first glyph
   // pixel that has ink, which must be the same in every row and column of the picture.
   int drawnScale() const { return picture->width() / charset::kPictureWidth; }
-  // The picture as drawn equals the picture enlarged pixel for pixel by a whole number.
+  // The picture as drawn in the window equals the picture enlarged pixel for pixel by a whole
+  // number, every one of its pixels, and so do the strip's 15 cells side by side.
   void expectDrawnAtWholeScale(int scale) const {
-    const QImage drawn = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage source = picture->picture().convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(drawn.size(), QSize(charset::kPictureWidth, charset::kPictureHeight) * scale);
-    EXPECT_EQ(drawn, source.scaled(source.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation))
-        << "at " << scale;
+    const QImage shown = devicePixels(*program->Form1);
+    const QSize size = QSize(charset::kPictureWidth, charset::kPictureHeight) * scale;
+    ASSERT_EQ(picture->size(), size);
+    EXPECT_TRUE(showsExactly(shown, deviceOrigin(*picture).toPoint(), picture->picture(), size)) << "at " << scale;
+    const QPoint strip = deviceOrigin(*ui->previewCell(1)).toPoint();
+    const int cell = ui->previewCell(1)->width();
+    for (int k = 1; k <= 15; ++k)
+      ASSERT_TRUE(showsExactly(shown, strip + QPoint((k - 1) * cell, 0), ui->previewCell(k)->picture(), {cell, cell}))
+          << "strip cell " << k << " at " << scale;
   }
   // A click on a glyph's pixel (x, y) of the 8 x 8, where a person sees it at `scale`.
   void clickGlyphPixel(charset::Cell cell, int x, int y, int scale) {
@@ -183,6 +190,24 @@ TEST_F(Zoom, TheWindowNeverOutgrowsTheScreen) {
   EXPECT_EQ(drawnScale(), largest);
 }
 
+// A window low on the screen that grows by Zoom In moves up rather than reaching past the edge.
+TEST_F(Zoom, ZoomInKeepsTheWholeWindowOnTheScreen) {
+  settings::Preferences().setValue("scale", "1");
+  startActive();
+  QWidget &window = *program->Form1;
+  const QRect screen = window.screen()->availableGeometry();
+  window.move(screen.left() + 40, screen.bottom() - window.frameGeometry().height() - 2);
+  QApplication::processEvents();
+  while (item("zoomInItem")->isEnabled()) {
+    const int before = drawnScale();
+    press(Qt::Key_Plus);
+    if (drawnScale() == before)
+      break;
+    EXPECT_TRUE(screen.contains(window.frameGeometry())) << "at " << drawnScale();
+  }
+  EXPECT_GE(drawnScale(), 2);
+}
+
 TEST_F(Zoom, ThePanelAfterASaveKeepsTheWindowOnTheScreen) {
   makeGameFolder();
   settings::Preferences().setValue("scale", "12");
@@ -211,6 +236,75 @@ TEST_F(Zoom, TheNewItemsAreNamed) {
   EXPECT_EQ(item("zoomInItem")->shortcut(), QKeySequence(QKeySequence::ZoomIn));
   EXPECT_EQ(item("zoomOutItem")->shortcut(), QKeySequence("Ctrl+-"));
   EXPECT_EQ(item("actualSizeItem")->shortcut(), QKeySequence("Ctrl+0"));
+}
+
+// Every scale from 1x to 12x, reached by making the window taller a few pixels at a time, shows
+// the whole picture and the strip exactly; and a window's size gives one scale, however the
+// window came to it: larger, smaller, or straight from the largest.
+TEST_F(Zoom, EveryScaleIsExactAndFollowsOnlyTheWindowsSize) {
+  startActive();
+  QTest::keyClicks(QApplication::focusWidget(), "Quake");
+  ASSERT_EQ(nick(), "Quake");
+  ui->button("Save")->setFocus();
+  QWidget &window = *program->Form1;
+  constexpr int kWide = 1800, kStep = 24, kTallest = 1700;
+  std::map<int, int> scaleAt;
+  window.resize(window.minimumSize());
+  QApplication::processEvents();
+  ASSERT_EQ(drawnScale(), 1);
+  expectDrawnAtWholeScale(1);
+  int last = 1;
+  for (int height = window.minimumHeight(); height <= kTallest; height += kStep) {
+    window.resize(kWide, height);
+    QApplication::processEvents();
+    scaleAt[height] = drawnScale();
+    if (drawnScale() != last) {
+      EXPECT_GT(drawnScale(), last) << "at a height of " << height;
+      last = drawnScale();
+      expectDrawnAtWholeScale(last);
+    }
+  }
+  EXPECT_EQ(last, charset::kLargestScale);
+  int count = 0;
+  for (auto at = scaleAt.rbegin(); at != scaleAt.rend(); ++at) {
+    if (++count % 2)
+      continue;
+    window.resize(kWide, at->first);
+    QApplication::processEvents();
+    ASSERT_EQ(drawnScale(), at->second) << "made smaller to a height of " << at->first;
+  }
+  count = 0;
+  for (const auto &[height, scale] : scaleAt) {
+    if (++count % 5)
+      continue;
+    window.resize(kWide, kTallest);
+    QApplication::processEvents();
+    window.resize(kWide, height);
+    QApplication::processEvents();
+    EXPECT_EQ(drawnScale(), scale) << "straight from 12x to a height of " << height;
+  }
+}
+
+// However small it is made, the window keeps every control whole at the smallest scale.
+TEST_F(Zoom, TheWindowIsNeverSmallerThanItsControls) {
+  startActive();
+  QWidget &window = *program->Form1;
+  window.resize(40, 30);
+  QApplication::processEvents();
+  EXPECT_EQ(drawnScale(), 1);
+  EXPECT_GE(window.width(), window.minimumWidth());
+  EXPECT_GE(window.height(), window.minimumHeight());
+  const QRect inside = window.rect();
+  for (const char *name : {"Save", "Options", "Quit", "Help", "Errase", "BackSpace"}) {
+    QPushButton *button = ui->button(name);
+    const QRect at(button->mapTo(&window, QPoint(0, 0)), button->size());
+    EXPECT_TRUE(inside.contains(at)) << name << " is cut at the window's edge";
+    EXPECT_GE(button->width(), button->minimumSizeHint().width()) << name;
+  }
+  for (QWidget *part : {static_cast<QWidget *>(picture), static_cast<QWidget *>(ui->previewCell(15))}) {
+    const QRect at(part->mapTo(&window, QPoint(0, 0)), part->size());
+    EXPECT_TRUE(inside.contains(at)) << part->objectName().toStdString() << " is cut at the window's edge";
+  }
 }
 
 } // namespace

@@ -16,7 +16,7 @@ TEST(FunKeys, CtrlKeysTypeEzQuakesGlyphsAsThePictureHoldsThem) {
     const char *glyph; // null: the key types nothing
   };
   const Case cases[] = {
-      {U'0', "gold 0"},
+      {U'1', "gold 1"},
       {U'5', "gold 5"},
       {U'9', "gold 9"},
       {U'[', "gold left square bracket"},
@@ -26,15 +26,16 @@ TEST(FunKeys, CtrlKeysTypeEzQuakesGlyphsAsThePictureHoldsThem) {
       {U'y', "yellow LED"},
       {U'w', "white LED"},
       {U'(', "slider, left end"},
-      {U'=', "slider, middle"},
       {U')', "slider, right end"},
       {U'<', "separator, left end"},
-      {U'-', "separator, middle"},
       {U'>', "separator, right end"},
       {U',', "small dot"},
       {U'.', "small dot"}, // ezQuake's 156, the same dot as 28
       {U'C', "red triangle pointing right"},
-      // Glyphnick's own commands keep these.
+      // Glyphnick's own commands keep these: the menus show them with the command.
+      {U'0', nullptr},
+      {U'=', nullptr},
+      {U'-', nullptr},
       {U'a', nullptr},
       {U'b', nullptr},
       {U'B', nullptr},
@@ -95,6 +96,16 @@ TEST(FunKeys, TwinCodesComeToTheHalfThePictureShows) {
                                        {156, 28}, {146, 146}, {134, 134}, {65, 65},  {0, 0},   {138, 138}, {143, 143}};
   for (const auto &[code, shown] : cases)
     EXPECT_EQ(charset::pictureCode(std::uint8_t(code)), shown) << code;
+}
+
+// The tooltip's line: the key that types a glyph, or the command that keeps ezQuake's key.
+TEST(FunKeys, TheHintNamesTheKeyOrTheCommandThatKeepsIt) {
+  EXPECT_EQ(charset::funKeyHint(151), "Ctrl+5 types it, as in ezQuake");
+  EXPECT_EQ(charset::funKeyHint(141), "Ctrl+Shift+C types it, as in ezQuake");
+  EXPECT_EQ(charset::funKeyHint(146), "ezQuake's Ctrl+0; here Ctrl+0 is Actual Size");
+  EXPECT_EQ(charset::funKeyHint(158), "ezQuake's Ctrl+-; here Ctrl+- is Zoom Out");
+  EXPECT_EQ(charset::funKeyHint(137), "ezQuake's Ctrl+B; here Ctrl+B is Brown-red typing");
+  EXPECT_FALSE(charset::funKeyHint('A'));
 }
 
 } // namespace

@@ -38,6 +38,7 @@ TEST(GlyphColours, EachRecolouringKeepsWhatHasNoCounterpart) {
       {"brown-red", "ab*5", Recolour::BrownRed, "^a^b*5"},
       {"brown-red of brown-red stays", "^a^b", Recolour::BrownRed, "^a^b"},
       {"gold digits from both colours", "a1^2*39", Recolour::GoldDigits, "a*1*2*3*9"},
+      {"gold brackets from both colours", "[^]^[]()", Recolour::GoldDigits, "\x90\x91\x90\x91()"},
       {"alternate", "abcd", Recolour::Alternate, "a^bc^d"},
       {"alternate passes over blanks", "ab cd", Recolour::Alternate, "a^b c^d"},
       {"alternate passes over one-colour glyphs", "a*1bc", Recolour::Alternate, "a*1^bc"},
@@ -64,10 +65,14 @@ TEST(GlyphColours, CounterpartsComeInPairsAndOnlyForTwoColourGlyphs) {
   EXPECT_EQ(pairs, 2 * 96);
   for (int special : {11, 28, 131, 132, 139, 141, 144, 146, 155, 157})
     EXPECT_FALSE(charset::otherColour(std::uint8_t(special))) << special;
-  EXPECT_EQ(charset::goldDigit('0'), 146);
-  EXPECT_EQ(charset::goldDigit('9' + 128), 155);
-  EXPECT_FALSE(charset::goldDigit('a'));
-  EXPECT_FALSE(charset::goldDigit(146));
+  EXPECT_EQ(charset::goldForm('0'), 146);
+  EXPECT_EQ(charset::goldForm('9' + 128), 155);
+  EXPECT_EQ(charset::goldForm('['), 144);
+  EXPECT_EQ(charset::goldForm(']' + 128), 145);
+  EXPECT_FALSE(charset::goldForm('a'));
+  EXPECT_FALSE(charset::goldForm('('));
+  EXPECT_FALSE(charset::goldForm(146));
+  EXPECT_FALSE(charset::goldForm(144));
   EXPECT_EQ(codes("x"), marked("x"));
 }
 

@@ -35,8 +35,15 @@ TEST(GlyphSearch, NamesCodesAndCharactersFindTheirGlyphsBestFirst) {
       {U"[", {"left square bracket", "brown-red left square bracket", "gold left square bracket"}},
       {U"7", {"7", "brown-red 7", "gold 7"}},
       {U"q",
-       {"q", "Q", "brown-red q", "double quote", "question mark", "brown-red double quote", "brown-red question mark",
-        "brown-red Q"}},
+       {"q", "Q", "brown-red q", "brown-red Q", "double quote", "question mark", "brown-red double quote",
+        "brown-red question mark"}},
+      // Whole words before words that only start so; number words and "digit" as names have them.
+      {U"brown p",
+       {"brown-red P", "brown-red p", "brown-red percent sign", "brown-red left parenthesis",
+        "brown-red right parenthesis", "brown-red plus sign"}},
+      {U"digit 4", {"4", "brown-red 4", "gold 4"}},
+      {U"gold four", {"gold 4"}},
+      {U"Digit Seven", {"7", "brown-red 7", "gold 7"}},
       {U"\u2190", {"left arrow", "brown-red left arrow"}},
       {U"slider", {"slider, left end", "slider, middle", "slider, right end", "slider knob"}},
       {U"gold bracket", {"gold left square bracket", "gold right square bracket"}},
@@ -54,6 +61,9 @@ TEST(GlyphSearch, NamesCodesAndCharactersFindTheirGlyphsBestFirst) {
   for (const Case &c : cases)
     EXPECT_EQ(namesFound(c.query), c.found) << std::string(c.query.begin(), c.query.end());
   EXPECT_EQ(charset::findGlyphs(U"bracket").size(), 10u);
+  EXPECT_EQ(charset::findGlyphs(U"digit").size(), 30u);
+  // A comma alone is no word: it finds the glyphs that look like it, not every name.
+  EXPECT_LE(charset::findGlyphs(U",").size(), 3u);
 }
 
 } // namespace

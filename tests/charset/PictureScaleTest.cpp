@@ -179,4 +179,61 @@ TEST(LargestScale, IsTheLargestWholeScaleThatFitsTheRoom) {
     EXPECT_EQ(charset::largestScale({c.width, c.height}, c.ratio, false, 112), c.scale) << c.width << "x" << c.height;
 }
 
+// A charset's larger glyphs are drawn at a whole multiple of their own size, or every n-th of
+// their pixels where even their own size is larger than the scale: never a blend.
+TEST(PixelGrid, LargerGlyphsTakeAWholeMultipleOfTheirOwnSize) {
+  struct Case {
+    int scale;
+    double ratio;
+    charset::GlyphSize glyph;
+    int cellWidth, cellHeight;
+  };
+  const std::vector<Case> cases = {
+      {3, 1, {16, 16}, 16, 16},                             // 24 device pixels a glyph hold the 16-pixel glyph once
+      {4, 1, {16, 16}, 32, 32},                             // twice
+      {1, 1, {16, 16}, 16, 16},                             // never smaller than their own size
+      {1, 1.25, {32, 32}, 32, 32}, {1, 1, {64, 64}, 8, 8},  // a 1024-pixel charset: every 8th pixel
+      {3, 1, {48, 48}, 24, 24},                             // every 2nd
+      {12, 1, {16, 16}, 96, 96},                            // six times
+      {3, 1.5, {16, 16}, 32, 32},                           // 36 device pixels: twice
+      {3, 1.25, {16, 16}, 16, 16}, {3, 1, {64, 32}, 16, 8}, // the longer side decides
+      {3, 1, {128, 128}, 16, 16},                           // 2048-pixel charsets: every 8th pixel, a whole divisor
+      {3, 1, {8, 8}, 24, 24},
+  };
+  for (const auto &c : cases) {
+    const auto grid = pixelGrid(c.scale, c.ratio, false, c.glyph);
+    EXPECT_EQ(grid.cellWidth(), c.cellWidth) << c.scale << " at " << c.ratio << ", glyph " << c.glyph.width;
+    EXPECT_EQ(grid.cellHeight(), c.cellHeight) << c.scale << " at " << c.ratio << ", glyph " << c.glyph.width;
+    // Whole multiples or whole divisions of the glyph, nothing between.
+    const bool multiple = grid.cellWidth() % c.glyph.width == 0 && grid.cellHeight() % c.glyph.height == 0;
+    const bool division = c.glyph.width % grid.cellWidth() == 0 && c.glyph.height % grid.cellHeight() == 0;
+    EXPECT_TRUE(multiple || division) << c.scale << " at " << c.ratio;
+    // The picture and a click follow the cells' size.
+    const auto size = charset::glyphsSize(16, 15, grid);
+    if (c.ratio == 1) {
+      EXPECT_EQ(size.width, 16 * c.cellWidth);
+      EXPECT_EQ(size.height, 15 * c.cellHeight);
+    }
+    const auto last = cellAt((16 * c.cellWidth - 1) / c.ratio, 0, grid);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->column, 15);
+  }
+}
+
+TEST(NextDrawnScale, StepsToTheNextScaleThatDrawsDifferently) {
+  struct Case {
+    int scale, step;
+    charset::GlyphSize glyph;
+    int next; // 0: none
+  };
+  const std::vector<Case> cases = {
+      {3, 1, {8, 8}, 4},    {3, -1, {8, 8}, 2},   {1, -1, {8, 8}, 0},  {12, 1, {8, 8}, 0},   {3, 1, {16, 16}, 4},
+      {4, -1, {16, 16}, 3}, {3, -1, {16, 16}, 0}, {4, 1, {16, 16}, 6}, {1, -1, {16, 16}, 0}, {12, 1, {16, 16}, 0},
+  };
+  for (const auto &c : cases) {
+    const auto next = charset::nextDrawnScale(c.scale, c.step, 1, c.glyph);
+    EXPECT_EQ(next.value_or(0), c.next) << c.scale << " by " << c.step << ", glyph " << c.glyph.width;
+  }
+}
+
 } // namespace

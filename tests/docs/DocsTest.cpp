@@ -165,8 +165,8 @@ TEST_F(ManualKeys, ListsEveryShortcutAndEveryEzQuakeKey) {
       named = "Ctrl+Shift+" + std::string(1, typed);
     if (typed >= 'a' && typed <= 'z')
       named = "Ctrl+" + std::string(1, char(typed - 'a' + 'A'));
-    if (typed >= '0' && typed <= '9')
-      named = "Ctrl+0 to Ctrl+9";
+    if (typed >= '0' && typed <= '9' && !key.keptFor)
+      named = "Ctrl+1 to Ctrl+9";
     if (!key.keptFor) {
       EXPECT_NE(ezQuake.find(named), std::string::npos) << named;
       continue;

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/NameRules.h"
 #include "charset/CellCode.h"
+#include "charset/FunKeys.h"
 #include "engine/ConsoleText.h"
 
+#include <algorithm>
+#include <cctype>
 #include <gtest/gtest.h>
 #include <set>
 #include <vector>
@@ -137,6 +140,21 @@ TEST(NameRules, NameCommandsRewriteAsTheirFamilyDoes) {
   };
   for (const auto &[family, argument, name] : cases)
     EXPECT_EQ(engine::nameFromArgument(family, argument), name) << argument;
+}
+
+// ezQuake's one set of special glyphs, met twice: the console's Ctrl keys (charset::funKeys) and
+// the name command's fun chars ($ + a character). Each key's glyph is also a fun char, written
+// with the key's own character in one letter case or the other ($b for Ctrl+B, $B for Ctrl+b).
+TEST(NameRules, EveryCtrlKeyOfEzQuakeIsAFunCharOfTheSameGlyph) {
+  const auto &funChars = engine::rulesFor(Family::QuakeWorld).funChars;
+  for (const charset::FunKey &key : charset::funKeys()) {
+    SCOPED_TRACE(std::string(1, char(key.typed)));
+    const auto fun = std::find_if(funChars.begin(), funChars.end(), [&](const engine::FunChar &f) {
+      return f.byte == key.ezQuakeCode && f.typed.size() == 2 && f.typed[0] == '$' &&
+             std::tolower(f.typed[1]) == std::tolower(int(key.typed));
+    });
+    EXPECT_NE(fun, funChars.end()) << "no fun char gives code " << int(key.ezQuakeCode);
+  }
 }
 
 } // namespace

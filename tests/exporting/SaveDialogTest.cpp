@@ -3,6 +3,7 @@
 #include "support/GlyphnickRun.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 
@@ -133,7 +134,6 @@ TEST_F(SaveDialog, FailuresKeepTheDialogOpenAndWriteNothing) {
   };
   // Without a usable game folder Save asks for one before this dialog (FirstRunTest).
   const std::vector<Case> cases = {
-      {"empty file name", [] {}, "", "Invalid filename."},
       {"read-only name script",
        [this] {
          writeFile(gameDir + "/id1/x", "name \"old\"\r\n");
@@ -151,6 +151,70 @@ TEST_F(SaveDialog, FailuresKeepTheDialogOpenAndWriteNothing) {
     EXPECT_EQ(ui->status(), MainWindowDriver::kStatusMark) << c.what;
   }
   EXPECT_EQ(script("x"), "name \"old\"\r\n");
+}
+
+// The name shown is a real one: Return saves it. Afterwards the last name saved is offered,
+// whatever was typed in a dialog that was cancelled.
+TEST_F(SaveDialog, ReturnSavesTheNameOfferedAndLaterTheLastNameSaved) {
+  pick(kABC);
+  const auto pressReturn = [&](const QString &typed) {
+    QString offered;
+    whenModalShown([&](QWidget *dialog) {
+      auto *field = dialog->findChild<QLineEdit *>("Edit1");
+      offered = field->text();
+      if (!typed.isEmpty())
+        QTest::keyClicks(field, typed);
+      QTest::keyClick(field, Qt::Key_Return);
+      if (dialog->isVisible())
+        dialog->close();
+    });
+    ui->click("Save");
+    return offered;
+  };
+  EXPECT_EQ(pressReturn(""), "mynick.cfg");
+  EXPECT_EQ(script("mynick.cfg"), "name \"ABC\"\r\n");
+  EXPECT_EQ(ui->status(), "Nick saved at mynick.cfg");
+  EXPECT_TRUE(boxes.texts().isEmpty());
+
+  EXPECT_EQ(pressReturn("clan.cfg"), "mynick.cfg");
+  EXPECT_EQ(script("clan.cfg"), "name \"ABC\"\r\n");
+  whenModalShown([&](QWidget *dialog) {
+    QTest::keyClicks(dialog->findChild<QLineEdit *>("Edit1"), "other.cfg");
+    QTest::mouseClick(dialog->findChild<QPushButton *>("Cancel"), Qt::LeftButton);
+  });
+  ui->click("Save");
+  EXPECT_EQ(pressReturn(""), "clan.cfg");
+  EXPECT_FALSE(std::filesystem::exists(gameDir + "/id1/other.cfg"));
+}
+
+// An empty field has nothing to save: Save is disabled and a line says why; a name brings it back.
+TEST_F(SaveDialog, AnEmptyFieldDisablesSaveAndSaysWhy) {
+  pick(kABC);
+  ui->markStatus();
+  whenModalShown([&](QWidget *dialog) {
+    auto *field = dialog->findChild<QLineEdit *>("Edit1");
+    auto *save = dialog->findChild<QPushButton *>("Ok");
+    auto *why = dialog->findChild<QLabel *>("NameNeeded");
+    EXPECT_TRUE(save->isEnabled());
+    EXPECT_FALSE(why->isVisible());
+    QTest::keyClick(field, Qt::Key_Backspace);
+    EXPECT_EQ(field->text(), "");
+    EXPECT_FALSE(save->isEnabled());
+    EXPECT_TRUE(why->isVisible());
+    EXPECT_EQ(why->text(), "Type a file name to save");
+    EXPECT_TRUE(dialog->rect().contains(why->geometry()));
+    QTest::keyClick(field, Qt::Key_Return);
+    QTest::mouseClick(save, Qt::LeftButton);
+    EXPECT_TRUE(dialog->isVisible());
+    QTest::keyClicks(field, "a.cfg");
+    EXPECT_TRUE(save->isEnabled());
+    EXPECT_FALSE(why->isVisible());
+    dialog->close();
+  });
+  ui->click("Save");
+  EXPECT_TRUE(boxes.texts().isEmpty());
+  EXPECT_EQ(ui->status(), MainWindowDriver::kStatusMark);
+  EXPECT_TRUE(std::filesystem::is_empty(gameDir + "/id1"));
 }
 
 TEST_F(SaveDialog, CancelAndTheCloseBoxWriteNothing) {
@@ -188,7 +252,7 @@ TEST_F(SaveDialog, KeepsTheTypedNameAndLaysOutItsLabelledField) {
     EXPECT_EQ(dialog->findChild<QWidget *>("Cancel")->y(), dialog->findChild<QWidget *>("Ok")->y());
     const auto *field = dialog->findChild<QLineEdit *>("Edit1");
     EXPECT_EQ(dialog->findChild<QLabel *>("FileLabel")->buddy(), field);
-    EXPECT_TRUE(field->placeholderText().endsWith(".cfg"));
+    EXPECT_EQ(field->selectedText(), "nick.cfg") << "the last name saved, selected to keep or retype";
     // The dialog is shown before the window system activates it and gives it the focus.
     EXPECT_NE(settledFocus(dialog), nullptr) << "the dialog became active with a focus widget";
     EXPECT_EQ(focusName(), "Edit1");

@@ -109,7 +109,15 @@ std::string tgaFile(int glyph, int type, bool topFirst, int seed) {
   return bytes;
 }
 
-std::string pngFile(int glyph, int seed) {
+std::string jpegOfScans(int scans) {
+  // Start, a progressive frame of 16 x 16 grey pixels, the scans, end.
+  std::string bytes = std::string("\xFF\xD8\xFF\xC2\x00\x0B\x08\x00\x10\x00\x10\x01\x01\x11\x00", 15);
+  for (int i = 0; i < scans; ++i)
+    bytes += std::string("\xFF\xDA\x00\x08\x01\x01\x00\x00\x00\x00\x2A", 11);
+  return bytes + "\xFF\xD9";
+}
+
+std::string pngFile(int glyph, int seed, std::size_t extraZeros) {
   const int side = 16 * glyph;
   std::string header;
   addBig32(header, std::uint32_t(side));
@@ -125,6 +133,7 @@ std::string pngFile(int glyph, int seed) {
       rows += {char(p.r), char(p.g), char(p.b), char(p.a)};
     }
   }
+  rows.append(extraZeros, '\0');
   uLongf packedSize = compressBound(uLong(rows.size()));
   std::string packed(packedSize, '\0');
   if (compress2(reinterpret_cast<Bytef *>(packed.data()), &packedSize, reinterpret_cast<const Bytef *>(rows.data()),

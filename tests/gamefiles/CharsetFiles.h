@@ -22,8 +22,11 @@ std::vector<Rgba> fixtureCharsetPixels(int glyph, int seed = 0);
 // A TGA of the fixture charset: type 2 (true-colour, 32-bit) or 10 (its run-length form), stored
 // bottom row first unless `topFirst`.
 std::string tgaFile(int glyph, int type, bool topFirst = false, int seed = 0);
-// A PNG of the fixture charset: 8-bit RGBA, deflated as zlib does it, rows unfiltered.
-std::string pngFile(int glyph, int seed = 0);
+// A PNG of the fixture charset: 8-bit RGBA, deflated as zlib does it, rows unfiltered; its pixel
+// data followed by `extraZeros` zero bytes before it is deflated, as a bomb would have them.
+std::string pngFile(int glyph, int seed = 0, std::size_t extraZeros = 0);
+// The markers of a JPEG with `scans` scans of a byte each: as many as the decoder would walk.
+std::string jpegOfScans(int scans);
 // An 8-bit run-length PCX of `width` x `height` indices with `palette` (768 bytes) at its end.
 std::string pcxFile(const std::vector<std::uint8_t> &indices, int width, int height, const std::string &palette);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gamefiles/CharsetFiles.h"
 #include "gamefiles/GameFiles.h"
+#include "gamefont/DecodingWork.h"
 #include "gamefont/FontError.h"
 #include "gamefont/Pcx.h"
 #include "gamefont/Tga.h"
@@ -101,7 +102,7 @@ TEST(BadCharsetFiles, EachNamesTheFileAndItsFault) {
     const char *what;
     std::function<std::string()> bytes;
     std::string message;
-    // What reads it: a TGA, a PCX, or a zip's first entry.
+    // What reads it: a TGA, a PCX, a zip's first entry, or the check before decoding a PNG or JPEG.
     char kind;
   };
   const auto tga = [](std::function<void(std::string &)> change) {
@@ -138,6 +139,40 @@ TEST(BadCharsetFiles, EachNamesTheFileAndItsFault) {
        "c: is 65535 x 65535 pixels; a charset is at most 2048 pixels a side", 't'},
       {"TGA of type 32", tga([](std::string &f) { f[2] = 32; }),
        "c: is a TGA of type 32; types 1, 2, 3, 9, 10 and 11 are read", 't'},
+      // A colour map in a picture of true colours is passed over, whatever its entries' size.
+      {"TGA of true colours with a map of 8-bit entries at its end",
+       [] {
+         std::string f = tgaFile(8, 2).substr(0, 18);
+         f[1] = 1, put16(f, 5, 65535), f[7] = 8;
+         return f + std::string(65535, '\x7F');
+       },
+       "c: ends inside its pixels", 't'},
+      {"TGA of true colours with a map of 0-bit entries at its end",
+       [] {
+         std::string f = tgaFile(8, 2).substr(0, 18);
+         f[1] = 1, put16(f, 5, 65535), f[7] = 0;
+         return f;
+       },
+       "c: ends inside its pixels", 't'},
+      {"PCX whose header says 65535 bytes per row",
+       [&] {
+         std::string f = pcxFile(indices, 16, 16, fixturePalette());
+         put16(f, 66, 65535);
+         return f;
+       },
+       "c: has a header of 65535 bytes per row, more than its 929 bytes can hold", 'p'},
+      // Decoding bounded by the picture's sides, not by what a few bytes unpack to.
+      {"JPEG of 1000 scans", [] { return jpegOfScans(1000); },
+       "c: is a JPEG of more than 64 scans, which Glyphnick does not decode", 'd'},
+      {"PNG whose pixels inflate to 64 MB", [] { return pngFile(1, 0, 64u << 20); },
+       "c: has pixel data that inflates past the 1040 bytes its rows need", 'd'},
+      {"PNG claiming 4096 x 4096",
+       [] {
+         std::string f = pngFile(1);
+         f[18] = f[22] = 0x10, f[19] = f[23] = 0; // width and height, big-endian
+         return f;
+       },
+       "c: is 4096 x 4096 pixels; a charset is at most 2048 pixels a side", 'd'},
       {"PCX cut short",
        [&] { return pcxFile(indices, 16, 16, fixturePalette()).substr(0, 130) + std::string(769, '\x0C'); },
        "c: ends inside its pixels", 'p'},
@@ -189,6 +224,8 @@ TEST(BadCharsetFiles, EachNamesTheFileAndItsFault) {
         gamefont::readTga(bytes, "c");
       else if (c.kind == 'p')
         gamefont::readPcx(bytes, "c");
+      else if (c.kind == 'd')
+        gamefont::checkDecodingWork(bytes, "c");
       else {
         writeFile("bad.pk3", bytes);
         auto file = platform::BinaryFile::openExisting("bad.pk3", platform::BinaryFile::Access::Read);

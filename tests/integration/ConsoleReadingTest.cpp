@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
 #include <regex>
 
 using namespace testing_support;
@@ -68,11 +69,6 @@ std::string probeScript(const std::string &id1, const std::vector<std::string> &
   return probe + "quit\n";
 }
 
-class EngineConsole : public ::testing::Test {
-protected:
-  StartupDir dir;
-};
-
 // Script names Save takes that a console would split or rewrite: blanks, `;`, the signs
 // Quakespasm makes words of their own, `$`, and bytes it takes for blanks. DarkPlaces' file system
 // opens no name with `:` or `\\` in it (fs.c FS_CheckNastyPath), however the line is written.
@@ -94,102 +90,112 @@ std::string execProbe(const std::string &id1, Family family, const std::string &
   return probe + "quit\n";
 }
 
-TEST_F(EngineConsole, QuakespasmRunsEveryScriptByTheExecLineWrittenForNetQuake) {
-  const QString server = findGameServer(QStringLiteral("quakespasm"));
-  if (server.isEmpty())
-    GTEST_SKIP() << "quakespasm is not installed (scripts/setup.sh installs it); the real engine was not run";
-  const std::string game = dir.file("quake");
-  std::filesystem::create_directories(game + "/id1");
-  writeFile(game + "/id1/pak0.pak", quakespasmPak());
-  writeFile(game + "/id1/probe.cfg", execProbe(game + "/id1", Family::NetQuake, "hostname", kScriptNames));
-  const int port = freeUdpPort();
-  ASSERT_NE(port, 0);
-  const auto run = runServer(server,
-                             {QStringLiteral("-dedicated"), QStringLiteral("-basedir"), QString::fromStdString(game),
-                              QStringLiteral("-ip"), QStringLiteral("127.0.0.1"), QStringLiteral("-port"),
-                              QString::number(port), QStringLiteral("+exec"), QStringLiteral("probe.cfg")},
-                             game);
-  EXPECT_TRUE(run.quit) << "the engine did not quit:\n" << run.output;
-  const auto values = valuesAfterMarkers(run.output, "hostname", kScriptNames.size());
-  ASSERT_EQ(values.size(), kScriptNames.size()) << run.output;
-  for (std::size_t n = 0; n < kScriptNames.size(); ++n)
-    EXPECT_EQ(values[n], "ran" + std::to_string(n)) << kScriptNames[n];
+// A real engine of a family, run as a server on a probe script in its game folder: the cvar the
+// probes read (a dedicated Quakespasm has no player name; its `hostname` goes through the same
+// buffer and tokenizer), the script names its file system opens, and what runs before the probes.
+struct Engine {
+  const char *server;
+  Family family;
+  std::string cvar;
+  const std::vector<std::string> *scriptNames;
+  std::string before;
+  bool dedicatedWithPak; // Quakespasm needs a pak0.pak and a port of its own
+};
+
+const std::vector<Engine> kEngines = {
+    {"quakespasm", Family::NetQuake, "hostname", &kScriptNames, "", true},
+    {"darkplaces-server", Family::DarkPlaces, "_cl_name", &kDarkPlacesScriptNames,
+     "sys_specialcharactertranslation 0\nsys_colortranslation 0\n", false},
+};
+
+class EngineConsole : public ::testing::Test {
+protected:
+  // The engine's own game folder, made with its id1.
+  std::string gameOf(const Engine &engine) {
+    const std::string game = dir.file(std::string("quake-") + engine.server);
+    std::filesystem::create_directories(game + "/id1");
+    return game;
+  }
+
+  // What the cvar holds after each of `count` probes, the engine run in `game`; none when the
+  // engine is not installed.
+  std::optional<std::vector<std::string>> run(const Engine &engine, const std::string &game, const std::string &probe,
+                                              std::size_t count) {
+    const QString server = findGameServer(QString::fromLatin1(engine.server));
+    if (server.isEmpty())
+      return std::nullopt;
+    writeFile(game + "/id1/probe.cfg", engine.before + probe);
+    QStringList arguments = {QStringLiteral("-basedir"), QString::fromStdString(game), QStringLiteral("+exec"),
+                             QStringLiteral("probe.cfg")};
+    if (engine.dedicatedWithPak) {
+      writeFile(game + "/id1/pak0.pak", quakespasmPak());
+      const int port = freeUdpPort();
+      EXPECT_NE(port, 0);
+      arguments = QStringList{QStringLiteral("-dedicated"), QStringLiteral("-ip"), QStringLiteral("127.0.0.1"),
+                              QStringLiteral("-port"), QString::number(port)} +
+                  arguments;
+    } else {
+      arguments.prepend(QStringLiteral("-nohome"));
+    }
+    const auto ran = runServer(server, arguments, game);
+    EXPECT_TRUE(ran.quit) << "the engine did not quit:\n" << ran.output;
+    const auto values = valuesAfterMarkers(ran.output, engine.cvar, count);
+    EXPECT_EQ(values.size(), count) << ran.output;
+    return values;
+  }
+
+  StartupDir dir;
+};
+
+// Each engine runs every script Save writes by the exec line written for its family.
+TEST_F(EngineConsole, RunsEveryScriptByTheExecLineWrittenForItsFamily) {
+  std::vector<std::string> skipped;
+  for (const Engine &engine : kEngines) {
+    SCOPED_TRACE(engine.server);
+    const auto &names = *engine.scriptNames;
+    const std::string game = gameOf(engine);
+    const auto values = run(engine, game, execProbe(game + "/id1", engine.family, engine.cvar, names), names.size());
+    if (!values) {
+      skipped.push_back(engine.server);
+      continue;
+    }
+    for (std::size_t n = 0; n < values->size(); ++n)
+      EXPECT_EQ((*values)[n], "ran" + std::to_string(n)) << names[n];
+  }
+  if (!skipped.empty())
+    GTEST_SKIP() << "not installed (scripts/setup.sh installs them): " << ::testing::PrintToString(skipped);
 }
 
-TEST_F(EngineConsole, DarkPlacesRunsEveryScriptByTheExecLineWrittenForIt) {
-  const QString server = findGameServer(QStringLiteral("darkplaces-server"));
-  if (server.isEmpty())
-    GTEST_SKIP() << "darkplaces-server is not installed (scripts/setup.sh installs it); the real engine was not run";
-  const std::string game = dir.file("quake");
-  std::filesystem::create_directories(game + "/id1");
-  writeFile(game + "/id1/probe.cfg", execProbe(game + "/id1", Family::DarkPlaces, "_cl_name", kDarkPlacesScriptNames));
-  const auto run = runServer(server,
-                             {QStringLiteral("-nohome"), QStringLiteral("-basedir"), QString::fromStdString(game),
-                              QStringLiteral("+exec"), QStringLiteral("probe.cfg")},
-                             game);
-  EXPECT_TRUE(run.quit) << "the engine did not quit:\n" << run.output;
-  const auto values = valuesAfterMarkers(run.output, "_cl_name", kDarkPlacesScriptNames.size());
-  ASSERT_EQ(values.size(), kDarkPlacesScriptNames.size()) << run.output;
-  for (std::size_t n = 0; n < kDarkPlacesScriptNames.size(); ++n)
-    EXPECT_EQ(values[n], "ran" + std::to_string(n)) << kDarkPlacesScriptNames[n];
-}
-
-TEST_F(EngineConsole, QuakespasmEndsWithWhatOpenReadsForNetQuake) {
-  const QString server = findGameServer(QStringLiteral("quakespasm"));
-  if (server.isEmpty())
-    GTEST_SKIP() << "quakespasm is not installed (scripts/setup.sh installs it); the real engine was not run";
-  const std::string game = dir.file("quake");
-  std::filesystem::create_directories(game + "/id1");
-  writeFile(game + "/id1/pak0.pak", quakespasmPak());
-  std::vector<std::string> configs;
-  for (const std::string &config : kConfigs)
-    configs.push_back(withHostname(config));
-  writeFile(game + "/id1/probe.cfg", probeScript(game + "/id1", configs, "hostname", "qs"));
-
-  const int port = freeUdpPort();
-  ASSERT_NE(port, 0);
-  const auto run = runServer(server,
-                             {QStringLiteral("-dedicated"), QStringLiteral("-basedir"), QString::fromStdString(game),
-                              QStringLiteral("-ip"), QStringLiteral("127.0.0.1"), QStringLiteral("-port"),
-                              QString::number(port), QStringLiteral("+exec"), QStringLiteral("probe.cfg")},
-                             game);
-  EXPECT_TRUE(run.quit) << "the engine did not quit:\n" << run.output;
-  const auto values = valuesAfterMarkers(run.output, "hostname", configs.size());
-  ASSERT_EQ(values.size(), configs.size()) << run.output;
-
-  for (std::size_t n = 0; n < configs.size(); ++n) {
-    const auto glyphnick = lastCvarValue(Family::NetQuake, configs[n], "hostname");
-    EXPECT_EQ(values[n], glyphnick.value_or("unset")) << "config " << n << ": " << configs[n];
-    // Where `name` gets a single argument, Open shows just what the engine ended with.
-    const auto commands = engine::consoleCommands(Family::NetQuake, kConfigs[n]);
-    const bool oneArgument = std::none_of(commands.begin(), commands.end(),
-                                          [](const auto &c) { return c.args[0] == "name" && c.args.size() > 2; });
-    if (oneArgument) {
-      EXPECT_EQ(engine::nameAfter(Family::NetQuake, kConfigs[n]).value_or("unset"), values[n]) << kConfigs[n];
+// Each engine ends every config with what Glyphnick reads of it for its family: the name (for a
+// dedicated Quakespasm the hostname its last command sets), and where `name` gets a single
+// argument, just what Open shows.
+TEST_F(EngineConsole, EndsEveryConfigWithWhatOpenReadsForItsFamily) {
+  std::vector<std::string> skipped;
+  for (const Engine &engine : kEngines) {
+    SCOPED_TRACE(engine.server);
+    std::vector<std::string> configs;
+    for (const std::string &config : kConfigs)
+      configs.push_back(engine.cvar == "hostname" ? withHostname(config) : config);
+    const std::string game = gameOf(engine);
+    const auto values = run(engine, game, probeScript(game + "/id1", configs, engine.cvar, "probe"), configs.size());
+    if (!values) {
+      skipped.push_back(engine.server);
+      continue;
+    }
+    for (std::size_t n = 0; n < values->size(); ++n) {
+      const auto glyphnick = engine.cvar == "hostname" ? lastCvarValue(engine.family, configs[n], engine.cvar)
+                                                       : engine::nameAfter(engine.family, kConfigs[n]);
+      EXPECT_EQ((*values)[n], glyphnick.value_or("unset")) << "config " << n << ": " << configs[n];
+      const auto commands = engine::consoleCommands(engine.family, kConfigs[n]);
+      const bool oneArgument = std::none_of(commands.begin(), commands.end(),
+                                            [](const auto &c) { return c.args[0] == "name" && c.args.size() > 2; });
+      if (oneArgument) {
+        EXPECT_EQ(engine::nameAfter(engine.family, kConfigs[n]).value_or("unset"), (*values)[n]) << kConfigs[n];
+      }
     }
   }
-}
-
-TEST_F(EngineConsole, DarkPlacesEndsWithWhatOpenReadsForDarkPlaces) {
-  const QString server = findGameServer(QStringLiteral("darkplaces-server"));
-  if (server.isEmpty())
-    GTEST_SKIP() << "darkplaces-server is not installed (scripts/setup.sh installs it); the real engine was not run";
-  const std::string game = dir.file("quake");
-  std::filesystem::create_directories(game + "/id1");
-  writeFile(game + "/id1/probe.cfg", "sys_specialcharactertranslation 0\nsys_colortranslation 0\n" +
-                                         probeScript(game + "/id1", kConfigs, "_cl_name", "dp"));
-
-  const auto run = runServer(server,
-                             {QStringLiteral("-nohome"), QStringLiteral("-basedir"), QString::fromStdString(game),
-                              QStringLiteral("+exec"), QStringLiteral("probe.cfg")},
-                             game);
-  EXPECT_TRUE(run.quit) << "the engine did not quit:\n" << run.output;
-  const auto values = valuesAfterMarkers(run.output, "_cl_name", kConfigs.size());
-  ASSERT_EQ(values.size(), kConfigs.size()) << run.output;
-
-  for (std::size_t n = 0; n < kConfigs.size(); ++n)
-    EXPECT_EQ(values[n], engine::nameAfter(Family::DarkPlaces, kConfigs[n]).value_or("unset"))
-        << "config " << n << ": " << kConfigs[n];
+  if (!skipped.empty())
+    GTEST_SKIP() << "not installed (scripts/setup.sh installs them): " << ::testing::PrintToString(skipped);
 }
 
 } // namespace

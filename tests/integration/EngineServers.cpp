@@ -8,10 +8,15 @@
 #include <QStandardPaths>
 #include <algorithm>
 #include <arpa/inet.h>
+#include <csignal>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <netinet/in.h>
+#include <sstream>
 #include <sys/socket.h>
 #include <sys/time.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace testing_support {
@@ -332,6 +337,33 @@ std::optional<std::vector<std::string>> playerNames(int port, std::chrono::milli
     line = next;
   }
   return names;
+}
+
+int endChildProcesses(const std::string &name) {
+  int ended = 0;
+  for (const auto &entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string pid = entry.path().filename().string();
+    if (pid.find_first_not_of("0123456789") != std::string::npos)
+      continue;
+    std::ifstream stat(entry.path() / "stat");
+    std::string line;
+    std::getline(stat, line);
+    // pid (comm) state ppid ...: the name may hold blanks and parentheses, so it is read to the last ')'.
+    const auto open = line.find('('), close = line.rfind(')');
+    if (open == std::string::npos || close == std::string::npos || close + 4 > line.size())
+      continue;
+    std::istringstream rest(line.substr(close + 2));
+    char state = 0;
+    long parent = 0;
+    rest >> state >> parent;
+    if (parent == ::getpid() && line.substr(open + 1, close - open - 1) == name.substr(0, 15)) {
+      ::kill(static_cast<pid_t>(std::stol(pid)), SIGKILL);
+      int status = 0;
+      ::waitpid(static_cast<pid_t>(std::stol(pid)), &status, 0);
+      ++ended;
+    }
+  }
+  return ended;
 }
 
 } // namespace testing_support

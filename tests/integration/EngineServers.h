@@ -86,4 +86,8 @@ ConnectAnswer connectPlayer(int port, const std::string &name, int qport,
 std::optional<std::vector<std::string>> playerNames(int port,
                                                     std::chrono::milliseconds limit = std::chrono::seconds(20));
 
+// Ends the processes of this test whose program name (the kernel's, cut to 15 bytes) is `name`:
+// the engines Play started, which run on until they are ended. Returns how many it ended.
+int endChildProcesses(const std::string &name);
+
 } // namespace testing_support

@@ -42,6 +42,18 @@ protected:
   StartupDir dir;
 };
 
+// A PATH entry such as "." or "bin" names a different folder wherever Glyphnick stands.
+TEST_F(EngineSearch, RelativePathFoldersAreSkipped) {
+  StartupDir here;
+  makeProgram(here.file("bin"), "quakespasm");
+  launch::SearchPlaces places;
+  places.pathFolders = {"bin", ".", folder("games")};
+  EXPECT_TRUE(launch::findEngines(places, Family::NetQuake).empty());
+  const std::string absolute = makeProgram(places.pathFolders[2], "quakespasm");
+  EXPECT_EQ(launch::findEngines(places, Family::NetQuake),
+            (std::vector<FoundEngine>{{"quakespasm", Place::Path, absolute}}));
+}
+
 TEST_F(EngineSearch, FindsTheFamilysProgramsInEveryPlaceInOrder) {
   launch::SearchPlaces places;
   places.pathFolders = {folder("bin"), folder("games")};

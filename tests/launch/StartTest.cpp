@@ -32,35 +32,34 @@ std::string joined(const std::vector<std::string> &arguments) {
   return text;
 }
 
-TEST(StartDetached, EveryArgumentArrivesAsItIsInTheFolderGiven) {
+TEST(StartProgram, EveryArgumentArrivesAsItIsInTheFolderGiven) {
   StartupDir dir;
   const std::string folder = dir.file("My Quake \xC3\xA9");
   fs::create_directories(fs::u8path(folder));
   const std::vector<std::string> arguments = {"-basedir",         folder,  "+exec",     "\"my nick.cfg\"", "",
                                               "a\\\"b",           "end\\", "tab\there", "$HOME",           "'; echo x",
                                               "\xC3\xA9t\xC3\xA9"};
-  platform::startDetached(GLYPHNICK_ARGUMENTS_PROBE, arguments, folder);
+  platform::startProgram(GLYPHNICK_ARGUMENTS_PROBE, arguments, folder, "");
   const std::string output = probeOutput(folder);
   ASSERT_FALSE(output.empty()) << "the probe did not run";
   const std::string expected = joined(arguments);
   EXPECT_EQ(output.substr(0, expected.size()), expected);
 #ifndef _WIN32
-  // Detached: a session of its own, and not Glyphnick's child.
+  // A session of its own, away from the signals of Glyphnick's terminal.
   EXPECT_EQ(output.find("session=" + std::to_string(::getsid(0)) + "\n"), std::string::npos) << output;
-  EXPECT_EQ(output.find("parent=" + std::to_string(::getpid()) + "\n"), std::string::npos) << output;
 #endif
 }
 
-TEST(StartDetached, AFailureToStartIsTheSystemsMessage) {
+TEST(StartProgram, AFailureToStartIsTheSystemsMessage) {
   StartupDir dir;
   const std::string missing = dir.file("missing" + platform::programSuffix());
-  EXPECT_THROW(platform::startDetached(missing, {}, dir.path()), platform::StartError);
-  EXPECT_THROW(platform::startDetached(GLYPHNICK_ARGUMENTS_PROBE, {}, dir.file("no folder")), platform::StartError);
+  EXPECT_THROW(platform::startProgram(missing, {}, dir.path(), ""), platform::StartError);
+  EXPECT_THROW(platform::startProgram(GLYPHNICK_ARGUMENTS_PROBE, {}, dir.file("no folder"), ""), platform::StartError);
   const std::string garbage = dir.file("garbage" + platform::programSuffix());
   writeFile(garbage, std::string(64, '\x7f'));
   fs::permissions(fs::u8path(garbage), fs::perms::owner_exec, fs::perm_options::add);
   try {
-    platform::startDetached(garbage, {"x"}, dir.path());
+    platform::startProgram(garbage, {"x"}, dir.path(), "");
     ADD_FAILURE() << "a file that is no program started";
   } catch (const platform::StartError &error) {
     EXPECT_FALSE(std::string(error.what()).empty());
@@ -69,7 +68,27 @@ TEST(StartDetached, AFailureToStartIsTheSystemsMessage) {
 }
 
 #ifndef _WIN32
-TEST(StartDetached, TheCommandLineShownIsOneTheShellTakesBack) {
+// What the program prints lands in a file of its own, and its end is seen without waiting.
+TEST(StartProgram, ItsOutputGoesToTheFileAndItsEndIsSeen) {
+  StartupDir dir;
+  const std::string output = dir.file("out.txt");
+  platform::StartedProgram started =
+      platform::startProgram("/bin/sh", {"-c", "echo to out; echo to err >&2; exit 3"}, dir.path(), output);
+  bool ended = false;
+  for (int waited = 0; waited < 200 && !ended; ++waited) {
+    ended = started.hasEnded();
+    if (!ended)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_TRUE(ended);
+  EXPECT_TRUE(started.hasEnded());
+  EXPECT_EQ(readFile(output), "to out\nto err\n");
+  // An output file that exists already is never written through.
+  EXPECT_THROW(platform::startProgram("/bin/sh", {"-c", "echo x"}, dir.path(), output), platform::StartError);
+  EXPECT_EQ(readFile(output), "to out\nto err\n");
+}
+
+TEST(StartProgram, TheCommandLineShownIsOneTheShellTakesBack) {
   EXPECT_EQ(platform::shownCommandLine("/usr/games/quakespasm",
                                        {"-basedir", "/home/me/My Quake", "+exec", "\"it's.cfg\"", ""}),
             "/usr/games/quakespasm -basedir '/home/me/My Quake' +exec '\"it'\\''s.cfg\"' ''");

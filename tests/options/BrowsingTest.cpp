@@ -6,6 +6,9 @@
 #include "platform/Paths.h"
 #include "support/Fixtures.h"
 
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <unistd.h>
 
@@ -80,6 +83,41 @@ protected:
   StartupDir dir;
   widgets::DirectoryListBox list;
 };
+
+// A folder of 20,000 subfolders (listed at once, it held the window for a second) is listed while
+// the window goes on: no turn of its event loop waits 100 ms, and every subfolder, hidden ones
+// left out, is shown in order in the end.
+TEST_F(Browsing, AFolderOfTwentyThousandSubfoldersNeverHoldsTheWindow) {
+  constexpr int kFolders = 20000;
+  const std::string big = dir.file("big");
+  fs::create_directory(big);
+  for (int i = 0; i < kFolders; ++i)
+    fs::create_directory(big + "/" + std::to_string(i));
+  fs::create_directory(big + "/.hidden");
+  // The style's folder icons are loaded once, at the first listing: not within the time here.
+  list.setDirectory(dir.path());
+  QElapsedTimer clock;
+  qint64 longestTurn = 0, last = 0;
+  QTimer tick;
+  QObject::connect(&tick, &QTimer::timeout, [&] {
+    longestTurn = std::max(longestTurn, clock.elapsed() - last);
+    last = clock.elapsed();
+  });
+  tick.start(5);
+  clock.start();
+  list.setDirectory(big);
+  EXPECT_LT(clock.elapsed(), 100) << "opening the folder held the window";
+  const int levels = int(levelsOf(big).size());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return list.count() == levels + kFolders; }, 60000)) << list.count();
+  EXPECT_LT(longestTurn, 100) << "a turn of the event loop waited " << longestTurn << " ms";
+  EXPECT_EQ(widgets::DirectoryListBox::itemPath(list.item(levels)), big + "/0");
+  EXPECT_EQ(widgets::DirectoryListBox::itemPath(list.item(levels + kFolders - 1)), big + "/9999");
+  // Opening another folder meanwhile leaves the big one's listing behind.
+  list.setDirectory(big);
+  list.setDirectory(dir.path());
+  QTest::qWait(300);
+  EXPECT_EQ(list.count(), int(levelsOf(dir.path()).size()) + 1);
+}
 
 TEST_F(Browsing, ShowsTheLevelsThenTheSubdirectoriesButNotHiddenOnes) {
   EXPECT_EQ(list.Directory(), dir.path());

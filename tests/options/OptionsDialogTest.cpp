@@ -35,9 +35,11 @@ protected:
     fs::create_directories(dir.file("usb/quake"));
   }
 
-  // The drives a test's dialog offers: the root and a stick.
+  // The drives a test's dialog offers: the root and a stick, with the selector shown as the
+  // next showing of the dialog shows it for two roots.
   void plugIn(OptionsDriver &dialog) const {
     dialog.drives().setRootSource([usb = dir.file("usb")] { return std::vector<std::string>{"/", usb}; });
+    dialog.drives().setVisible(true);
   }
 
   // Shows Options and works the dialog from inside its modal loop. The act must leave the
@@ -151,6 +153,28 @@ TEST_F(OptionsDialog, LooksAsDesigned) {
     }
     dialog.press("Cancel");
   });
+}
+
+// Linux with nothing mounted but "/" has no drives to choose: the selector shows only where there
+// is a choice, and comes back at the next showing once a stick is in.
+TEST_F(OptionsDialog, TheDriveSelectorShowsOnlyWhereThereIsMoreThanOneRoot) {
+  std::vector<std::string> roots = {"/"};
+  const auto showing = [&] {
+    bool visible = false;
+    withOptions([&](OptionsDriver &dialog) {
+      dialog.drives().setRootSource([&] { return roots; });
+      dialog.press("Cancel");
+    });
+    withOptions([&](OptionsDriver &dialog) {
+      visible = dialog.drives().isVisible();
+      EXPECT_TRUE(dialog.list().isVisible());
+      dialog.press("Cancel");
+    });
+    return visible;
+  };
+  EXPECT_FALSE(showing());
+  roots.push_back(dir.file("usb"));
+  EXPECT_TRUE(showing());
 }
 
 TEST_F(OptionsDialog, OkWithoutBrowsingStoresTheStartupDirectory) {

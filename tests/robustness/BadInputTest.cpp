@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/NickSharing.h"
 #include "options/OptionsForm.h"
 #include "settings/PlayerLook.h"
 #include "support/GlyphnickRun.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QStandardPaths>
 #include <csignal>
 #include <map>
 #include <sys/resource.h>
@@ -154,6 +157,59 @@ TEST_F(BadInput, SettingsFile) {
   }
 }
 
+// What the start says of tilk.set when no game is found: a line longer than any path is named,
+// never cut short and taken for a folder; the file stays as it is.
+TEST_F(BadInput, SettingsFileAtStart) {
+  const struct {
+    const char *what;
+    std::string settings;
+    QString status;
+  } cases[] = {
+      {"empty", "", "Quake not found: choose its folder in Options"},
+      {"a folder longer than any path", "/" + std::string(5000, 'q') + "\r\n",
+       "Folder in tilk.set is longer than the system takes: choose Quake's folder in Options"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    writeFile("tilk.set", c.settings);
+    start();
+    EXPECT_EQ(ui->status(), c.status);
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(' ').toStdString();
+    EXPECT_EQ(readFile("tilk.set"), c.settings);
+    program.reset();
+  }
+}
+
+// A glyphnick.ini a few bytes short of its limit takes no recent nick: the saved nick stays in
+// Recent for this run, the status line says why it is not stored, and the file keeps every byte.
+TEST_F(BadInput, PreferencesFileAtItsLimit) {
+  const std::string head = "engine=netquake\r\n# ";
+  const std::string preferences = head + std::string(65530 - head.size() - 2, 'x') + "\r\n";
+  writeFile("glyphnick.ini", preferences);
+  start();
+  pickABC();
+  EXPECT_FALSE(ui->saveAs("x"));
+  program->Form1->sharing().writeRecent();
+  EXPECT_EQ(ui->status(), "Recent not stored in glyphnick.ini: glyphnick.ini would grow past 64 KB: not written");
+  EXPECT_EQ(readFile("glyphnick.ini"), preferences);
+  EXPECT_EQ(program->Form1->findChild<QMenu *>(QStringLiteral("recentMenu"))->actions().size(), 1);
+}
+
+// Qt's file dialog keeps a history file of its own in the user's config: File > Open leaves none.
+TEST_F(BadInput, TheFileDialogWritesNothingOfQtsOwn) {
+  const QString qtFile =
+      QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/QtProject.conf");
+  const QFileInfo before(qtFile);
+  start();
+  whenModalShown([](QWidget *dialog) { qobject_cast<QDialog *>(dialog)->reject(); });
+  ui->chooseMenu("File1", "openItem");
+  const QFileInfo after(qtFile);
+  EXPECT_EQ(after.exists(), before.exists());
+  if (after.exists())
+    EXPECT_EQ(after.lastModified(), before.lastModified());
+  EXPECT_TRUE(boxes.texts().isEmpty());
+}
+
 TEST_F(BadInput, TypedFileName) {
   fs::create_directories(gameDir + "/id1/maps");
   // Where a name with folders would lead: it must stay empty.
@@ -168,9 +224,12 @@ TEST_F(BadInput, TypedFileName) {
   };
   const QString fileNameOnly = "File name only: no folders";
   const QString noOption = "File name cannot start with - or +";
+  const QString noBlankAtEnd = "File name cannot end with a blank";
   const std::vector<Case> cases = {
       {"empty", "", "", "Invalid filename."},
-      {"only spaces", "   ", "id1/   ", ""},
+      {"only blanks", "   ", "", "", noBlankAtEnd},
+      {"a blank at the end", "mine.cfg ", "", "", noBlankAtEnd},
+      {"blanks inside", "my nick.cfg", "id1/my nick.cfg", ""},
       {"into a missing folder", "cfg/nick.cfg", "", "", fileNameOnly},
       {"into an existing folder", "maps/nick.cfg", "", "", fileNameOnly},
       {"up out of id1", "../nick.cfg", "", "", fileNameOnly},

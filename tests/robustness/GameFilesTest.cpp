@@ -3,6 +3,7 @@
 #include "support/GlyphnickRun.h"
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 using namespace testing_support;
@@ -10,14 +11,68 @@ namespace fs = std::filesystem;
 
 namespace {
 
+std::string readStart(const std::string &path, std::size_t size) {
+  std::ifstream in(path, std::ios::binary);
+  std::string bytes(size, '\0');
+  in.read(bytes.data(), std::streamsize(size));
+  bytes.resize(std::size_t(in.gcount()));
+  return bytes;
+}
+
 // Every file under a folder with its bytes, folders marked: what a bad game file must not change.
+// A file of gigabytes, holes mostly, is known by its size and its first bytes.
 std::map<std::string, std::string> contents(const std::string &folder) {
   std::map<std::string, std::string> files;
   for (const auto &entry : fs::recursive_directory_iterator(folder)) {
     const auto status = fs::symlink_status(entry.path());
-    files[entry.path().string()] = fs::is_regular_file(status) ? readFile(entry.path().string()) : "<not a file>";
+    const std::string path = entry.path().string();
+    if (!fs::is_regular_file(status))
+      files[path] = "<not a file>";
+    else if (fs::file_size(path) > (16u << 20))
+      files[path] = std::to_string(fs::file_size(path)) + " bytes from " + readStart(path, 64);
+    else
+      files[path] = readFile(path);
   }
   return files;
+}
+
+// A file of `size` bytes holding `parts` at their offsets and holes everywhere else.
+void sparseFile(const std::string &path, std::uint64_t size,
+                const std::vector<std::pair<std::uint64_t, std::string>> &parts) {
+  writeFile(path, "");
+  fs::resize_file(path, size);
+  std::fstream out(path, std::ios::binary | std::ios::in | std::ios::out);
+  for (const auto &[at, bytes] : parts) {
+    out.seekp(std::streamoff(at));
+    out.write(bytes.data(), std::streamsize(bytes.size()));
+  }
+  ASSERT_TRUE(out.good()) << path;
+}
+
+std::string le32(std::uint32_t value) {
+  std::string bytes(4, '\0');
+  put32(bytes, 0, value);
+  return bytes;
+}
+
+// A wad header of `lumps` lumps, its directory right after it, over holes.
+std::string wadHeader(std::uint32_t lumps) { return "WAD2" + le32(lumps) + le32(12); }
+
+// A pak of 2 GB, holes mostly: gfx.wad claiming 67 million lumps, then the palette.
+void sparsePak(const std::string &path) {
+  const std::uint32_t lumps = 67000000, wadLength = 12 + lumps * 32u, directory = 12 + wadLength;
+  const auto entry = [](const std::string &name, std::uint32_t at, std::uint32_t length) {
+    std::string bytes = name;
+    bytes.resize(56, '\0');
+    return bytes + le32(at) + le32(length);
+  };
+  const std::string palette = fixturePalette();
+  sparseFile(path, directory + 128 + palette.size(),
+             {{0, "PACK" + le32(directory) + le32(128)},
+              {12, wadHeader(lumps)},
+              {directory, entry("gfx.wad", 12, wadLength) +
+                              entry("gfx/palette.lmp", directory + 128, std::uint32_t(palette.size()))},
+              {directory + 128, palette}});
 }
 
 // The pak's directory entry `index`: its name at +0, offset at +56, length at +60.
@@ -185,6 +240,16 @@ TEST(BadGameFiles, NeverCrashOrWriteAndSayWhichFileIsWrong) {
        {{"gfx.wad", goodWad.substr(0, goodWad.size() - 1)}},
        {},
        "id1/gfx.wad: directory lies past the end of the file"},
+      // Holes of gigabytes under a directory of millions of lumps: refused before it is read.
+      {"a loose wad of a few bytes, sparse to 64 GB, claiming 2^31 lumps",
+       {},
+       [](auto &
+              id1) { sparseFile(id1 + "/gfx.wad", 12 + std::uint64_t(0x7fffffff) * 32, {{0, wadHeader(0x7fffffff)}}); },
+       "id1/gfx.wad: claims 2147483647 lumps; Glyphnick reads 65536 at most"},
+      {"a 2 GB pak whose gfx.wad claims 67 million lumps",
+       {},
+       [](auto &id1) { sparsePak(id1 + "/pak0.pak"); },
+       wadShort + "claims 67000000 lumps; Glyphnick reads 65536 at most"},
       {"a short loose palette",
        {{"gfx.wad", goodWad}, {"gfx/palette.lmp", ""}},
        {},

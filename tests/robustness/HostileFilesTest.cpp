@@ -688,8 +688,8 @@ const std::vector<HostileCase> &hostileCases() {
          linkTo(s.script("x"), s.dir.file("outside/far.cfg"));
        },
        "", [](const Scene &) { EXPECT_EQ(readFile("outside/far.cfg"), kOld); }, true},
-      {"the script has a second name outside id1",
-       Step::Save,
+      // A file of two names would change under both: asked as a link out of id1 is, and left.
+      {"the script has a second name outside id1", Step::Save,
        [](Scene &s) {
          fs::create_directories("outside");
          writeFile(s.script("x"), "name \"LONGER OLD\"\r\n");
@@ -697,15 +697,18 @@ const std::vector<HostileCase> &hostileCases() {
        },
        "",
        [](const Scene &s) {
-         EXPECT_EQ(readFile(s.script("x")), kSaved);
-         EXPECT_EQ(readFile("outside/other.cfg"), kSaved);
+         EXPECT_EQ(readFile(s.script("x")), "name \"LONGER OLD\"\r\n");
+         EXPECT_EQ(statOf(s.script("x")).st_nlink, 2u);
        },
-       false,
-       false,
-       std::nullopt,
-       "x",
-       "",
-       {"quake/id1/x", "outside/other.cfg"}},
+       true},
+      {"autoexec.cfg has a second name outside id1", Step::RunAtStart,
+       [](Scene &s) {
+         fs::create_directories("outside");
+         writeFile(s.script("autoexec.cfg"), "bind q quit\n");
+         ASSERT_EQ(::link(s.script("autoexec.cfg").c_str(), "outside/other.cfg"), 0);
+       },
+       "Cannot change autoexec.cfg: it has a second name (a hard link).",
+       [](const Scene &) { EXPECT_EQ(readFile("outside/other.cfg"), "bind q quit\n"); }},
 
       // A killed copy's temporary file goes at the next save in its folder; a running one's stays.
       {"a dead copy's temporary file in id1",

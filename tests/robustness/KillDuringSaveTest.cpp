@@ -25,7 +25,8 @@ std::string scriptOf(const std::string &nick) { return "name \"" + nick + "\"\r\
 
 void saveNick(const std::string &nick) {
   script::writeNameScript(settings::GameFolder().gameDirectory(), nickOf(nick), "x",
-                          [](const script::ReplaceQuestion &) { return false; });
+                          // Yes to the file of two names: its in-place rewrite is what is killed.
+                          [](const script::ReplaceQuestion &question) { return question.otherNames; });
 }
 
 // A copy of Glyphnick, forked, that saves `nick` once. Traced, it stops before it starts, so

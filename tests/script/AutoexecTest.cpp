@@ -100,20 +100,48 @@ TEST(Autoexec, SeesTheLineWhereverTheConsoleWouldRunIt) {
     EXPECT_EQ(script::runsScript(c.text, "mynick.cfg", Family::NetQuake), c.runs) << c.text;
 }
 
+// A script of the saved one's name where the engine looks first is the one exec runs.
+TEST(Autoexec, FindsTheScriptOfTheSameNameThatExecRunsInstead) {
+  StartupDir dir;
+  const std::string game = dir.file("quake"), home = dir.file("home");
+  fs::create_directories(dir.file("quake/id1"));
+  writeFile(dir.file("quake/id1/my nick.cfg"), "name x\n");
+  for (Family family : {Family::NetQuake, Family::QuakeWorld, Family::DarkPlaces})
+    EXPECT_EQ(script::scriptThatWins(game, family, home, "my nick.cfg"), std::nullopt);
+  fs::create_directories(dir.file("quake/qw"));
+  writeFile(dir.file("quake/qw/my nick.cfg"), "");
+  EXPECT_EQ(script::scriptThatWins(game, Family::QuakeWorld, home, "my nick.cfg"), dir.file("quake/qw/my nick.cfg"));
+  EXPECT_EQ(script::scriptThatWins(game, Family::NetQuake, home, "my nick.cfg"), std::nullopt);
+  fs::create_directories(dir.file("home/.darkplaces/id1"));
+  writeFile(dir.file("home/.darkplaces/id1/my nick.cfg"), "");
+  EXPECT_EQ(script::scriptThatWins(game, Family::DarkPlaces, home, "my nick.cfg"),
+            dir.file("home/.darkplaces/id1/my nick.cfg"));
+}
+
 TEST(Autoexec, WritesTheLineOnceIntoTheFamilysFile) {
   StartupDir dir;
   const std::string game = dir.file("quake");
   fs::create_directories(dir.file("quake/id1"));
-  EXPECT_EQ(script::autoexecPath(game, Family::NetQuake), dir.file("quake/id1/autoexec.cfg"));
-  EXPECT_EQ(script::autoexecPath(game, Family::DarkPlaces), dir.file("quake/id1/autoexec.cfg"));
-  EXPECT_EQ(script::autoexecPath(game, Family::QuakeWorld), dir.file("quake/id1/autoexec.cfg"));
-  // ezQuake runs the first it finds of qw, ezquake, id1.
+  const std::string home = dir.file("home");
+  EXPECT_EQ(script::autoexecPath(game, Family::NetQuake, home), dir.file("quake/id1/autoexec.cfg"));
+  EXPECT_EQ(script::autoexecPath(game, Family::DarkPlaces, home), dir.file("quake/id1/autoexec.cfg"));
+  EXPECT_EQ(script::autoexecPath(game, Family::QuakeWorld, home), dir.file("quake/id1/autoexec.cfg"));
+  // ezQuake runs the first it finds of ~/.ezquake, qw, ezquake, id1.
   fs::create_directories(dir.file("quake/ezquake"));
   writeFile(dir.file("quake/ezquake/autoexec.cfg"), "color 4\n");
-  EXPECT_EQ(script::autoexecPath(game, Family::QuakeWorld), dir.file("quake/ezquake/autoexec.cfg"));
+  EXPECT_EQ(script::autoexecPath(game, Family::QuakeWorld, home), dir.file("quake/ezquake/autoexec.cfg"));
   fs::create_directories(dir.file("quake/qw"));
   writeFile(dir.file("quake/qw/autoexec.cfg"), "");
-  EXPECT_EQ(script::autoexecPath(game, Family::QuakeWorld), dir.file("quake/qw/autoexec.cfg"));
+  EXPECT_EQ(script::autoexecPath(game, Family::QuakeWorld, home), dir.file("quake/qw/autoexec.cfg"));
+  // The engines' folders below the home folder come before the game's.
+  for (const char *folder : {".quakespasm/id1", ".darkplaces/id1", ".ezquake"}) {
+    fs::create_directories(dir.file("home/") + folder);
+    writeFile(dir.file("home/") + folder + "/autoexec.cfg", "");
+  }
+  EXPECT_EQ(script::autoexecPath(game, Family::NetQuake, home), dir.file("home/.quakespasm/id1/autoexec.cfg"));
+  EXPECT_EQ(script::autoexecPath(game, Family::DarkPlaces, home), dir.file("home/.darkplaces/id1/autoexec.cfg"));
+  EXPECT_EQ(script::autoexecPath(game, Family::QuakeWorld, home), dir.file("home/.ezquake/autoexec.cfg"));
+  EXPECT_EQ(script::autoexecPath(game, Family::NetQuake, ""), dir.file("quake/id1/autoexec.cfg"));
 
   const std::string path = dir.file("quake/id1/autoexec.cfg");
   writeFile(path, "bind q quit\r\n");

@@ -114,6 +114,17 @@ TEST(NameScriptLine, DoubleQuoteAnywhereIsRefused) {
   }
 }
 
+// The status line keeps the design's words; the box, seen apart from the window, names the family.
+TEST(NameScriptLine, TheRefusalForTheBoxAlwaysNamesTheFamily) {
+  EXPECT_EQ(saveRefusal(nickOf("\""), engine::Family::NetQuake), "Double quote in nick, cannot save");
+  for (engine::Family family : engine::kFamilies) {
+    const std::string named = saveRefusal(nickOf("\""), family, true)->english();
+    EXPECT_EQ(named.substr(named.size() - engine::rulesFor(family).shortName.size()),
+              engine::rulesFor(family).shortName)
+        << named;
+  }
+}
+
 TEST(NameScriptPath, JoinsAsTypedWithTheSystemsSeparator) {
   const std::string s(1, platform::separator());
   EXPECT_EQ(nameScriptPath("/games/quake", "x"), "/games/quake" + s + "id1" + s + "x");

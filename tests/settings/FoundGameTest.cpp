@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/GameFolder.h"
+#include "settings/Settings.h"
 #include "support/TestFiles.h"
 
 #include <filesystem>
@@ -14,6 +15,7 @@ protected:
   void SetUp() override {
     for (const char *folder : {"found/id1", "stored/id1", "empty"})
       fs::create_directories(fs::u8path(dir.file(folder)));
+    settings::current().reload();
   }
   StartupDir dir;
   std::string found = dir.file("found");
@@ -41,6 +43,7 @@ TEST_F(FoundGame, AStoredGameComesFirstThenTheFoundOneThenTheStoredLineAsItStand
     fs::remove(fs::u8path(dir.file("tilk.set")));
     if (c.settings)
       writeFile(dir.file("tilk.set"), *c.settings);
+    settings::current().reload();
     settings::GameFolder game;
     if (c.withFound)
       game.useFoundGame(found);
@@ -65,12 +68,14 @@ TEST_F(FoundGame, ASaveStoresTheFoundGameOnlyWhereNoUsableOneIsStored) {
   EXPECT_TRUE(settings::GameFolder().hasUsableGame());
 
   writeFile(dir.file("tilk.set"), stored + "\r\n");
+  settings::current().reload();
   game.storeFoundGame();
   EXPECT_EQ(readFile(dir.file("tilk.set")), stored + "\r\n");
 
   // A settings file that is not ours stays; the found game then no longer serves.
   const std::string notOurs = std::string("x\0y\r\n", 5);
   writeFile(dir.file("tilk.set"), notOurs);
+  settings::current().reload();
   game.storeFoundGame();
   EXPECT_EQ(readFile(dir.file("tilk.set")), notOurs);
   EXPECT_FALSE(game.hasUsableGame());

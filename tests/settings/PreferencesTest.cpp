@@ -5,6 +5,7 @@
 #include "settings/FontChoice.h"
 #include "settings/OwnSettings.h"
 #include "settings/PlayEngine.h"
+#include "settings/Settings.h"
 #include "settings/StoredRecent.h"
 #include "settings/ViewChoice.h"
 #include "support/TestFiles.h"
@@ -105,12 +106,14 @@ namespace {
 
 TEST(EngineChoice, NetQuakeUntilChosenAndForAnythingUnknown) {
   testing_support::StartupDir dir;
+  settings::current().reload();
   EXPECT_EQ(settings::chosenFamily(), engine::Family::NetQuake);
   for (engine::Family family : engine::kFamilies) {
     settings::storeFamily(family);
     EXPECT_EQ(settings::chosenFamily(), family);
   }
   testing_support::writeFile(dir.file("glyphnick.ini"), "engine=quake5\r\n");
+  settings::current().reload();
   EXPECT_EQ(settings::chosenFamily(), engine::Family::NetQuake);
 }
 
@@ -120,6 +123,7 @@ namespace {
 
 TEST(FontChoice, TheGamesUntilGlyphnicksIsChosen) {
   testing_support::StartupDir dir;
+  settings::current().reload();
   EXPECT_EQ(settings::chosenFont(), settings::FontChoice::Game);
   for (settings::FontChoice font : {settings::FontChoice::Glyphnick, settings::FontChoice::Game}) {
     EXPECT_FALSE(settings::storeFont(font));
@@ -129,11 +133,13 @@ TEST(FontChoice, TheGamesUntilGlyphnicksIsChosen) {
   settings::storeFont(settings::FontChoice::Glyphnick);
   EXPECT_EQ(testing_support::readFile(dir.file("glyphnick.ini")), "font=glyphnick\r\n");
   testing_support::writeFile(dir.file("glyphnick.ini"), "font=Glyphnick\r\n");
+  settings::current().reload();
   EXPECT_EQ(settings::chosenFont(), settings::FontChoice::Game);
 }
 
 TEST(StoredRecent, NewerNicksGoFirstOverWhatAnotherCopyStored) {
   testing_support::StartupDir dir;
+  settings::current().reload();
   EXPECT_TRUE(settings::storedRecent().nicks().empty());
   nicktext::RecentNicks other;
   other.remember(testing_support::nickOf("other"));
@@ -149,12 +155,14 @@ TEST(StoredRecent, NewerNicksGoFirstOverWhatAnotherCopyStored) {
   EXPECT_EQ(stored, (std::vector<std::string>{"new", "old", "other"}));
   // A file that is not ours is left as it is, and the note says so.
   testing_support::writeFile(dir.file("glyphnick.ini"), "not ours\r\n");
+  settings::current().reload();
   EXPECT_TRUE(settings::storeRecent(newer));
   EXPECT_EQ(testing_support::readFile(dir.file("glyphnick.ini")), "not ours\r\n");
 }
 
 TEST(PlayEngine, EachFamilyKeepsItsOwnChoice) {
   testing_support::StartupDir dir;
+  settings::current().reload();
   using engine::Family;
   EXPECT_EQ(settings::chosenPlayEngine(Family::NetQuake), "");
   settings::storePlayEngine(Family::NetQuake, "/opt/quake/my engine=1");
@@ -173,25 +181,27 @@ TEST(PlayEngine, EachFamilyKeepsItsOwnChoice) {
 
 TEST(ViewChoice, AnAbsurdStoredScaleReadsAsTheDefault) {
   StartupDir dir;
+  settings::current().reload();
   EXPECT_EQ(settings::chosenScale(), charset::kDefaultScale);
   settings::storeScale(5);
   EXPECT_EQ(settings::chosenScale(), 5);
   for (const char *stored : {"0", "-2", "10000", "13", "text", "4x", " 4", "", "99999999999999999999"}) {
-    settings::Preferences().setValue("scale", stored);
+    settings::current().setValue("scale", stored);
     EXPECT_EQ(settings::chosenScale(), charset::kDefaultScale) << stored;
   }
-  settings::Preferences().setValue("scale", "12");
+  settings::current().setValue("scale", "12");
   EXPECT_EQ(settings::chosenScale(), 12);
 }
 
 TEST(ViewChoice, TheCellGridIsOffUntilStoredOn) {
   StartupDir dir;
+  settings::current().reload();
   EXPECT_FALSE(settings::cellGridShown());
   settings::storeCellGrid(true);
   EXPECT_TRUE(settings::cellGridShown());
   settings::storeCellGrid(false);
   EXPECT_FALSE(settings::cellGridShown());
-  settings::Preferences().setValue("cell-grid", "yes please");
+  settings::current().setValue("cell-grid", "yes please");
   EXPECT_FALSE(settings::cellGridShown());
 }
 

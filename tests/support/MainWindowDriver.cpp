@@ -27,12 +27,7 @@ widgets::ImageControl *MainWindowDriver::previewCell(int k) const {
 
 void MainWindowDriver::click(const char *buttonName) { QTest::mouseClick(button(buttonName), Qt::LeftButton); }
 
-void MainWindowDriver::markStatus() {
-  click("Help");
-  if (auto *guide = window_.findChild<QDialog *>(QStringLiteral("guide")))
-    guide->close();
-  window_.activateWindow();
-}
+void MainWindowDriver::markStatus() { window_.setStatus(kStatusMark); }
 
 void MainWindowDriver::chooseMenu(const char *menu, const char *item) {
   auto *bar = window_.menuBar();

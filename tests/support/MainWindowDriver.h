@@ -3,7 +3,7 @@
 
 #include "app/Program.h"
 #include "app/revud.h"
-#include "preview/ScratchGlyph.h"
+#include "scratch/ScratchGlyph.h"
 #include "support/Fixtures.h"
 #include "widgets/ImageControl.h"
 
@@ -34,10 +34,10 @@ public:
   void chooseInSubmenu(const char *menu, const char *submenu, const std::function<bool(const QAction &)> &isTarget);
   void clickPicture(QPoint position);
   void clickCell(int column, int row);
-  // Puts kStatusMark in the status line by the Help button, then closes the guide it opens, so
-  // that a test sees whether what follows leaves the line alone, empties it or replaces it.
+  // Puts kStatusMark in the status line, so that a test sees whether what follows leaves the line
+  // alone, empties it or replaces it.
   void markStatus();
-  static inline const QString kStatusMark = QStringLiteral("No help ... wait");
+  static inline const QString kStatusMark = QStringLiteral("Marked by the test");
 
   // Presses Save, types `name` over what the save dialog's field holds and presses its Save
   // button. `answer` answers a question box if one comes (its text goes to `questions`);

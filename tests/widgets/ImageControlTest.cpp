@@ -2,6 +2,7 @@
 #include "widgets/ImageControl.h"
 #include "platform/AppError.h"
 #include "support/Fixtures.h"
+#include "widgets/WholePixels.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -61,6 +62,32 @@ TEST(ImageControl, ReportsLeftClicksWhereTheyLand) {
   QTest::mouseClick(&control, Qt::RightButton, {}, QPoint(10, 10));
   ASSERT_EQ(clicks.count(), 1);
   EXPECT_EQ(clicks.at(0).at(0).toPoint(), QPoint(99, 49));
+}
+
+// An 8-bit picture of the character set's size, as tilk.bmp and the game's font come, enlarged
+// to every zoom scale: each pixel a whole block of its own colour, with no column or row slipping
+// anywhere in the picture (Qt's own enlargement of such a picture slips a pixel at 6x).
+TEST(WholePixels, EnlargeAPalettedPictureExactlyAtEveryScale) {
+  QImage picture(128, 120, QImage::Format_Indexed8);
+  QList<QRgb> colours;
+  for (int i = 0; i < 256; ++i)
+    colours << qRgb(i, 255 - i, (i * 7) & 255);
+  picture.setColorTable(colours);
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      picture.setPixel(x, y, uint((x * 3 + y * 5) & 255));
+  for (int scale = 1; scale <= 12; ++scale) {
+    const QImage large = widgets::nearestScaled(picture, picture.size() * scale);
+    ASSERT_EQ(large.size(), picture.size() * scale);
+    for (int y = 0; y < large.height(); ++y)
+      for (int x = 0; x < large.width(); ++x)
+        ASSERT_EQ(large.pixel(x, y), picture.pixel(x / scale, y / scale)) << x << "," << y << " at " << scale;
+  }
+  // Reduced by a whole factor, every second pixel shows in its own colour.
+  const QImage half = widgets::nearestScaled(picture, picture.size() / 2);
+  for (int y = 0; y < half.height(); ++y)
+    for (int x = 0; x < half.width(); ++x)
+      ASSERT_EQ(half.pixel(x, y), picture.pixel(2 * x, 2 * y)) << x << "," << y;
 }
 
 } // namespace

@@ -50,4 +50,35 @@ TEST(HostileCharsets, APipeOrALinkLoopIsNamedWithoutWaiting) {
   }
 }
 
+// An ezQuake config that cannot be read leaves ezQuake's charset unknown: said, naming the file,
+// and the wad font is not shown as ezQuake's.
+TEST(HostileCharsets, AnEzQuakeConfigThatCannotBeReadIsNamed) {
+  struct Case {
+    const char *what;
+    std::function<void(const std::string &)> make;
+    std::string problem;
+  };
+  const std::vector<Case> cases = {
+      {"a pipe", [](const std::string &path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+       "ezquake/configs/config.cfg: not a regular file; ezQuake's charset is not known"},
+      {"2 GB, holes mostly",
+       [](const std::string &path) {
+         writeFile(path, "gl_consolefont mine\n");
+         fs::resize_file(path, std::uintmax_t(2) << 30);
+       },
+       "ezquake/configs/config.cfg: larger than 1 MB; ezQuake's charset is not known"},
+  };
+  for (const Case &c : cases) {
+    StartupDir dir;
+    const std::string game = dir.file("quake");
+    fs::create_directories(game + "/id1");
+    fs::create_directories(game + "/ezquake/configs");
+    writeFile(game + "/id1/pak0.pak", fixturePak());
+    c.make(game + "/ezquake/configs/config.cfg");
+    const auto catalogue = fontfind::findFonts(engine::Family::QuakeWorld, game, dir.file("home"));
+    EXPECT_FALSE(catalogue.engineDefault.has_value()) << c.what;
+    EXPECT_EQ(catalogue.problems, std::vector<std::string>{c.problem}) << c.what;
+  }
+}
+
 } // namespace

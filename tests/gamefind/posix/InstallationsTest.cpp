@@ -100,8 +100,9 @@ TEST(FindingTheGame, NamesOneInstallationOnceAndKeepsTheOrder) {
   const std::string own = home.installGame(home.home + "/quake");
   const auto found = gamefind::findInstallations(home.places());
   ASSERT_EQ(found.size(), 2u);
-  EXPECT_EQ(fs::canonical(found[0]), fs::canonical(steam));
-  EXPECT_EQ(found[1], own);
+  // Named where it really is, not by the link it was first reached through.
+  EXPECT_EQ(found[0], fs::canonical(steam).string());
+  EXPECT_EQ(found[1], fs::canonical(own).string());
 }
 
 // On Windows the home's Linux places are not looked in, nor listed among Steam's folders; a Steam

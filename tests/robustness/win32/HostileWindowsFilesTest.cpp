@@ -125,7 +125,7 @@ const std::vector<HostileCase> &hostileCases() {
        [](Scene &s) { writeFile(s.script("autoexec.cfg"), "bind w +forward\r\n"); }, "Invalid filename",
        [](const Scene &s) { EXPECT_EQ(readFile(s.script("autoexec.cfg")), "bind w +forward\r\n"); }, "autoexec.cfg."},
       {"a trailing blank on a config's name", Step::Save,
-       [](Scene &s) { writeFile(s.script("config.cfg"), "bind w +forward\r\n"); }, "Invalid filename",
+       [](Scene &s) { writeFile(s.script("config.cfg"), "bind w +forward\r\n"); }, "File name cannot end with a blank",
        [](const Scene &s) { EXPECT_EQ(readFile(s.script("config.cfg")), "bind w +forward\r\n"); }, "config.cfg "},
       // A colon is a drive's or a stream's: no plain file name.
       {"a stream after a colon", Step::Save, [](Scene &s) { writeFile(s.script("x"), kOld); },

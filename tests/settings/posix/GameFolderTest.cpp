@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/GameFolder.h"
+#include "settings/Settings.h"
 #include "support/TestFiles.h"
 
 #include <filesystem>
@@ -30,6 +31,7 @@ TEST(GameFolder, Id1IsAFolderInAnyLetterCaseFollowingLinks) {
 
 TEST(GameFolder, TheListStartsAtTheStoredFolderOnlyWhileItIsAnExistingAbsoluteFolder) {
   StartupDir dir;
+  settings::current().reload();
   fs::create_directories(dir.file("quake"));
   writeFile(dir.file("file"), "");
   const std::string fallback = "/start";
@@ -46,10 +48,13 @@ TEST(GameFolder, TheListStartsAtTheStoredFolderOnlyWhileItIsAnExistingAbsoluteFo
   EXPECT_EQ(settings::startingFolder(fallback), fallback) << "no settings file";
   for (const auto &[content, start] : cases) {
     writeFile(dir.file("tilk.set"), content);
+    settings::current().reload();
     EXPECT_EQ(settings::startingFolder(fallback), start) << content;
   }
   fs::remove(dir.file("tilk.set"));
+  settings::current().reload();
   fs::create_directory(dir.file("tilk.set"));
+  settings::current().reload();
   EXPECT_EQ(settings::startingFolder(fallback), fallback) << "a folder named tilk.set";
 }
 

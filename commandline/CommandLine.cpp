@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/CommandLine.h"
+#include "commandline/CommandLine.h"
 #include "platform/Programs.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <string_view>
 
-namespace app {
+namespace commandline {
 
 namespace {
 
@@ -33,50 +32,40 @@ bool joinedQtOption(std::string_view name) {
 
 constexpr std::string_view kLanguageOption = "--language";
 
-std::string translated(const char *source) {
-  return QCoreApplication::translate("app::CommandLine", source).toStdString();
-}
-
-std::string filled(std::string text, const std::string &argument) {
-  if (const auto at = text.find("%1"); at != std::string::npos)
-    text.replace(at, 2, argument);
-  return text;
-}
-
-std::string helpText() {
-  const std::string usage = translated(QT_TRANSLATE_NOOP(
-      "app::CommandLine", "Usage: glyphnick [OPTION]\n"
-                          "Compose a Quake player name from the game's console font and save it as a name\n"
-                          "script into the game's id1 folder. Without an option, the window opens.\n"
-                          "\n"
-                          "  -h, --help       show this help and exit\n"
-                          "      --version    show the version and licence and exit\n"
-                          "      --language CODE\n"
-                          "                   speak this language (de, en, pl, pt_BR, ru) and keep it\n"
-                          "\n"
-                          "Qt's own options, such as -platform and -style, are passed on to Qt.\n"));
-  const std::string manual =
+std::vector<platform::Text> helpText() {
+  const platform::Text usage{GLYPHNICK_TEXT(
+      "commandline", "Usage: glyphnick [OPTION]\n"
+                     "Compose a Quake player name from the game's console font and save it as a name\n"
+                     "script into the game's id1 folder. Without an option, the window opens.\n"
+                     "\n"
+                     "  -h, --help       show this help and exit\n"
+                     "      --version    show the version and licence and exit\n"
+                     "      --language CODE\n"
+                     "                   speak this language (de, en, pl, pt_BR, ru) and keep it\n"
+                     "\n"
+                     "Qt's own options, such as -platform and -style, are passed on to Qt.\n")};
+  const platform::Marked manual =
       platform::hasManualPages()
-          ? translated(QT_TRANSLATE_NOOP("app::CommandLine", "The manual: man glyphnick. Home page: %1\n"))
-          : translated(
-                QT_TRANSLATE_NOOP("app::CommandLine", "The manual: Help > Guide in the window. Home page: %1\n"));
-  return usage + filled(manual, GLYPHNICK_HOMEPAGE);
+          ? GLYPHNICK_TEXT("commandline", "The manual: man glyphnick. Home page: %1\n")
+          : GLYPHNICK_TEXT("commandline", "The manual: Help > Guide in the window. Home page: %1\n");
+  return {usage, platform::Text{manual, {GLYPHNICK_HOMEPAGE}}};
 }
 
-std::string versionText() {
-  return "Glyphnick " GLYPHNICK_VERSION "\n" +
-         filled(translated(QT_TRANSLATE_NOOP("app::CommandLine",
-                                             "Licence: %1\n"
-                                             "This is free software: you are free to change and redistribute it.\n"
-                                             "There is NO WARRANTY, to the extent permitted by law.\n")),
-                GLYPHNICK_LICENSE " <https://spdx.org/licenses/" GLYPHNICK_LICENSE ".html>");
+std::vector<platform::Text> versionText() {
+  return {"Glyphnick " GLYPHNICK_VERSION "\n",
+          platform::Text{GLYPHNICK_TEXT("commandline",
+                                        "Licence: %1\n"
+                                        "This is free software: you are free to change and redistribute it.\n"
+                                        "There is NO WARRANTY, to the extent permitted by law.\n"),
+                         {GLYPHNICK_LICENSE " <https://spdx.org/licenses/" GLYPHNICK_LICENSE ".html>"}}};
 }
 
-CommandLineAnswer refusal(const std::string &what) {
+CommandLineAnswer refusal(const platform::Text &what) {
   return {false,
-          "glyphnick: " + what +
-              translated(QT_TRANSLATE_NOOP("app::CommandLine", "\nTry 'glyphnick --help' for more information.\n")),
-          true, kUsageError};
+          {"glyphnick: ", what,
+           platform::Text{GLYPHNICK_TEXT("commandline", "\nTry 'glyphnick --help' for more information.\n")}},
+          true,
+          kUsageError};
 }
 
 // What a person typed, as much of it as a message needs.
@@ -97,7 +86,7 @@ CommandLineAnswer readCommandLine(const std::vector<std::string> &arguments) {
       return {false, versionText(), false, 0};
     if (argument == kLanguageOption) {
       if (++i == arguments.size())
-        return refusal(translated(QT_TRANSLATE_NOOP("app::CommandLine", "option '--language' needs a language code")));
+        return refusal(GLYPHNICK_TEXT("commandline", "option '--language' needs a language code"));
       language = arguments[i];
       continue;
     }
@@ -106,18 +95,24 @@ CommandLineAnswer readCommandLine(const std::vector<std::string> &arguments) {
       continue;
     }
     if (argument.size() < 2 || argument[0] != '-')
-      return refusal(
-          filled(translated(QT_TRANSLATE_NOOP("app::CommandLine", "unexpected argument '%1'")), shown(argument)));
+      return refusal({GLYPHNICK_TEXT("commandline", "unexpected argument '%1'"), {shown(argument)}});
     std::string_view name(argument);
     name.remove_prefix(name[1] == '-' ? 2 : 1);
     if (listed(kQtOptionsWithValue, name))
       ++i; // its value, as Qt reads it
     else if (!listed(kQtFlags, name) && !joinedQtOption(name))
-      return refusal(filled(translated(QT_TRANSLATE_NOOP("app::CommandLine", "unknown option '%1'")), shown(argument)));
+      return refusal({GLYPHNICK_TEXT("commandline", "unknown option '%1'"), {shown(argument)}});
   }
   CommandLineAnswer answer;
   answer.language = language;
   return answer;
+}
+
+std::string CommandLineAnswer::english() const {
+  std::string whole;
+  for (const platform::Text &part : text)
+    whole += part.english();
+  return whole;
 }
 
 std::string languageOption(const std::vector<std::string> &arguments) {
@@ -138,4 +133,4 @@ std::string languageOption(const std::vector<std::string> &arguments) {
   return language;
 }
 
-} // namespace app
+} // namespace commandline

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "preview/ScratchGlyph.h"
+#include "scratch/ScratchGlyph.h"
 
 #include "platform/AppError.h"
 #include "platform/OwnPicture.h"
 
-namespace preview {
+namespace scratch {
 
 using charset::kCellSize;
 
@@ -64,4 +64,4 @@ ScratchPicture WriteScratchGlyph(const charset::GlyphPixels &table, int column, 
 
 ScratchPicture BlankScratchGlyph(const std::string &path) { return patchScratchPixels(GlyphBytes{}, path); }
 
-} // namespace preview
+} // namespace scratch

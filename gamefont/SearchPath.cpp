@@ -1,44 +1,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "fontfind/SearchPath.h"
+#include "gamefont/SearchPath.h"
 
 #include "gamefind/CaseFolder.h"
 #include "gamefont/FontError.h"
 #include "platform/AppError.h"
-#include "platform/BinaryFile.h"
 #include "platform/DirectoryTree.h"
 #include "platform/FileKind.h"
 #include "platform/Paths.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
-#include <system_error>
 
-namespace fontfind {
+namespace gamefont {
 
 namespace {
 
 // A game folder holds a few dozen entries; a folder far bigger is not listed to its end.
 constexpr std::size_t kMostEntries = 4096;
 
-std::string lowered(std::string text) {
-  for (char &c : text)
-    c = char(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
 bool endsWith(const std::string &name, const std::string &suffix) {
-  return name.size() > suffix.size() && lowered(name.substr(name.size() - suffix.size())) == suffix;
+  return name.size() > suffix.size() && platform::lowerAscii(name.substr(name.size() - suffix.size())) == suffix;
 }
 
-// pak0.<ext>, pak1.<ext>, ... as spelt on disk, up to the first missing number.
+// pak0.<ext>, pak1.<ext>, ... as spelt on disk, up to the first missing number; the exact
+// spelling wins over another.
 std::vector<std::string> numberedArchives(const std::vector<std::string> &names, const std::string &extension) {
   std::vector<std::string> found;
   for (int i = 0;; ++i) {
     const std::string wanted = "pak" + std::to_string(i) + "." + extension;
-    const auto it = std::find_if(names.begin(), names.end(), [&](const std::string &name) {
-      return name.size() == wanted.size() && platform::equalsIgnoringCase(name, wanted);
-    });
+    auto it = std::find(names.begin(), names.end(), wanted);
+    if (it == names.end())
+      it = std::find_if(names.begin(), names.end(),
+                        [&](const std::string &name) { return platform::equalsIgnoringCase(name, wanted); });
     if (it == names.end())
       return found;
     found.push_back(*it);
@@ -55,7 +48,7 @@ std::vector<std::string> otherArchives(const std::vector<std::string> &names, co
   return found;
 }
 
-// The archives of one folder, the first searched first; the loose files come before them all.
+// The archives of one folder, the first searched first.
 std::vector<std::string> archivesOf(Engine engine, const std::string &folder) {
   const std::vector<std::string> names = platform::entryNames(folder, kMostEntries);
   const auto pakN = numberedArchives(names, "pak"), pk3N = numberedArchives(names, "pk3");
@@ -95,7 +88,8 @@ std::optional<std::string> folderIn(const std::string &parent, const std::string
   return spelt ? std::optional(platform::joinPath(parent, *spelt)) : std::nullopt;
 }
 
-// `name`'s path below `folder` as spelt on disk, the last part anything standing there.
+// `name`'s path below `folder` as spelt on disk (a copy from Steam holds ID1/GFX.WAD), the
+// exact spelling first; the last part anything standing there.
 std::optional<std::string> looseFile(const std::string &folder, const std::string &name) {
   std::string relative, at = folder;
   std::size_t start = 0;
@@ -119,20 +113,14 @@ std::optional<std::string> looseFile(const std::string &folder, const std::strin
   }
 }
 
-struct OpenFile {
-  platform::BinaryFile file;
-  std::uint64_t size;
-};
-
-OpenFile openFile(const std::string &path, const std::string &shown) {
+std::unique_ptr<platform::BinaryFile> openFile(const std::string &path, const std::string &shown) {
   try {
-    auto file = platform::BinaryFile::openExisting(path, platform::BinaryFile::Access::Read);
-    const std::uint64_t size = file.size();
-    return {std::move(file), size};
+    return std::make_unique<platform::BinaryFile>(
+        platform::BinaryFile::openExisting(path, platform::BinaryFile::Access::Read));
   } catch (const platform::AppError &error) {
     if (platform::fileKind(path) == platform::FileKind::Folder)
-      throw gamefont::FontError(shown, platform::Text{GLYPHNICK_TEXT("fontfind", "a folder, not a file")});
-    throw gamefont::FontError(shown, error.what());
+      throw FontError(shown, platform::Text{GLYPHNICK_TEXT("gamefont", "a folder, not a file")});
+    throw FontError(shown, error.what());
   }
 }
 
@@ -140,13 +128,22 @@ std::string placeShown(const Place &place) {
   return place.archive.empty() ? place.shown : place.shown + "/" + place.archive;
 }
 
+platform::Text tooLarge(std::uint64_t size, std::size_t largest) {
+  return {GLYPHNICK_TEXT("gamefont", "is %1 bytes, more than the %2 a charset may need"),
+          {std::to_string(size), std::to_string(largest)}};
+}
+
 } // namespace
+
+bool pakEntriesInAnyCase(Engine engine) { return engine == Engine::EzQuake || engine == Engine::Fte; }
 
 platform::Text Found::shown() const {
   if (place.archive.empty())
     return place.shown + "/" + name;
-  return {GLYPHNICK_TEXT("fontfind", "%1 in %2"), {name, placeShown(place)}};
+  return {GLYPHNICK_TEXT("gamefont", "%1 in %2"), {name, placeShown(place)}};
 }
+
+std::string Found::fileShown() const { return place.archive.empty() ? shown().english() : placeShown(place); }
 
 std::vector<Place> placesFor(Engine engine, const std::string &gameFolder, const std::string &home) {
   std::vector<std::pair<std::string, std::string>> folders; // on disk, shown
@@ -181,24 +178,32 @@ std::vector<Place> placesFor(Engine engine, const std::string &gameFolder, const
   }
   std::vector<Place> places;
   for (const auto &[folder, shown] : folders) {
-    places.push_back({folder, shown, ""});
+    // Quakespasm puts each pak before the folder's loose files (Quake/common.c
+    // COM_AddGameDirectory); the others search the loose files first.
+    const bool looseFirst = engine != Engine::Quakespasm;
+    if (looseFirst)
+      places.push_back({folder, shown, ""});
     for (const std::string &archive : archivesOf(engine, folder))
       places.push_back({folder, shown, archive});
+    if (!looseFirst)
+      places.push_back({folder, shown, ""});
   }
   return places;
 }
 
-SearchPath::SearchPath(std::vector<Place> places) : places_(std::move(places)), archives_(places_.size()) {}
+SearchPath::SearchPath(Engine engine, const std::string &gameFolder, const std::string &home)
+    : pakInAnyCase_(pakEntriesInAnyCase(engine)), places_(placesFor(engine, gameFolder, home)),
+      archives_(places_.size()) {}
 
 void SearchPath::open(const Place &place, Archive &archive) {
   archive.read = true;
   const std::string shown = placeShown(place);
-  auto opened = openFile(platform::joinPath(place.folder, place.archive), shown);
-  const gamefont::Region whole{&opened.file, 0, opened.size, shown};
+  const auto file = openFile(platform::joinPath(place.folder, place.archive), shown);
+  const Region whole{file.get(), 0, file->size(), shown};
   if (endsWith(place.archive, ".pak"))
-    archive.pak = gamefont::readPakDirectory(whole);
+    archive.pak = readPakDirectory(whole);
   else
-    archive.zip = gamefont::readZipDirectory(whole);
+    archive.zip = readZipDirectory(whole);
 }
 
 std::optional<Found> SearchPath::find(const std::string &name) {
@@ -212,41 +217,34 @@ std::optional<Found> SearchPath::find(const std::string &name) {
     Archive &archive = archives_[i];
     if (!archive.read)
       open(place, archive);
-    if (const auto *entry = gamefont::findZipEntry(archive.zip, name))
+    if (const auto *entry = findZipEntry(archive.zip, name))
       return Found{place, entry->name, std::nullopt, *entry};
-    for (const gamefont::PakEntry &entry : archive.pak)
-      if (entry.name.size() == name.size() && platform::equalsIgnoringCase(entry.name, name))
+    for (const PakEntry &entry : archive.pak)
+      if (entry.name == name || (pakInAnyCase_ && platform::equalsIgnoringCase(entry.name, name)))
         return Found{place, entry.name, entry, std::nullopt};
   }
   return std::nullopt;
 }
 
+OpenFound::OpenFound(const Found &found) {
+  const std::string shown = found.fileShown();
+  file_ = openFile(
+      platform::joinPath(found.place.folder, found.place.archive.empty() ? found.name : found.place.archive), shown);
+  region_ = Region{file_.get(), 0, file_->size(), shown};
+  if (found.pakEntry)
+    region_ = entryRegion(region_, *found.pakEntry);
+}
+
 std::string readFound(const Found &found, std::size_t largest) {
-  const std::string shown = found.shown().english();
-  if (found.place.archive.empty()) {
-    const std::string path = platform::joinPath(found.place.folder, found.name);
-    auto opened = openFile(path, shown);
-    if (opened.size > largest)
-      throw gamefont::FontError(
-          shown, platform::Text{GLYPHNICK_TEXT("fontfind", "is %1 bytes, more than the %2 a charset may need"),
-                                {std::to_string(opened.size), std::to_string(largest)}});
-    std::string bytes(std::size_t(opened.size), '\0');
-    gamefont::readRegion({&opened.file, 0, opened.size, shown}, 0, bytes.data(), bytes.size());
-    return bytes;
-  }
-  const std::string archiveShown = placeShown(found.place);
-  auto opened = openFile(platform::joinPath(found.place.folder, found.place.archive), archiveShown);
-  const gamefont::Region whole{&opened.file, 0, opened.size, archiveShown};
+  const OpenFound opened(found);
   if (found.zipEntry)
-    return gamefont::readZipEntry(whole, *found.zipEntry, largest);
-  const gamefont::Region entry = gamefont::entryRegion(whole, *found.pakEntry);
-  if (entry.length > largest)
-    throw gamefont::FontError(shown,
-                              platform::Text{GLYPHNICK_TEXT("fontfind", "is %1 bytes, more than a charset may need"),
-                                             {std::to_string(entry.length)}});
-  std::string bytes(std::size_t(entry.length), '\0');
-  gamefont::readRegion(entry, 0, bytes.data(), bytes.size());
+    return readZipEntry(opened.region(), *found.zipEntry, largest);
+  const Region &region = opened.region();
+  if (region.length > largest)
+    throw FontError(found.shown(), tooLarge(region.length, largest));
+  std::string bytes(std::size_t(region.length), '\0');
+  readRegion(region, 0, bytes.data(), bytes.size());
   return bytes;
 }
 
-} // namespace fontfind
+} // namespace gamefont

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-namespace preview {
+namespace scratch {
 
 inline constexpr char kScratchFile[] = "tilk2.bmp";
 inline constexpr platform::OwnPictureSize kScratchPicture{8, 8};
@@ -44,4 +44,4 @@ ScratchPicture WriteScratchGlyph(const charset::GlyphPixels &table, int column, 
                                  const std::string &path = kScratchFile);
 ScratchPicture BlankScratchGlyph(const std::string &path = kScratchFile);
 
-} // namespace preview
+} // namespace scratch

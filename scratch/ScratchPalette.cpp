@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "preview/ScratchPalette.h"
+#include "scratch/ScratchPalette.h"
 
 #include <algorithm>
 
-namespace preview {
+namespace scratch {
 
 namespace {
 using charset::kPaletteEntries;
@@ -32,4 +32,4 @@ void patchScratchPalette(const charset::RgbPalette &palette, const std::string &
   file.close();
 }
 
-} // namespace preview
+} // namespace scratch

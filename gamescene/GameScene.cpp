@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gameview/GameScene.h"
+#include "gamescene/GameScene.h"
 
 #include "charset/CellCode.h"
-#include "preview/ScratchGlyph.h"
+#include "scratch/ScratchGlyph.h"
 
 #include <algorithm>
 #include <cstdio>
 
-namespace gameview {
+namespace gamescene {
 
 namespace {
 
@@ -33,6 +33,13 @@ public:
     for (int i = 0; i < nick.length(); ++i)
       glyph(x, y, nick[i]), x += kGlyph;
     return x;
+  }
+  // A chat line: every glyph as the family's console draws chat.
+  void chat(int x, int y, const nick::NickString &nick, const std::string &said, engine::Family family) {
+    for (int i = 0; i < nick.length(); ++i)
+      glyph(x, y, chatCode(nick[i], family)), x += kGlyph;
+    for (char c : said)
+      glyph(x, y, chatCode(std::uint8_t(c), family)), x += kGlyph;
   }
   void fill(int x, int y, int width, int height, std::uint8_t index) {
     items.push_back({x, y, 0, width, height, index});
@@ -86,6 +93,11 @@ void netQuakeBoard(Layout &canvas, const nick::NickString &nick, const settings:
 
 std::uint8_t colourIndex(int colour) { return std::uint8_t(std::clamp(colour, 0, 13) * 16 + 8); }
 
+std::uint8_t chatCode(std::uint8_t code, engine::Family family) {
+  constexpr std::uint8_t kBrownRed = 0x80;
+  return family == engine::Family::DarkPlaces ? code : std::uint8_t(code | kBrownRed);
+}
+
 bool showsTeam(engine::Family family) { return family == engine::Family::QuakeWorld; }
 
 std::vector<SceneItem> sceneItems(const nick::NickString &nick, const settings::PlayerLook &look,
@@ -95,7 +107,7 @@ std::vector<SceneItem> sceneItems(const nick::NickString &nick, const settings::
     quakeWorldBoard(canvas, nick, look);
   else
     netQuakeBoard(canvas, nick, look);
-  canvas.text(canvas.nick(kLineLeft, kChatTop, nick), kChatTop, ": gg");
+  canvas.chat(kLineLeft, kChatTop, nick, ": gg", family);
   canvas.text(canvas.nick(kLineLeft, kJoinTop, nick), kJoinTop, " entered the game");
   return canvas.items;
 }
@@ -115,8 +127,8 @@ void drawScene(const nick::NickString &nick, const settings::PlayerLook &look, e
       continue;
     }
     const auto cell = charset::cellOfCode(item.code);
-    const preview::GlyphBytes bytes =
-        cell ? preview::glyphBytes(table, cell->column, cell->row) : preview::placeholderGlyph();
+    const scratch::GlyphBytes bytes =
+        cell ? scratch::glyphBytes(table, cell->column, cell->row) : scratch::placeholderGlyph();
     for (int row = 0; row < kGlyph; ++row)
       for (int column = 0; column < kGlyph; ++column) {
         // Bottom row first, as the bitmap keeps it; index 0 lets the background show.
@@ -131,4 +143,4 @@ int sceneScale(int width, int height) {
   return std::clamp(std::min(width / kSceneWidth, height / kSceneHeight), 1, kLargestScale);
 }
 
-} // namespace gameview
+} // namespace gamescene

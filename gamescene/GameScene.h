@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace gameview {
+namespace gamescene {
 
 // The scene is laid out on the game's 320-pixel-wide screen, in 8 x 8 characters.
 constexpr int kSceneWidth = 320;
@@ -51,11 +51,19 @@ struct SceneItem {
   bool isBox() const { return width > 0; }
 };
 
+// A glyph of a chat line as the family's console draws it. NetQuake prints chat as a line that
+// starts with code 1, and its console then sets the brown-red bit of every character (Quakespasm
+// Con_Print, `c | mask`); QuakeWorld clients do the same for chat (`con_ormask`). So white turns
+// brown-red and the brown-red half, gold included, stays. DarkPlaces draws chat as it is, in its
+// colour codes' colours.
+std::uint8_t chatCode(std::uint8_t code, engine::Family family);
+
 // Whether the family's scoreboard shows a team: QuakeWorld's does, NetQuake's has none.
 bool showsTeam(engine::Family family);
 
 // The family's scoreboard (QuakeWorld's heading and row; NetQuake's row of frags and name), the
-// chat line `nick: gg` and the join line `nick entered the game`, in the order they are drawn.
+// chat line `nick: gg` (in chatCode's glyphs) and the join line `nick entered the game`, in the
+// order they are drawn.
 std::vector<SceneItem> sceneItems(const nick::NickString &nick, const settings::PlayerLook &look,
                                   engine::Family family);
 
@@ -66,4 +74,4 @@ void drawScene(const nick::NickString &nick, const settings::PlayerLook &look, e
 // The largest whole-number scale, 1 to 4, at which the scene fits `width` x `height`.
 int sceneScale(int width, int height);
 
-} // namespace gameview
+} // namespace gamescene

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/CommandLine.h"
+#include "commandline/CommandLine.h"
 #include "platform/Programs.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using app::readCommandLine;
+using commandline::readCommandLine;
 
 TEST(CommandLine, QtsOwnOptionsAndTheirValuesGoOnToTheWindow) {
   const std::vector<std::vector<std::string>> lines = {
@@ -20,8 +20,8 @@ TEST(CommandLine, QtsOwnOptionsAndTheirValuesGoOnToTheWindow) {
       {"-platform"},                  // a value missing at the end, as Qt takes it
   };
   for (const auto &line : lines) {
-    const app::CommandLineAnswer answer = readCommandLine(line);
-    EXPECT_TRUE(answer.startWindow) << testing::PrintToString(line) << ": " << answer.text;
+    const commandline::CommandLineAnswer answer = readCommandLine(line);
+    EXPECT_TRUE(answer.startWindow) << testing::PrintToString(line) << ": " << answer.english();
   }
 }
 
@@ -47,20 +47,20 @@ TEST(CommandLine, AnswersAndRefusals) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.line));
-    const app::CommandLineAnswer answer = readCommandLine(c.line);
+    const commandline::CommandLineAnswer answer = readCommandLine(c.line);
     EXPECT_FALSE(answer.startWindow);
     EXPECT_EQ(answer.exitCode, c.exitCode);
     EXPECT_EQ(answer.onStandardError, c.onStandardError);
-    EXPECT_EQ(answer.text.rfind(c.firstLine, 0), 0u) << answer.text;
+    EXPECT_EQ(answer.english().rfind(c.firstLine, 0), 0u) << answer.english();
     if (c.onStandardError) {
-      EXPECT_NE(answer.text.find("\nTry 'glyphnick --help' for more information.\n"), std::string::npos);
+      EXPECT_NE(answer.english().find("\nTry 'glyphnick --help' for more information.\n"), std::string::npos);
     }
   }
 }
 
 // Windows has no manual pages: there --help names the guide in the window.
 TEST(CommandLine, HelpNamesTheManualAsThisSystemReadsIt) {
-  const std::string text = readCommandLine({"--help"}).text;
+  const std::string text = readCommandLine({"--help"}).english();
   const bool man = text.find("The manual: man glyphnick.") != std::string::npos;
   const bool guide = text.find("The manual: Help > Guide in the window.") != std::string::npos;
   EXPECT_EQ(man, platform::hasManualPages());

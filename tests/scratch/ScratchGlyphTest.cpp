@@ -1,14 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "preview/ScratchGlyph.h"
+#include "scratch/ScratchGlyph.h"
 #include "charset/GlyphTable.h"
-#include "platform/AppError.h"
-#include "preview/ScratchImage.h"
-#include "preview/ScratchPalette.h"
-#include "support/Fixtures.h"
-#include "widgets/ImageControl.h"
+#include "support/TestFiles.h"
 
-#include <QImage>
-#include <functional>
+#include <filesystem>
+#include <gtest/gtest.h>
 
 using namespace testing_support;
 
@@ -27,7 +23,7 @@ protected:
 TEST_F(ScratchGlyph, WritesTheCellBottomRowFirstAndTouchesNothingElse) {
   const std::string before = readFile("tilk2.bmp");
 
-  preview::WriteScratchGlyph(table, 13, 9);
+  scratch::WriteScratchGlyph(table, 13, 9);
 
   const std::string after = readFile("tilk2.bmp");
   ASSERT_EQ(after.size(), before.size());
@@ -37,7 +33,7 @@ TEST_F(ScratchGlyph, WritesTheCellBottomRowFirstAndTouchesNothingElse) {
       EXPECT_EQ(static_cast<std::uint8_t>(after[1078 + (7 - gy) * 8 + gx]), fixturePixel(8 * 13 + gx, 8 * 9 + gy))
           << gx << "," << gy;
 
-  preview::BlankScratchGlyph();
+  scratch::BlankScratchGlyph();
   EXPECT_EQ(readFile("tilk2.bmp"), before.substr(0, 1078) + std::string(64, '\0'));
 }
 
@@ -69,7 +65,7 @@ TEST_F(ScratchGlyph, FailuresLeaveTheFileAsItWas) {
       writeFile("tilk2.bmp", c.content);
     if (c.readOnly)
       makeReadOnly("tilk2.bmp");
-    EXPECT_EQ(failureOf([&] { preview::WriteScratchGlyph(table, 1, 1); }), c.message) << c.what;
+    EXPECT_EQ(failureOf([&] { scratch::WriteScratchGlyph(table, 1, 1); }), c.message) << c.what;
     EXPECT_EQ(readFile("tilk2.bmp"), c.content) << c.what;
     EXPECT_EQ(exists("tilk2.bmp"), !c.content.empty()) << c.what;
     std::filesystem::permissions("tilk2.bmp", std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
@@ -81,41 +77,10 @@ TEST_F(ScratchGlyph, ALinkIsNeverFollowedWhereverItLeads) {
   writeFile("notes.txt", shippedScratch());
   std::filesystem::remove("tilk2.bmp");
   std::filesystem::create_symlink("notes.txt", "tilk2.bmp");
-  EXPECT_EQ(failureOf([&] { preview::WriteScratchGlyph(table, 1, 1); }), "File access denied");
-  EXPECT_EQ(failureOf([&] { preview::BlankScratchGlyph(); }), "File access denied");
+  EXPECT_EQ(failureOf([&] { scratch::WriteScratchGlyph(table, 1, 1); }), "File access denied");
+  EXPECT_EQ(failureOf([&] { scratch::BlankScratchGlyph(); }), "File access denied");
   EXPECT_EQ(readFile("notes.txt"), shippedScratch());
   EXPECT_TRUE(std::filesystem::is_symlink("tilk2.bmp"));
-}
-
-// The cells show the picture as written, without reading it back: it must be the very picture a
-// BMP reader finds in the file, in whatever palette the file holds.
-TEST_F(ScratchGlyph, TheWrittenPictureIsWhatTheFileHolds) {
-  charset::RgbPalette reddish{};
-  for (std::size_t i = 0; i < reddish.size(); ++i)
-    reddish[i] = static_cast<std::uint8_t>(i % 3 == 0 ? 255 - i / 3 : i % 3 == 1 ? i / 3 : 7);
-  struct Case {
-    const char *what;
-    std::function<preview::ScratchPicture()> write;
-  };
-  const std::vector<Case> cases = {
-      {"a glyph", [&] { return preview::WriteScratchGlyph(table, 13, 9); }},
-      {"a blank", [] { return preview::BlankScratchGlyph(); }},
-      {"the placeholder", [] { return preview::patchScratchPixels(preview::placeholderGlyph()); }},
-      {"a glyph in another palette",
-       [&] {
-         preview::patchScratchPalette(reddish);
-         return preview::WriteScratchGlyph(table, 2, 10);
-       }},
-  };
-  for (const auto &c : cases) {
-    const preview::ScratchPicture written = c.write();
-    EXPECT_EQ(written, readFile("tilk2.bmp")) << c.what;
-    const QImage shown = preview::scratchImage(written).convertToFormat(QImage::Format_RGB32);
-    const QImage read =
-        widgets::ImageControl::readBitmapFile("tilk2.bmp", QSize(8, 8)).convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(shown, read) << c.what;
-  }
-  EXPECT_EQ(failureOf([] { preview::scratchImage(shippedScratch().substr(0, 1141)); }), "Bitmap image is not valid");
 }
 
 } // namespace
