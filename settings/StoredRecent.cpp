@@ -21,18 +21,18 @@ std::optional<std::string> storeRecent(const nicktext::RecentNicks &newer, Setti
       lockWait);
 }
 
-nick::NickString nickToReopen(const Preferences &preferences) {
-  const auto nicks = storedRecent(preferences).nicks();
-  if (nicks.empty() || preferences.value(kClosedEmptyKey, "0") == "1")
+nick::NickString nickToReopen(const Settings &settings) {
+  const auto nicks = storedRecent(settings).nicks();
+  if (nicks.empty() || settings.value(kClosedEmptyKey, "0") == "1")
     return {};
   return nicks.front();
 }
 
-std::optional<std::string> storeClosedEmpty(bool empty, Preferences preferences) {
-  const bool noted = preferences.value(kClosedEmptyKey, "0") == "1";
-  if (empty == noted || (empty && storedRecent(preferences).nicks().empty()))
+std::optional<std::string> storeClosedEmpty(bool empty, Settings &settings) {
+  const bool noted = settings.value(kClosedEmptyKey, "0") == "1";
+  if (empty == noted || (empty && storedRecent(settings).nicks().empty()))
     return std::nullopt;
-  return preferences.setValue(kClosedEmptyKey, empty ? "1" : "0");
+  return settings.setValue(kClosedEmptyKey, empty ? "1" : "0");
 }
 
 } // namespace settings

@@ -19,10 +19,10 @@ std::optional<std::string> storeRecent(const nicktext::RecentNicks &newer, Setti
 
 // The nick to start with, as editors reopen the last document: the one Glyphnick was closed with,
 // first in Recent, or none when it was closed with an empty nick.
-nick::NickString nickToReopen(const Preferences &preferences = Preferences());
+nick::NickString nickToReopen(const Settings &settings = current());
 // Notes at closing whether the nick was empty, so that the next start opens none. Written only
 // where it changes what the next start opens: a first run that never had a nick writes nothing.
 // A note for the status line when the preferences file is not ours; a failure to write throws.
-std::optional<std::string> storeClosedEmpty(bool empty, Preferences preferences = Preferences());
+std::optional<std::string> storeClosedEmpty(bool empty, Settings &settings = current());
 
 } // namespace settings
