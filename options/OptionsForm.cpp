@@ -225,7 +225,8 @@ void TForm2::OkClick() {
     platform::setCurrentDirectory(StartDir);
     // A settings file that is not ours is left alone, and the status line says so. The windows
     // hear of the three changes together.
-    std::optional<std::string> folderNote, engineNote, playNote;
+    std::optional<platform::Text> folderNote;
+    std::optional<std::string> engineNote, playNote;
     {
       const settings::Settings::Changes together(settings::current());
       folderNote = settings::current().storeGameDirectory(directory);

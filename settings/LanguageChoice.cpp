@@ -10,13 +10,13 @@ namespace {
 constexpr std::size_t kLongestCode = 16;
 } // namespace
 
-std::string chosenLanguage(const Preferences &preferences) {
-  std::string code = preferences.value(kLanguageKey, "");
+std::string chosenLanguage(const Settings &settings) {
+  std::string code = settings.value(kLanguageKey, "");
   return code.size() > kLongestCode ? std::string() : code;
 }
 
-std::optional<std::string> storeLanguage(const std::string &code, Preferences preferences) {
-  return preferences.setValue(kLanguageKey, code.substr(0, kLongestCode));
+std::optional<std::string> storeLanguage(const std::string &code, Settings &settings) {
+  return settings.setValue(kLanguageKey, code.substr(0, kLongestCode));
 }
 
 } // namespace settings

@@ -92,7 +92,7 @@ std::string Settings::storedGameDirectory() const {
   return gameDirectory_;
 }
 
-std::optional<std::string> Settings::storeGameDirectory(const std::string &directory) {
+std::optional<platform::Text> Settings::storeGameDirectory(const std::string &directory) {
   loadOnce();
   auto note = writeGameDirectory(directory);
   gameDirectoryStamp_ = platform::fileStamp(kSettingsFile);

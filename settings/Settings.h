@@ -39,7 +39,7 @@ public:
   // The game folder stored in tilk.set; throws what reading the file threw when it was read.
   std::string storedGameDirectory() const;
   // As writeGameDirectory; the held line follows.
-  std::optional<std::string> storeGameDirectory(const std::string &directory);
+  std::optional<platform::Text> storeGameDirectory(const std::string &directory);
 
   // Calls `observer` after each change; the number given back ends that with forget().
   int observe(Observer observer);

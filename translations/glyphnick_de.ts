@@ -225,6 +225,10 @@
         <source>The colours and team picked in View &gt; In the game, as lines after the name</source>
         <translation>Die unter Ansicht &gt; Im Spiel gewählten Farben und das Team, als Zeilen nach dem Namen</translation>
     </message>
+    <message>
+        <source>Type a file name to save</source>
+        <translation>Gib einen Dateinamen zum Speichern ein</translation>
+    </message>
 </context>
 <context>
     <name>app</name>
@@ -250,11 +254,6 @@
             <numerusform>%n Quake-Ordner gefunden: wähle deinen in den Optionen</numerusform>
             <numerusform>%n Quake-Ordner gefunden: wähle deinen in den Optionen</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%1. %2</source>
-        <extracomment>Where the game was found, then what the font line says.</extracomment>
-        <translation>%1. %2</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Glyphnick %1&lt;/h3&gt;&lt;p&gt;Composes a Quake player name out of the game&apos;s console font and saves it as a script the game runs.&lt;/p&gt;&lt;p&gt;Licence: %2, the GNU General Public License. Glyphnick is free software: you may share and change it under that licence. It comes with no warranty.&lt;/p&gt;&lt;p&gt;Home page: &lt;a href=&apos;%3&apos;&gt;%3&lt;/a&gt;&lt;/p&gt;</source>
@@ -305,74 +304,46 @@
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
     </message>
+    <message>
+        <source>%1: choose Quake&apos;s folder in Options</source>
+        <translation>%1: wähle den Ordner von Quake in den Optionen</translation>
+    </message>
 </context>
 <context>
-    <name>app::CommandLine</name>
+    <name>app::EngineStart</name>
     <message>
-        <source>Licence: %1
-This is free software: you are free to change and redistribute it.
-There is NO WARRANTY, to the extent permitted by law.
-</source>
-        <translation>Lizenz: %1
-Dies ist freie Software: Sie dürfen sie verändern und weitergeben.
-Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
-</translation>
+        <source>Cannot make a folder for the engine&apos;s output: %1</source>
+        <translation>Kein Ordner für die Ausgabe der Engine möglich: %1</translation>
     </message>
     <message>
-        <source>
-Try &apos;glyphnick --help&apos; for more information.
-</source>
-        <translation>
-&apos;glyphnick --help&apos; gibt weitere Informationen.
-</translation>
+        <source>%1 did not start: it ended at once</source>
+        <translation>%1 ist nicht gestartet: es endete sofort</translation>
     </message>
     <message>
-        <source>option &apos;--language&apos; needs a language code</source>
-        <translation>Option &apos;--language&apos; braucht einen Sprachcode</translation>
+        <source>%1 did not start: it ended at once, printing nothing</source>
+        <translation>%1 ist nicht gestartet: es endete sofort, ohne etwas auszugeben</translation>
     </message>
     <message>
-        <source>unexpected argument &apos;%1&apos;</source>
-        <translation>unerwartetes Argument &apos;%1&apos;</translation>
+        <source>%1 did not start: it ended at once, printing:
+%2</source>
+        <translation>%1 ist nicht gestartet: es endete sofort und gab aus:
+%2</translation>
     </message>
     <message>
-        <source>unknown option &apos;%1&apos;</source>
-        <translation>unbekannte Option &apos;%1&apos;</translation>
+        <source>%1 started, but could not run %2</source>
+        <translation>%1 ist gestartet, konnte aber %2 nicht ausführen</translation>
     </message>
     <message>
-        <source>Usage: glyphnick [OPTION]
-Compose a Quake player name from the game&apos;s console font and save it as a name
-script into the game&apos;s id1 folder. Without an option, the window opens.
-
-  -h, --help       show this help and exit
-      --version    show the version and licence and exit
-      --language CODE
-                   speak this language (de, en, pl, pt_BR, ru) and keep it
-
-Qt&apos;s own options, such as -platform and -style, are passed on to Qt.
-</source>
-        <translation>Aufruf: glyphnick [OPTION]
-Setzt einen Quake-Spielernamen aus der Konsolenschrift des Spiels zusammen und
-speichert ihn als name-Skript im id1-Ordner des Spiels. Ohne Option öffnet sich das Fenster.
-
-  -h, --help       diese Hilfe zeigen und beenden
-      --version    Version und Lizenz zeigen und beenden
-      --language CODE
-                   diese Sprache sprechen (de, en, pl, pt_BR, ru) und sie behalten
-
-Qts eigene Optionen wie -platform und -style werden an Qt weitergegeben.
-</translation>
+        <source>%1 started, but could not run %2: it said &quot;couldn&apos;t exec&quot;</source>
+        <translation>%1 ist gestartet, konnte aber %2 nicht ausführen: es meldete &quot;couldn&apos;t exec&quot;</translation>
     </message>
     <message>
-        <source>The manual: man glyphnick. Home page: %1
-</source>
-        <translation>Das Handbuch (Englisch): man glyphnick. Homepage: %1
-</translation>
+        <source>Started %1 with %2</source>
+        <translation>%1 mit %2 gestartet</translation>
     </message>
     <message>
-        <source>The manual: Help &gt; Guide in the window. Home page: %1
-</source>
-        <translation>Das Handbuch (Englisch): Hilfe &gt; Anleitung im Fenster. Homepage: %1
-</translation>
+        <source>Started %1 with %2. %3</source>
+        <translation>%1 mit %2 gestartet. %3</translation>
     </message>
 </context>
 <context>
@@ -412,6 +383,11 @@ Qts eigene Optionen wie -platform und -style werden an Qt weitergegeben.
         <source>Showing %1</source>
         <translation>Gezeigt: %1</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A font, then why the engine draws it.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>app::GuideWindow</name>
@@ -441,14 +417,6 @@ Qts eigene Optionen wie -platform und -style werden an Qt weitergegeben.
     <message>
         <source>already brown-red, or with no brown-red form</source>
         <translation>schon braunrot oder ohne braunrote Form</translation>
-    </message>
-    <message>
-        <source>&amp;Gold digits</source>
-        <translation>&amp;Goldene Ziffern</translation>
-    </message>
-    <message>
-        <source>no plain or brown-red digits</source>
-        <translation>keine normalen oder braunroten Ziffern</translation>
     </message>
     <message>
         <source>&amp;Alternate</source>
@@ -523,6 +491,14 @@ Qts eigene Optionen wie -platform und -style werden an Qt weitergegeben.
     <message>
         <source>Wrapped in gold brackets</source>
         <translation>In goldene Klammern gesetzt</translation>
+    </message>
+    <message>
+        <source>&amp;Gold digits and brackets</source>
+        <translation>&amp;Goldene Ziffern und Klammern</translation>
+    </message>
+    <message>
+        <source>no plain or brown-red digits or square brackets</source>
+        <translation>keine normalen oder braunroten Ziffern oder eckigen Klammern</translation>
     </message>
 </context>
 <context>
@@ -697,10 +673,6 @@ Diese Zeile durch %3 ersetzen?</translation>
         <translation>Kein Nick, Speichern nicht möglich</translation>
     </message>
     <message>
-        <source>Started %1 with %2</source>
-        <translation>%1 mit %2 gestartet</translation>
-    </message>
-    <message>
         <source>No help ... wait</source>
         <translation>Keine Hilfe ... warte</translation>
     </message>
@@ -716,6 +688,30 @@ Diese Zeile durch %3 ersetzen?</translation>
         <source>Nick errased...</source>
         <translation>Nick gelöscht...</translation>
     </message>
+    <message>
+        <source>%1 is still running: Play starts one game at a time</source>
+        <translation>%1 läuft noch: Spielen startet ein Spiel auf einmal</translation>
+    </message>
+    <message>
+        <source>Starting %1 with %2...</source>
+        <translation>Starte %1 mit %2...</translation>
+    </message>
+    <message>
+        <source>P&amp;lay in Quake with %1</source>
+        <translation>In Quake s&amp;pielen mit %1</translation>
+    </message>
+    <message>
+        <source>P&amp;lay in Quake</source>
+        <translation>In Quake s&amp;pielen</translation>
+    </message>
+    <message>
+        <source>Play in Quake with %1 (F5)</source>
+        <translation>In Quake spielen mit %1 (F5)</translation>
+    </message>
+    <message>
+        <source>Play in Quake: no engine found yet (F5)</source>
+        <translation>In Quake spielen: noch keine Engine gefunden (F5)</translation>
+    </message>
 </context>
 <context>
     <name>charset</name>
@@ -723,12 +719,124 @@ Diese Zeile durch %3 ersetzen?</translation>
         <source>code %1 (0x%2)</source>
         <translation>Code %1 (0x%2)</translation>
     </message>
+    <message>
+        <source>ezQuake&apos;s %1; here %2 is %3</source>
+        <translation>In ezQuake %1; hier ist %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 types it, as in ezQuake</source>
+        <translation>%1 tippt es, wie in ezQuake</translation>
+    </message>
 </context>
 <context>
     <name>clipboard</name>
     <message>
         <source>The clipboard did not answer</source>
         <translation>Die Zwischenablage hat nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>The clipboard holds more than 64 KB of text: not pasted</source>
+        <translation>Die Zwischenablage enthält mehr als 64 KB Text: nicht eingefügt</translation>
+    </message>
+</context>
+<context>
+    <name>clipboard::LineEditPastes</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>A&amp;usschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Einf&amp;ügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>commandline</name>
+    <message>
+        <source>Usage: glyphnick [OPTION]
+Compose a Quake player name from the game&apos;s console font and save it as a name
+script into the game&apos;s id1 folder. Without an option, the window opens.
+
+  -h, --help       show this help and exit
+      --version    show the version and licence and exit
+      --language CODE
+                   speak this language (de, en, pl, pt_BR, ru) and keep it
+
+Qt&apos;s own options, such as -platform and -style, are passed on to Qt.
+</source>
+        <translation>Aufruf: glyphnick [OPTION]
+Setzt einen Quake-Spielernamen aus der Konsolenschrift des Spiels zusammen und
+speichert ihn als name-Skript im id1-Ordner des Spiels. Ohne Option öffnet sich das Fenster.
+
+  -h, --help       diese Hilfe zeigen und beenden
+      --version    Version und Lizenz zeigen und beenden
+      --language CODE
+                   diese Sprache sprechen (de, en, pl, pt_BR, ru) und sie behalten
+
+Qts eigene Optionen wie -platform und -style werden an Qt weitergegeben.
+</translation>
+    </message>
+    <message>
+        <source>The manual: man glyphnick. Home page: %1
+</source>
+        <translation>Das Handbuch (Englisch): man glyphnick. Homepage: %1
+</translation>
+    </message>
+    <message>
+        <source>The manual: Help &gt; Guide in the window. Home page: %1
+</source>
+        <translation>Das Handbuch (Englisch): Hilfe &gt; Anleitung im Fenster. Homepage: %1
+</translation>
+    </message>
+    <message>
+        <source>Licence: %1
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Lizenz: %1
+Dies ist freie Software: Sie dürfen sie verändern und weitergeben.
+Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
+</translation>
+    </message>
+    <message>
+        <source>
+Try &apos;glyphnick --help&apos; for more information.
+</source>
+        <translation>
+&apos;glyphnick --help&apos; gibt weitere Informationen.
+</translation>
+    </message>
+    <message>
+        <source>option &apos;--language&apos; needs a language code</source>
+        <translation>Option &apos;--language&apos; braucht einen Sprachcode</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -817,6 +925,10 @@ Diese Zeile durch %3 ersetzen?</translation>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
     </message>
+    <message>
+        <source>Double quote in team, cannot save</source>
+        <translation>Doppeltes Anführungszeichen im Team, Speichern nicht möglich</translation>
+    </message>
 </context>
 <context>
     <name>exporting::TForm3</name>
@@ -833,22 +945,14 @@ Replace it?</source>
 Ersetzen?</translation>
     </message>
     <message>
-        <source>Nick saved at %1</source>
-        <translation>Nick gespeichert als %1</translation>
-    </message>
-    <message>
-        <source>Nick saved at %1. %2</source>
-        <translation>Nick gespeichert als %1. %2</translation>
-    </message>
-    <message>
-        <source>%1
-In the game&apos;s console type: %2</source>
-        <translation>%1
-In der Konsole des Spiels tippen: %2</translation>
-    </message>
-    <message>
         <source>Nick not saved</source>
         <translation>Nick nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>%1 has other names (hard links), which would change with it.
+Replace it?</source>
+        <translation>%1 hat weitere Namen (Hardlinks), die sich mit ändern würden.
+Ersetzen?</translation>
     </message>
 </context>
 <context>
@@ -894,20 +998,32 @@ In der Konsole des Spiels tippen: %2</translation>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>a folder, not a file</source>
-        <translation>ein Ordner, keine Datei</translation>
+        <source>ezQuake&apos;s default gl_consolefont %1: no config sets one</source>
+        <translation>Standard-gl_consolefont %1 von ezQuake: keine Config setzt einen</translation>
     </message>
     <message>
-        <source>%1 in %2</source>
-        <translation>%1 in %2</translation>
+        <source>gl_consolefont %1 in %2</source>
+        <translation>gl_consolefont %1 in %2</translation>
     </message>
     <message>
-        <source>is %1 bytes, more than the %2 a charset may need</source>
-        <translation>hat %1 Bytes, mehr als die %2, die ein Charset brauchen kann</translation>
+        <source>NetQuake engines draw the console font of gfx.wad</source>
+        <translation>NetQuake-Engines zeichnen die Konsolenschrift aus gfx.wad</translation>
     </message>
     <message>
-        <source>is %1 bytes, more than a charset may need</source>
-        <translation>hat %1 Bytes, mehr als ein Charset brauchen kann</translation>
+        <source>%1: ezQuake draws the console font of gfx.wad</source>
+        <translation>%1: ezQuake zeichnet die Konsolenschrift aus gfx.wad</translation>
+    </message>
+    <message>
+        <source>no charset %1 found</source>
+        <translation>kein Charset %1 gefunden</translation>
+    </message>
+    <message>
+        <source>DarkPlaces draws gfx/conchars before the console font of gfx.wad</source>
+        <translation>DarkPlaces zeichnet gfx/conchars vor der Konsolenschrift aus gfx.wad</translation>
+    </message>
+    <message>
+        <source>DarkPlaces draws the console font of gfx.wad without a gfx/conchars</source>
+        <translation>DarkPlaces zeichnet ohne gfx/conchars die Konsolenschrift aus gfx.wad</translation>
     </message>
 </context>
 <context>
@@ -919,10 +1035,6 @@ In der Konsole des Spiels tippen: %2</translation>
     <message>
         <source>a folder, not a file</source>
         <translation>ein Ordner, keine Datei</translation>
-    </message>
-    <message>
-        <source>vanished while being read</source>
-        <translation>beim Lesen verschwunden</translation>
     </message>
     <message>
         <source>holds no CONCHARS lump</source>
@@ -1172,6 +1284,26 @@ In der Konsole des Spiels tippen: %2</translation>
         <source>fails its CRC check</source>
         <translation>besteht die CRC-Prüfung nicht</translation>
     </message>
+    <message>
+        <source>is a JPEG of more than %1 scans, which Glyphnick does not decode</source>
+        <translation>ist ein JPEG mit mehr als %1 Scans, das Glyphnick nicht dekodiert</translation>
+    </message>
+    <message>
+        <source>has a header of %1 bytes per row, more than its %2 bytes can hold</source>
+        <translation>hat einen Header mit %1 Bytes pro Zeile, mehr als seine %2 Bytes fassen können</translation>
+    </message>
+    <message>
+        <source>is %1 bytes, more than the %2 a charset may need</source>
+        <translation>hat %1 Bytes, mehr als die %2, die ein Charset brauchen kann</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>claims %1 lumps; Glyphnick reads %2 at most</source>
+        <translation>gibt %1 Lumps an; Glyphnick liest höchstens %2</translation>
+    </message>
 </context>
 <context>
     <name>gameview::GameView</name>
@@ -1261,6 +1393,18 @@ Wähle ein anderes in den Optionen unter &quot;Spielen startet&quot;</translatio
         <source>Cannot start %1: %2</source>
         <translation>%1 kann nicht gestartet werden: %2</translation>
     </message>
+    <message>
+        <source>The engine chosen for Play is not named by a full path: %1.
+Choose it again in Options, under &quot;Play starts&quot;</source>
+        <translation>Die für Spielen gewählte Engine ist nicht mit vollem Pfad angegeben: %1.
+Wähle sie erneut in den Optionen unter &quot;Spielen startet&quot;</translation>
+    </message>
+    <message>
+        <source>%1 is a launcher that starts the engine on a game folder of its own (-basedir), so it would not use yours.
+Choose the engine&apos;s own program in Options, under &quot;Play starts&quot;</source>
+        <translation>%1 ist ein Starter, der die Engine mit einem eigenen Spielordner startet (-basedir), also nicht deinen.
+Wähle das Programm der Engine selbst in den Optionen unter &quot;Spielen startet&quot;</translation>
+    </message>
 </context>
 <context>
     <name>nicktext</name>
@@ -1277,8 +1421,8 @@ Wähle ein anderes in den Optionen unter &quot;Spielen startet&quot;</translatio
         <translation>Lesbar</translation>
     </message>
     <message>
-        <source>Quake glyphs as Unicode</source>
-        <translation>Quake-Glyphen als Unicode</translation>
+        <source>Unicode Quake glyphs</source>
+        <translation>Unicode-Quake-Glyphen</translation>
     </message>
 </context>
 <context>
@@ -1329,6 +1473,10 @@ Wähle ein anderes in den Optionen unter &quot;Spielen startet&quot;</translatio
         <source>%1. %2</source>
         <extracomment>A glyph&apos;s code, then why a nick holding it cannot be saved.</extracomment>
         <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Font: %1</source>
+        <translation>Schrift: %1</translation>
     </message>
 </context>
 <context>
@@ -1438,6 +1586,37 @@ Wähle ein anderes in den Optionen unter &quot;Spielen startet&quot;</translatio
         <source>File name cannot start with - or +</source>
         <translation>Dateiname darf nicht mit - oder + beginnen</translation>
     </message>
+    <message>
+        <source>Cannot change autoexec.cfg: it has a second name (a hard link)</source>
+        <translation>autoexec.cfg kann nicht geändert werden: es hat einen zweiten Namen (einen Hardlink)</translation>
+    </message>
+    <message>
+        <source>The game runs %1 instead: it looks there before id1</source>
+        <translation>Das Spiel führt stattdessen %1 aus: es sucht dort vor id1</translation>
+    </message>
+    <message>
+        <source>Nick saved at %1</source>
+        <translation>Nick gespeichert als %1</translation>
+    </message>
+    <message>
+        <source>Nick saved at %1. %2</source>
+        <translation>Nick gespeichert als %1. %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>A status, then one more warning.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1
+In the game&apos;s console type: %2</source>
+        <translation>%1
+In der Konsole des Spiels tippen: %2</translation>
+    </message>
+    <message>
+        <source>File name cannot end with a blank</source>
+        <translation>Dateiname darf nicht mit einem Leerzeichen enden</translation>
+    </message>
 </context>
 <context>
     <name>settings</name>
@@ -1452,6 +1631,10 @@ Wähle ein anderes in den Optionen unter &quot;Spielen startet&quot;</translatio
     <message>
         <source>Control character in folder name, cannot store</source>
         <translation>Steuerzeichen im Ordnernamen, Speichern nicht möglich</translation>
+    </message>
+    <message>
+        <source>Folder in tilk.set is longer than the system takes</source>
+        <translation>Der Ordner in tilk.set ist länger, als das System erlaubt</translation>
     </message>
 </context>
 <context>

@@ -225,6 +225,10 @@
         <source>The colours and team picked in View &gt; In the game, as lines after the name</source>
         <translation>Kolory i drużyna wybrane w Widok &gt; W grze, jako wiersze po nazwie</translation>
     </message>
+    <message>
+        <source>Type a file name to save</source>
+        <translation>Wpisz nazwę pliku do zapisania</translation>
+    </message>
 </context>
 <context>
     <name>app</name>
@@ -251,11 +255,6 @@
             <numerusform>Znaleziono %n foldery Quake: wybierz swój w Opcjach</numerusform>
             <numerusform>Znaleziono %n folderów Quake: wybierz swój w Opcjach</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%1. %2</source>
-        <extracomment>Where the game was found, then what the font line says.</extracomment>
-        <translation>%1. %2</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Glyphnick %1&lt;/h3&gt;&lt;p&gt;Composes a Quake player name out of the game&apos;s console font and saves it as a script the game runs.&lt;/p&gt;&lt;p&gt;Licence: %2, the GNU General Public License. Glyphnick is free software: you may share and change it under that licence. It comes with no warranty.&lt;/p&gt;&lt;p&gt;Home page: &lt;a href=&apos;%3&apos;&gt;%3&lt;/a&gt;&lt;/p&gt;</source>
@@ -306,74 +305,46 @@
         <source>All files (*)</source>
         <translation>Wszystkie pliki (*)</translation>
     </message>
+    <message>
+        <source>%1: choose Quake&apos;s folder in Options</source>
+        <translation>%1: wybierz folder Quake w Opcjach</translation>
+    </message>
 </context>
 <context>
-    <name>app::CommandLine</name>
+    <name>app::EngineStart</name>
     <message>
-        <source>Licence: %1
-This is free software: you are free to change and redistribute it.
-There is NO WARRANTY, to the extent permitted by law.
-</source>
-        <translation>Licencja: %1
-To jest wolne oprogramowanie: wolno je zmieniać i rozpowszechniać.
-BRAK GWARANCJI w zakresie dopuszczonym przez prawo.
-</translation>
+        <source>Cannot make a folder for the engine&apos;s output: %1</source>
+        <translation>Nie można utworzyć folderu na wyjście silnika: %1</translation>
     </message>
     <message>
-        <source>
-Try &apos;glyphnick --help&apos; for more information.
-</source>
-        <translation>
-Więcej informacji: &apos;glyphnick --help&apos;.
-</translation>
+        <source>%1 did not start: it ended at once</source>
+        <translation>%1 się nie uruchomił: zakończył się od razu</translation>
     </message>
     <message>
-        <source>option &apos;--language&apos; needs a language code</source>
-        <translation>opcja &apos;--language&apos; wymaga kodu języka</translation>
+        <source>%1 did not start: it ended at once, printing nothing</source>
+        <translation>%1 się nie uruchomił: zakończył się od razu, nic nie wypisując</translation>
     </message>
     <message>
-        <source>unexpected argument &apos;%1&apos;</source>
-        <translation>nieoczekiwany argument &apos;%1&apos;</translation>
+        <source>%1 did not start: it ended at once, printing:
+%2</source>
+        <translation>%1 się nie uruchomił: zakończył się od razu, wypisując:
+%2</translation>
     </message>
     <message>
-        <source>unknown option &apos;%1&apos;</source>
-        <translation>nieznana opcja &apos;%1&apos;</translation>
+        <source>%1 started, but could not run %2</source>
+        <translation>%1 się uruchomił, ale nie mógł wykonać %2</translation>
     </message>
     <message>
-        <source>Usage: glyphnick [OPTION]
-Compose a Quake player name from the game&apos;s console font and save it as a name
-script into the game&apos;s id1 folder. Without an option, the window opens.
-
-  -h, --help       show this help and exit
-      --version    show the version and licence and exit
-      --language CODE
-                   speak this language (de, en, pl, pt_BR, ru) and keep it
-
-Qt&apos;s own options, such as -platform and -style, are passed on to Qt.
-</source>
-        <translation>Użycie: glyphnick [OPCJA]
-Składa nazwę gracza Quake z czcionki konsoli gry i zapisuje ją jako skrypt name
-w folderze id1 gry. Bez opcji otwiera się okno.
-
-  -h, --help       pokaż tę pomoc i zakończ
-      --version    pokaż wersję i licencję i zakończ
-      --language KOD
-                   mów w tym języku (de, en, pl, pt_BR, ru) i zapamiętaj go
-
-Własne opcje Qt, takie jak -platform i -style, są przekazywane do Qt.
-</translation>
+        <source>%1 started, but could not run %2: it said &quot;couldn&apos;t exec&quot;</source>
+        <translation>%1 się uruchomił, ale nie mógł wykonać %2: napisał &quot;couldn&apos;t exec&quot;</translation>
     </message>
     <message>
-        <source>The manual: man glyphnick. Home page: %1
-</source>
-        <translation>Podręcznik (po angielsku): man glyphnick. Strona domowa: %1
-</translation>
+        <source>Started %1 with %2</source>
+        <translation>Uruchomiono %1 z %2</translation>
     </message>
     <message>
-        <source>The manual: Help &gt; Guide in the window. Home page: %1
-</source>
-        <translation>Podręcznik (po angielsku): Pomoc &gt; Przewodnik w oknie. Strona domowa: %1
-</translation>
+        <source>Started %1 with %2. %3</source>
+        <translation>Uruchomiono %1 z %2. %3</translation>
     </message>
 </context>
 <context>
@@ -413,6 +384,11 @@ Własne opcje Qt, takie jak -platform i -style, są przekazywane do Qt.
         <source>Showing %1</source>
         <translation>Pokazana: %1</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A font, then why the engine draws it.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>app::GuideWindow</name>
@@ -442,14 +418,6 @@ Własne opcje Qt, takie jak -platform i -style, są przekazywane do Qt.
     <message>
         <source>already brown-red, or with no brown-red form</source>
         <translation>już brązowoczerwone albo bez brązowoczerwonej postaci</translation>
-    </message>
-    <message>
-        <source>&amp;Gold digits</source>
-        <translation>&amp;Złote cyfry</translation>
-    </message>
-    <message>
-        <source>no plain or brown-red digits</source>
-        <translation>brak zwykłych lub brązowoczerwonych cyfr</translation>
     </message>
     <message>
         <source>&amp;Alternate</source>
@@ -526,6 +494,14 @@ Własne opcje Qt, takie jak -platform i -style, są przekazywane do Qt.
     <message>
         <source>Wrapped in gold brackets</source>
         <translation>Ujęto w złote nawiasy</translation>
+    </message>
+    <message>
+        <source>&amp;Gold digits and brackets</source>
+        <translation>&amp;Złote cyfry i nawiasy</translation>
+    </message>
+    <message>
+        <source>no plain or brown-red digits or square brackets</source>
+        <translation>brak zwykłych lub brązowoczerwonych cyfr albo nawiasów kwadratowych</translation>
     </message>
 </context>
 <context>
@@ -703,10 +679,6 @@ Zastąpić ten wiersz przez %3?</translation>
         <translation>Brak nicku, nie można zapisać</translation>
     </message>
     <message>
-        <source>Started %1 with %2</source>
-        <translation>Uruchomiono %1 z %2</translation>
-    </message>
-    <message>
         <source>No help ... wait</source>
         <translation>Brak pomocy ... czekaj</translation>
     </message>
@@ -722,6 +694,30 @@ Zastąpić ten wiersz przez %3?</translation>
         <source>Nick errased...</source>
         <translation>Nick wymazany...</translation>
     </message>
+    <message>
+        <source>%1 is still running: Play starts one game at a time</source>
+        <translation>%1 wciąż działa: Graj uruchamia jedną grę naraz</translation>
+    </message>
+    <message>
+        <source>Starting %1 with %2...</source>
+        <translation>Uruchamianie %1 z %2...</translation>
+    </message>
+    <message>
+        <source>P&amp;lay in Quake with %1</source>
+        <translation>Zag&amp;raj w Quake z %1</translation>
+    </message>
+    <message>
+        <source>P&amp;lay in Quake</source>
+        <translation>Zag&amp;raj w Quake</translation>
+    </message>
+    <message>
+        <source>Play in Quake with %1 (F5)</source>
+        <translation>Zagraj w Quake z %1 (F5)</translation>
+    </message>
+    <message>
+        <source>Play in Quake: no engine found yet (F5)</source>
+        <translation>Zagraj w Quake: nie znaleziono jeszcze silnika (F5)</translation>
+    </message>
 </context>
 <context>
     <name>charset</name>
@@ -729,12 +725,124 @@ Zastąpić ten wiersz przez %3?</translation>
         <source>code %1 (0x%2)</source>
         <translation>kod %1 (0x%2)</translation>
     </message>
+    <message>
+        <source>ezQuake&apos;s %1; here %2 is %3</source>
+        <translation>W ezQuake %1; tutaj %2 to %3</translation>
+    </message>
+    <message>
+        <source>%1 types it, as in ezQuake</source>
+        <translation>%1 go wpisuje, jak w ezQuake</translation>
+    </message>
 </context>
 <context>
     <name>clipboard</name>
     <message>
         <source>The clipboard did not answer</source>
         <translation>Schowek nie odpowiedział</translation>
+    </message>
+    <message>
+        <source>The clipboard holds more than 64 KB of text: not pasted</source>
+        <translation>Schowek zawiera ponad 64 KB tekstu: nie wklejono</translation>
+    </message>
+</context>
+<context>
+    <name>clipboard::LineEditPastes</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ponów</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Wytnij</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiuj</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Wk&amp;lej</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Zaznacz wszystko</translation>
+    </message>
+</context>
+<context>
+    <name>commandline</name>
+    <message>
+        <source>Usage: glyphnick [OPTION]
+Compose a Quake player name from the game&apos;s console font and save it as a name
+script into the game&apos;s id1 folder. Without an option, the window opens.
+
+  -h, --help       show this help and exit
+      --version    show the version and licence and exit
+      --language CODE
+                   speak this language (de, en, pl, pt_BR, ru) and keep it
+
+Qt&apos;s own options, such as -platform and -style, are passed on to Qt.
+</source>
+        <translation>Użycie: glyphnick [OPCJA]
+Składa nazwę gracza Quake z czcionki konsoli gry i zapisuje ją jako skrypt name
+w folderze id1 gry. Bez opcji otwiera się okno.
+
+  -h, --help       pokaż tę pomoc i zakończ
+      --version    pokaż wersję i licencję i zakończ
+      --language KOD
+                   mów w tym języku (de, en, pl, pt_BR, ru) i zapamiętaj go
+
+Własne opcje Qt, takie jak -platform i -style, są przekazywane do Qt.
+</translation>
+    </message>
+    <message>
+        <source>The manual: man glyphnick. Home page: %1
+</source>
+        <translation>Podręcznik (po angielsku): man glyphnick. Strona domowa: %1
+</translation>
+    </message>
+    <message>
+        <source>The manual: Help &gt; Guide in the window. Home page: %1
+</source>
+        <translation>Podręcznik (po angielsku): Pomoc &gt; Przewodnik w oknie. Strona domowa: %1
+</translation>
+    </message>
+    <message>
+        <source>Licence: %1
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Licencja: %1
+To jest wolne oprogramowanie: wolno je zmieniać i rozpowszechniać.
+BRAK GWARANCJI w zakresie dopuszczonym przez prawo.
+</translation>
+    </message>
+    <message>
+        <source>
+Try &apos;glyphnick --help&apos; for more information.
+</source>
+        <translation>
+Więcej informacji: &apos;glyphnick --help&apos;.
+</translation>
+    </message>
+    <message>
+        <source>option &apos;--language&apos; needs a language code</source>
+        <translation>opcja &apos;--language&apos; wymaga kodu języka</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>nieoczekiwany argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>nieznana opcja &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -823,6 +931,10 @@ Zastąpić ten wiersz przez %3?</translation>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
     </message>
+    <message>
+        <source>Double quote in team, cannot save</source>
+        <translation>Cudzysłów w drużynie, nie można zapisać</translation>
+    </message>
 </context>
 <context>
     <name>exporting::TForm3</name>
@@ -839,22 +951,14 @@ Replace it?</source>
 Zastąpić go?</translation>
     </message>
     <message>
-        <source>Nick saved at %1</source>
-        <translation>Nick zapisany w %1</translation>
-    </message>
-    <message>
-        <source>Nick saved at %1. %2</source>
-        <translation>Nick zapisany w %1. %2</translation>
-    </message>
-    <message>
-        <source>%1
-In the game&apos;s console type: %2</source>
-        <translation>%1
-W konsoli gry wpisz: %2</translation>
-    </message>
-    <message>
         <source>Nick not saved</source>
         <translation>Nick nie został zapisany</translation>
+    </message>
+    <message>
+        <source>%1 has other names (hard links), which would change with it.
+Replace it?</source>
+        <translation>%1 ma inne nazwy (twarde dowiązania), które zmieniłyby się razem z nim.
+Zastąpić go?</translation>
     </message>
 </context>
 <context>
@@ -900,20 +1004,32 @@ W konsoli gry wpisz: %2</translation>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>a folder, not a file</source>
-        <translation>folder, nie plik</translation>
+        <source>ezQuake&apos;s default gl_consolefont %1: no config sets one</source>
+        <translation>domyślny gl_consolefont %1 ezQuake: żaden config go nie ustawia</translation>
     </message>
     <message>
-        <source>%1 in %2</source>
-        <translation>%1 w %2</translation>
+        <source>gl_consolefont %1 in %2</source>
+        <translation>gl_consolefont %1 w %2</translation>
     </message>
     <message>
-        <source>is %1 bytes, more than the %2 a charset may need</source>
-        <translation>ma %1 bajtów, więcej niż %2 potrzebne charsetowi</translation>
+        <source>NetQuake engines draw the console font of gfx.wad</source>
+        <translation>silniki NetQuake rysują czcionkę konsoli z gfx.wad</translation>
     </message>
     <message>
-        <source>is %1 bytes, more than a charset may need</source>
-        <translation>ma %1 bajtów, więcej niż potrzeba charsetowi</translation>
+        <source>%1: ezQuake draws the console font of gfx.wad</source>
+        <translation>%1: ezQuake rysuje czcionkę konsoli z gfx.wad</translation>
+    </message>
+    <message>
+        <source>no charset %1 found</source>
+        <translation>nie znaleziono charsetu %1</translation>
+    </message>
+    <message>
+        <source>DarkPlaces draws gfx/conchars before the console font of gfx.wad</source>
+        <translation>DarkPlaces rysuje gfx/conchars przed czcionką konsoli z gfx.wad</translation>
+    </message>
+    <message>
+        <source>DarkPlaces draws the console font of gfx.wad without a gfx/conchars</source>
+        <translation>bez gfx/conchars DarkPlaces rysuje czcionkę konsoli z gfx.wad</translation>
     </message>
 </context>
 <context>
@@ -925,10 +1041,6 @@ W konsoli gry wpisz: %2</translation>
     <message>
         <source>a folder, not a file</source>
         <translation>folder, nie plik</translation>
-    </message>
-    <message>
-        <source>vanished while being read</source>
-        <translation>zniknął podczas odczytu</translation>
     </message>
     <message>
         <source>holds no CONCHARS lump</source>
@@ -1178,6 +1290,26 @@ W konsoli gry wpisz: %2</translation>
         <source>fails its CRC check</source>
         <translation>nie przechodzi kontroli CRC</translation>
     </message>
+    <message>
+        <source>is a JPEG of more than %1 scans, which Glyphnick does not decode</source>
+        <translation>to JPEG z ponad %1 skanami, których Glyphnick nie dekoduje</translation>
+    </message>
+    <message>
+        <source>has a header of %1 bytes per row, more than its %2 bytes can hold</source>
+        <translation>ma nagłówek z %1 bajtami na wiersz, więcej niż zmieści jego %2 bajtów</translation>
+    </message>
+    <message>
+        <source>is %1 bytes, more than the %2 a charset may need</source>
+        <translation>ma %1 bajtów, więcej niż %2 potrzebne charsetowi</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 w %2</translation>
+    </message>
+    <message>
+        <source>claims %1 lumps; Glyphnick reads %2 at most</source>
+        <translation>deklaruje %1 lumpów; Glyphnick czyta najwyżej %2</translation>
+    </message>
 </context>
 <context>
     <name>gameview::GameView</name>
@@ -1267,6 +1399,18 @@ Wybierz inny w Opcjach, w polu &quot;Graj uruchamia&quot;</translation>
         <source>Cannot start %1: %2</source>
         <translation>Nie można uruchomić %1: %2</translation>
     </message>
+    <message>
+        <source>The engine chosen for Play is not named by a full path: %1.
+Choose it again in Options, under &quot;Play starts&quot;</source>
+        <translation>Silnik wybrany dla Graj nie jest podany pełną ścieżką: %1.
+Wybierz go ponownie w Opcjach, w polu &quot;Graj uruchamia&quot;</translation>
+    </message>
+    <message>
+        <source>%1 is a launcher that starts the engine on a game folder of its own (-basedir), so it would not use yours.
+Choose the engine&apos;s own program in Options, under &quot;Play starts&quot;</source>
+        <translation>%1 to program startowy, który uruchamia silnik z własnym folderem gry (-basedir), więc nie użyłby twojego.
+Wybierz właściwy program silnika w Opcjach, w polu &quot;Graj uruchamia&quot;</translation>
+    </message>
 </context>
 <context>
     <name>nicktext</name>
@@ -1283,8 +1427,8 @@ Wybierz inny w Opcjach, w polu &quot;Graj uruchamia&quot;</translation>
         <translation>Czytelny</translation>
     </message>
     <message>
-        <source>Quake glyphs as Unicode</source>
-        <translation>Glify Quake jako Unicode</translation>
+        <source>Unicode Quake glyphs</source>
+        <translation>Glify Quake w Unicode</translation>
     </message>
 </context>
 <context>
@@ -1335,6 +1479,10 @@ Wybierz inny w Opcjach, w polu &quot;Graj uruchamia&quot;</translation>
         <source>%1. %2</source>
         <extracomment>A glyph&apos;s code, then why a nick holding it cannot be saved.</extracomment>
         <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Font: %1</source>
+        <translation>Czcionka: %1</translation>
     </message>
 </context>
 <context>
@@ -1444,6 +1592,37 @@ Wybierz inny w Opcjach, w polu &quot;Graj uruchamia&quot;</translation>
         <source>File name cannot start with - or +</source>
         <translation>Nazwa pliku nie może zaczynać się od - ani +</translation>
     </message>
+    <message>
+        <source>Cannot change autoexec.cfg: it has a second name (a hard link)</source>
+        <translation>Nie można zmienić autoexec.cfg: ma drugą nazwę (twarde dowiązanie)</translation>
+    </message>
+    <message>
+        <source>The game runs %1 instead: it looks there before id1</source>
+        <translation>Gra uruchomi zamiast tego %1: szuka tam przed id1</translation>
+    </message>
+    <message>
+        <source>Nick saved at %1</source>
+        <translation>Nick zapisany w %1</translation>
+    </message>
+    <message>
+        <source>Nick saved at %1. %2</source>
+        <translation>Nick zapisany w %1. %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>A status, then one more warning.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1
+In the game&apos;s console type: %2</source>
+        <translation>%1
+W konsoli gry wpisz: %2</translation>
+    </message>
+    <message>
+        <source>File name cannot end with a blank</source>
+        <translation>Nazwa pliku nie może kończyć się spacją</translation>
+    </message>
 </context>
 <context>
     <name>settings</name>
@@ -1458,6 +1637,10 @@ Wybierz inny w Opcjach, w polu &quot;Graj uruchamia&quot;</translation>
     <message>
         <source>Control character in folder name, cannot store</source>
         <translation>Znak sterujący w nazwie folderu, nie można zapisać</translation>
+    </message>
+    <message>
+        <source>Folder in tilk.set is longer than the system takes</source>
+        <translation>Folder w tilk.set jest dłuższy, niż system przyjmuje</translation>
     </message>
 </context>
 <context>

@@ -225,6 +225,10 @@
         <source>The colours and team picked in View &gt; In the game, as lines after the name</source>
         <translation>As cores e a equipe escolhidas em Exibir &gt; No jogo, como linhas depois do nome</translation>
     </message>
+    <message>
+        <source>Type a file name to save</source>
+        <translation>Digite um nome de arquivo para salvar</translation>
+    </message>
 </context>
 <context>
     <name>app</name>
@@ -250,11 +254,6 @@
             <numerusform>%n pasta do Quake encontrada: escolha a sua em Opções</numerusform>
             <numerusform>%n pastas do Quake encontradas: escolha a sua em Opções</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%1. %2</source>
-        <extracomment>Where the game was found, then what the font line says.</extracomment>
-        <translation>%1. %2</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Glyphnick %1&lt;/h3&gt;&lt;p&gt;Composes a Quake player name out of the game&apos;s console font and saves it as a script the game runs.&lt;/p&gt;&lt;p&gt;Licence: %2, the GNU General Public License. Glyphnick is free software: you may share and change it under that licence. It comes with no warranty.&lt;/p&gt;&lt;p&gt;Home page: &lt;a href=&apos;%3&apos;&gt;%3&lt;/a&gt;&lt;/p&gt;</source>
@@ -305,74 +304,46 @@
         <source>All files (*)</source>
         <translation>Todos os arquivos (*)</translation>
     </message>
+    <message>
+        <source>%1: choose Quake&apos;s folder in Options</source>
+        <translation>%1: escolha a pasta do Quake em Opções</translation>
+    </message>
 </context>
 <context>
-    <name>app::CommandLine</name>
+    <name>app::EngineStart</name>
     <message>
-        <source>Licence: %1
-This is free software: you are free to change and redistribute it.
-There is NO WARRANTY, to the extent permitted by law.
-</source>
-        <translation>Licença: %1
-Este é um software livre: você pode alterá-lo e redistribuí-lo.
-NÃO HÁ GARANTIA, na máxima extensão permitida em lei.
-</translation>
+        <source>Cannot make a folder for the engine&apos;s output: %1</source>
+        <translation>Não é possível criar uma pasta para a saída da engine: %1</translation>
     </message>
     <message>
-        <source>
-Try &apos;glyphnick --help&apos; for more information.
-</source>
-        <translation>
-Tente &apos;glyphnick --help&apos; para mais informações.
-</translation>
+        <source>%1 did not start: it ended at once</source>
+        <translation>%1 não iniciou: terminou na hora</translation>
     </message>
     <message>
-        <source>option &apos;--language&apos; needs a language code</source>
-        <translation>a opção &apos;--language&apos; precisa de um código de idioma</translation>
+        <source>%1 did not start: it ended at once, printing nothing</source>
+        <translation>%1 não iniciou: terminou na hora, sem escrever nada</translation>
     </message>
     <message>
-        <source>unexpected argument &apos;%1&apos;</source>
-        <translation>argumento inesperado &apos;%1&apos;</translation>
+        <source>%1 did not start: it ended at once, printing:
+%2</source>
+        <translation>%1 não iniciou: terminou na hora, escrevendo:
+%2</translation>
     </message>
     <message>
-        <source>unknown option &apos;%1&apos;</source>
-        <translation>opção desconhecida &apos;%1&apos;</translation>
+        <source>%1 started, but could not run %2</source>
+        <translation>%1 iniciou, mas não conseguiu executar %2</translation>
     </message>
     <message>
-        <source>Usage: glyphnick [OPTION]
-Compose a Quake player name from the game&apos;s console font and save it as a name
-script into the game&apos;s id1 folder. Without an option, the window opens.
-
-  -h, --help       show this help and exit
-      --version    show the version and licence and exit
-      --language CODE
-                   speak this language (de, en, pl, pt_BR, ru) and keep it
-
-Qt&apos;s own options, such as -platform and -style, are passed on to Qt.
-</source>
-        <translation>Uso: glyphnick [OPÇÃO]
-Monta um nome de jogador do Quake com a fonte do console do jogo e o salva como um
-script name na pasta id1 do jogo. Sem opção, a janela abre.
-
-  -h, --help       mostra esta ajuda e sai
-      --version    mostra a versão e a licença e sai
-      --language CÓDIGO
-                   usa este idioma (de, en, pl, pt_BR, ru) e o mantém
-
-As opções do próprio Qt, como -platform e -style, são passadas ao Qt.
-</translation>
+        <source>%1 started, but could not run %2: it said &quot;couldn&apos;t exec&quot;</source>
+        <translation>%1 iniciou, mas não conseguiu executar %2: disse &quot;couldn&apos;t exec&quot;</translation>
     </message>
     <message>
-        <source>The manual: man glyphnick. Home page: %1
-</source>
-        <translation>O manual (em inglês): man glyphnick. Página: %1
-</translation>
+        <source>Started %1 with %2</source>
+        <translation>%1 iniciado com %2</translation>
     </message>
     <message>
-        <source>The manual: Help &gt; Guide in the window. Home page: %1
-</source>
-        <translation>O manual (em inglês): Ajuda &gt; Guia na janela. Página: %1
-</translation>
+        <source>Started %1 with %2. %3</source>
+        <translation>%1 iniciado com %2. %3</translation>
     </message>
 </context>
 <context>
@@ -412,6 +383,11 @@ As opções do próprio Qt, como -platform e -style, são passadas ao Qt.
         <source>Showing %1</source>
         <translation>Mostrando: %1</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A font, then why the engine draws it.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>app::GuideWindow</name>
@@ -441,14 +417,6 @@ As opções do próprio Qt, como -platform e -style, são passadas ao Qt.
     <message>
         <source>already brown-red, or with no brown-red form</source>
         <translation>já marrom-avermelhado, ou sem forma marrom-avermelhada</translation>
-    </message>
-    <message>
-        <source>&amp;Gold digits</source>
-        <translation>&amp;Dígitos dourados</translation>
-    </message>
-    <message>
-        <source>no plain or brown-red digits</source>
-        <translation>nenhum dígito comum ou marrom-avermelhado</translation>
     </message>
     <message>
         <source>&amp;Alternate</source>
@@ -523,6 +491,14 @@ As opções do próprio Qt, como -platform e -style, são passadas ao Qt.
     <message>
         <source>Wrapped in gold brackets</source>
         <translation>Envolvido em colchetes dourados</translation>
+    </message>
+    <message>
+        <source>&amp;Gold digits and brackets</source>
+        <translation>&amp;Dígitos e colchetes dourados</translation>
+    </message>
+    <message>
+        <source>no plain or brown-red digits or square brackets</source>
+        <translation>nenhum dígito ou colchete comum ou marrom-avermelhado</translation>
     </message>
 </context>
 <context>
@@ -697,10 +673,6 @@ Substituir essa linha por %3?</translation>
         <translation>Sem nick, não dá para salvar</translation>
     </message>
     <message>
-        <source>Started %1 with %2</source>
-        <translation>%1 iniciado com %2</translation>
-    </message>
-    <message>
         <source>No help ... wait</source>
         <translation>Sem ajuda ... espere</translation>
     </message>
@@ -716,6 +688,30 @@ Substituir essa linha por %3?</translation>
         <source>Nick errased...</source>
         <translation>Nick apagado...</translation>
     </message>
+    <message>
+        <source>%1 is still running: Play starts one game at a time</source>
+        <translation>%1 ainda está rodando: Jogar inicia um jogo por vez</translation>
+    </message>
+    <message>
+        <source>Starting %1 with %2...</source>
+        <translation>Iniciando %1 com %2...</translation>
+    </message>
+    <message>
+        <source>P&amp;lay in Quake with %1</source>
+        <translation>&amp;Jogar no Quake com %1</translation>
+    </message>
+    <message>
+        <source>P&amp;lay in Quake</source>
+        <translation>&amp;Jogar no Quake</translation>
+    </message>
+    <message>
+        <source>Play in Quake with %1 (F5)</source>
+        <translation>Jogar no Quake com %1 (F5)</translation>
+    </message>
+    <message>
+        <source>Play in Quake: no engine found yet (F5)</source>
+        <translation>Jogar no Quake: nenhuma engine encontrada ainda (F5)</translation>
+    </message>
 </context>
 <context>
     <name>charset</name>
@@ -723,12 +719,124 @@ Substituir essa linha por %3?</translation>
         <source>code %1 (0x%2)</source>
         <translation>código %1 (0x%2)</translation>
     </message>
+    <message>
+        <source>ezQuake&apos;s %1; here %2 is %3</source>
+        <translation>No ezQuake, %1; aqui %2 é %3</translation>
+    </message>
+    <message>
+        <source>%1 types it, as in ezQuake</source>
+        <translation>%1 digita este, como no ezQuake</translation>
+    </message>
 </context>
 <context>
     <name>clipboard</name>
     <message>
         <source>The clipboard did not answer</source>
         <translation>A área de transferência não respondeu</translation>
+    </message>
+    <message>
+        <source>The clipboard holds more than 64 KB of text: not pasted</source>
+        <translation>A área de transferência tem mais de 64 KB de texto: não colado</translation>
+    </message>
+</context>
+<context>
+    <name>clipboard::LineEditPastes</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Refazer</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Recor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Co&amp;lar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+</context>
+<context>
+    <name>commandline</name>
+    <message>
+        <source>Usage: glyphnick [OPTION]
+Compose a Quake player name from the game&apos;s console font and save it as a name
+script into the game&apos;s id1 folder. Without an option, the window opens.
+
+  -h, --help       show this help and exit
+      --version    show the version and licence and exit
+      --language CODE
+                   speak this language (de, en, pl, pt_BR, ru) and keep it
+
+Qt&apos;s own options, such as -platform and -style, are passed on to Qt.
+</source>
+        <translation>Uso: glyphnick [OPÇÃO]
+Monta um nome de jogador do Quake com a fonte do console do jogo e o salva como um
+script name na pasta id1 do jogo. Sem opção, a janela abre.
+
+  -h, --help       mostra esta ajuda e sai
+      --version    mostra a versão e a licença e sai
+      --language CÓDIGO
+                   usa este idioma (de, en, pl, pt_BR, ru) e o mantém
+
+As opções do próprio Qt, como -platform e -style, são passadas ao Qt.
+</translation>
+    </message>
+    <message>
+        <source>The manual: man glyphnick. Home page: %1
+</source>
+        <translation>O manual (em inglês): man glyphnick. Página: %1
+</translation>
+    </message>
+    <message>
+        <source>The manual: Help &gt; Guide in the window. Home page: %1
+</source>
+        <translation>O manual (em inglês): Ajuda &gt; Guia na janela. Página: %1
+</translation>
+    </message>
+    <message>
+        <source>Licence: %1
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Licença: %1
+Este é um software livre: você pode alterá-lo e redistribuí-lo.
+NÃO HÁ GARANTIA, na máxima extensão permitida em lei.
+</translation>
+    </message>
+    <message>
+        <source>
+Try &apos;glyphnick --help&apos; for more information.
+</source>
+        <translation>
+Tente &apos;glyphnick --help&apos; para mais informações.
+</translation>
+    </message>
+    <message>
+        <source>option &apos;--language&apos; needs a language code</source>
+        <translation>a opção &apos;--language&apos; precisa de um código de idioma</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opção desconhecida &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -817,6 +925,10 @@ Substituir essa linha por %3?</translation>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
     </message>
+    <message>
+        <source>Double quote in team, cannot save</source>
+        <translation>Aspas duplas na equipe, não dá para salvar</translation>
+    </message>
 </context>
 <context>
     <name>exporting::TForm3</name>
@@ -833,22 +945,14 @@ Replace it?</source>
 Substituí-lo?</translation>
     </message>
     <message>
-        <source>Nick saved at %1</source>
-        <translation>Nick salvo em %1</translation>
-    </message>
-    <message>
-        <source>Nick saved at %1. %2</source>
-        <translation>Nick salvo em %1. %2</translation>
-    </message>
-    <message>
-        <source>%1
-In the game&apos;s console type: %2</source>
-        <translation>%1
-No console do jogo digite: %2</translation>
-    </message>
-    <message>
         <source>Nick not saved</source>
         <translation>Nick não salvo</translation>
+    </message>
+    <message>
+        <source>%1 has other names (hard links), which would change with it.
+Replace it?</source>
+        <translation>%1 tem outros nomes (links físicos), que mudariam junto.
+Substituir?</translation>
     </message>
 </context>
 <context>
@@ -894,20 +998,32 @@ No console do jogo digite: %2</translation>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>a folder, not a file</source>
-        <translation>uma pasta, não um arquivo</translation>
+        <source>ezQuake&apos;s default gl_consolefont %1: no config sets one</source>
+        <translation>gl_consolefont padrão do ezQuake, %1: nenhuma config define um</translation>
     </message>
     <message>
-        <source>%1 in %2</source>
-        <translation>%1 em %2</translation>
+        <source>gl_consolefont %1 in %2</source>
+        <translation>gl_consolefont %1 em %2</translation>
     </message>
     <message>
-        <source>is %1 bytes, more than the %2 a charset may need</source>
-        <translation>tem %1 bytes, mais que os %2 que um charset pode precisar</translation>
+        <source>NetQuake engines draw the console font of gfx.wad</source>
+        <translation>as engines NetQuake desenham a fonte do console do gfx.wad</translation>
     </message>
     <message>
-        <source>is %1 bytes, more than a charset may need</source>
-        <translation>tem %1 bytes, mais do que um charset pode precisar</translation>
+        <source>%1: ezQuake draws the console font of gfx.wad</source>
+        <translation>%1: o ezQuake desenha a fonte do console do gfx.wad</translation>
+    </message>
+    <message>
+        <source>no charset %1 found</source>
+        <translation>nenhum charset %1 encontrado</translation>
+    </message>
+    <message>
+        <source>DarkPlaces draws gfx/conchars before the console font of gfx.wad</source>
+        <translation>o DarkPlaces desenha gfx/conchars antes da fonte do console do gfx.wad</translation>
+    </message>
+    <message>
+        <source>DarkPlaces draws the console font of gfx.wad without a gfx/conchars</source>
+        <translation>sem gfx/conchars, o DarkPlaces desenha a fonte do console do gfx.wad</translation>
     </message>
 </context>
 <context>
@@ -919,10 +1035,6 @@ No console do jogo digite: %2</translation>
     <message>
         <source>a folder, not a file</source>
         <translation>uma pasta, não um arquivo</translation>
-    </message>
-    <message>
-        <source>vanished while being read</source>
-        <translation>sumiu durante a leitura</translation>
     </message>
     <message>
         <source>holds no CONCHARS lump</source>
@@ -1172,6 +1284,26 @@ No console do jogo digite: %2</translation>
         <source>fails its CRC check</source>
         <translation>falha na verificação de CRC</translation>
     </message>
+    <message>
+        <source>is a JPEG of more than %1 scans, which Glyphnick does not decode</source>
+        <translation>é um JPEG de mais de %1 varreduras, que o Glyphnick não decodifica</translation>
+    </message>
+    <message>
+        <source>has a header of %1 bytes per row, more than its %2 bytes can hold</source>
+        <translation>tem um cabeçalho de %1 bytes por linha, mais do que seus %2 bytes comportam</translation>
+    </message>
+    <message>
+        <source>is %1 bytes, more than the %2 a charset may need</source>
+        <translation>tem %1 bytes, mais que os %2 que um charset pode precisar</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 em %2</translation>
+    </message>
+    <message>
+        <source>claims %1 lumps; Glyphnick reads %2 at most</source>
+        <translation>declara %1 lumps; o Glyphnick lê no máximo %2</translation>
+    </message>
 </context>
 <context>
     <name>gameview::GameView</name>
@@ -1261,6 +1393,18 @@ Escolha outro em Opções, em &quot;Jogar inicia&quot;</translation>
         <source>Cannot start %1: %2</source>
         <translation>Não é possível iniciar %1: %2</translation>
     </message>
+    <message>
+        <source>The engine chosen for Play is not named by a full path: %1.
+Choose it again in Options, under &quot;Play starts&quot;</source>
+        <translation>A engine escolhida para Jogar não está indicada por um caminho completo: %1.
+Escolha-a de novo em Opções, em &quot;Jogar inicia&quot;</translation>
+    </message>
+    <message>
+        <source>%1 is a launcher that starts the engine on a game folder of its own (-basedir), so it would not use yours.
+Choose the engine&apos;s own program in Options, under &quot;Play starts&quot;</source>
+        <translation>%1 é um lançador que inicia a engine numa pasta de jogo própria (-basedir), então não usaria a sua.
+Escolha o programa da própria engine em Opções, em &quot;Jogar inicia&quot;</translation>
+    </message>
 </context>
 <context>
     <name>nicktext</name>
@@ -1277,8 +1421,8 @@ Escolha outro em Opções, em &quot;Jogar inicia&quot;</translation>
         <translation>Legível</translation>
     </message>
     <message>
-        <source>Quake glyphs as Unicode</source>
-        <translation>Glifos do Quake como Unicode</translation>
+        <source>Unicode Quake glyphs</source>
+        <translation>Glifos do Quake em Unicode</translation>
     </message>
 </context>
 <context>
@@ -1329,6 +1473,10 @@ Escolha outro em Opções, em &quot;Jogar inicia&quot;</translation>
         <source>%1. %2</source>
         <extracomment>A glyph&apos;s code, then why a nick holding it cannot be saved.</extracomment>
         <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Font: %1</source>
+        <translation>Fonte: %1</translation>
     </message>
 </context>
 <context>
@@ -1438,6 +1586,37 @@ Escolha outro em Opções, em &quot;Jogar inicia&quot;</translation>
         <source>File name cannot start with - or +</source>
         <translation>O nome do arquivo não pode começar com - ou +</translation>
     </message>
+    <message>
+        <source>Cannot change autoexec.cfg: it has a second name (a hard link)</source>
+        <translation>Não é possível alterar o autoexec.cfg: ele tem um segundo nome (um link físico)</translation>
+    </message>
+    <message>
+        <source>The game runs %1 instead: it looks there before id1</source>
+        <translation>O jogo executa %1 em vez deste: ele procura lá antes do id1</translation>
+    </message>
+    <message>
+        <source>Nick saved at %1</source>
+        <translation>Nick salvo em %1</translation>
+    </message>
+    <message>
+        <source>Nick saved at %1. %2</source>
+        <translation>Nick salvo em %1. %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>A status, then one more warning.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1
+In the game&apos;s console type: %2</source>
+        <translation>%1
+No console do jogo digite: %2</translation>
+    </message>
+    <message>
+        <source>File name cannot end with a blank</source>
+        <translation>O nome do arquivo não pode terminar com um espaço</translation>
+    </message>
 </context>
 <context>
     <name>settings</name>
@@ -1452,6 +1631,10 @@ Escolha outro em Opções, em &quot;Jogar inicia&quot;</translation>
     <message>
         <source>Control character in folder name, cannot store</source>
         <translation>Caractere de controle no nome da pasta, não dá para gravar</translation>
+    </message>
+    <message>
+        <source>Folder in tilk.set is longer than the system takes</source>
+        <translation>A pasta em tilk.set é mais longa do que o sistema aceita</translation>
     </message>
 </context>
 <context>

@@ -225,6 +225,10 @@
         <source>The colours and team picked in View &gt; In the game, as lines after the name</source>
         <translation>Цвета и команда, выбранные в Вид &gt; В игре, строками после имени</translation>
     </message>
+    <message>
+        <source>Type a file name to save</source>
+        <translation>Введите имя файла для сохранения</translation>
+    </message>
 </context>
 <context>
     <name>app</name>
@@ -251,11 +255,6 @@
             <numerusform>Найдено %n папки Quake: выберите свою в настройках</numerusform>
             <numerusform>Найдено %n папок Quake: выберите свою в настройках</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%1. %2</source>
-        <extracomment>Where the game was found, then what the font line says.</extracomment>
-        <translation>%1. %2</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Glyphnick %1&lt;/h3&gt;&lt;p&gt;Composes a Quake player name out of the game&apos;s console font and saves it as a script the game runs.&lt;/p&gt;&lt;p&gt;Licence: %2, the GNU General Public License. Glyphnick is free software: you may share and change it under that licence. It comes with no warranty.&lt;/p&gt;&lt;p&gt;Home page: &lt;a href=&apos;%3&apos;&gt;%3&lt;/a&gt;&lt;/p&gt;</source>
@@ -306,74 +305,46 @@
         <source>All files (*)</source>
         <translation>Все файлы (*)</translation>
     </message>
+    <message>
+        <source>%1: choose Quake&apos;s folder in Options</source>
+        <translation>%1: выберите папку Quake в настройках</translation>
+    </message>
 </context>
 <context>
-    <name>app::CommandLine</name>
+    <name>app::EngineStart</name>
     <message>
-        <source>Licence: %1
-This is free software: you are free to change and redistribute it.
-There is NO WARRANTY, to the extent permitted by law.
-</source>
-        <translation>Лицензия: %1
-Это свободная программа: её можно изменять и распространять.
-НИКАКИХ ГАРАНТИЙ в пределах, допустимых законом.
-</translation>
+        <source>Cannot make a folder for the engine&apos;s output: %1</source>
+        <translation>Не удаётся создать папку для вывода движка: %1</translation>
     </message>
     <message>
-        <source>
-Try &apos;glyphnick --help&apos; for more information.
-</source>
-        <translation>
-Подробнее: &apos;glyphnick --help&apos;.
-</translation>
+        <source>%1 did not start: it ended at once</source>
+        <translation>%1 не запустился: он сразу завершился</translation>
     </message>
     <message>
-        <source>option &apos;--language&apos; needs a language code</source>
-        <translation>параметру &apos;--language&apos; нужен код языка</translation>
+        <source>%1 did not start: it ended at once, printing nothing</source>
+        <translation>%1 не запустился: он сразу завершился, ничего не выведя</translation>
     </message>
     <message>
-        <source>unexpected argument &apos;%1&apos;</source>
-        <translation>неожиданный аргумент &apos;%1&apos;</translation>
+        <source>%1 did not start: it ended at once, printing:
+%2</source>
+        <translation>%1 не запустился: он сразу завершился, выведя:
+%2</translation>
     </message>
     <message>
-        <source>unknown option &apos;%1&apos;</source>
-        <translation>неизвестный параметр &apos;%1&apos;</translation>
+        <source>%1 started, but could not run %2</source>
+        <translation>%1 запустился, но не смог выполнить %2</translation>
     </message>
     <message>
-        <source>Usage: glyphnick [OPTION]
-Compose a Quake player name from the game&apos;s console font and save it as a name
-script into the game&apos;s id1 folder. Without an option, the window opens.
-
-  -h, --help       show this help and exit
-      --version    show the version and licence and exit
-      --language CODE
-                   speak this language (de, en, pl, pt_BR, ru) and keep it
-
-Qt&apos;s own options, such as -platform and -style, are passed on to Qt.
-</source>
-        <translation>Использование: glyphnick [ПАРАМЕТР]
-Составляет имя игрока Quake из консольного шрифта игры и сохраняет его
-скриптом name в папку id1 игры. Без параметров открывается окно.
-
-  -h, --help       показать эту справку и выйти
-      --version    показать версию и лицензию и выйти
-      --language КОД
-                   говорить на этом языке (de, en, pl, pt_BR, ru) и запомнить его
-
-Собственные параметры Qt, такие как -platform и -style, передаются Qt.
-</translation>
+        <source>%1 started, but could not run %2: it said &quot;couldn&apos;t exec&quot;</source>
+        <translation>%1 запустился, но не смог выполнить %2: он написал &quot;couldn&apos;t exec&quot;</translation>
     </message>
     <message>
-        <source>The manual: man glyphnick. Home page: %1
-</source>
-        <translation>Руководство (на английском): man glyphnick. Сайт: %1
-</translation>
+        <source>Started %1 with %2</source>
+        <translation>%1 запущен с %2</translation>
     </message>
     <message>
-        <source>The manual: Help &gt; Guide in the window. Home page: %1
-</source>
-        <translation>Руководство (на английском): Справка &gt; Руководство в окне. Сайт: %1
-</translation>
+        <source>Started %1 with %2. %3</source>
+        <translation>%1 запущен с %2. %3</translation>
     </message>
 </context>
 <context>
@@ -413,6 +384,11 @@ Qt&apos;s own options, such as -platform and -style, are passed on to Qt.
         <source>Showing %1</source>
         <translation>Показан: %1</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A font, then why the engine draws it.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>app::GuideWindow</name>
@@ -442,14 +418,6 @@ Qt&apos;s own options, such as -platform and -style, are passed on to Qt.
     <message>
         <source>already brown-red, or with no brown-red form</source>
         <translation>уже бурые или без бурого вида</translation>
-    </message>
-    <message>
-        <source>&amp;Gold digits</source>
-        <translation>&amp;Золотые цифры</translation>
-    </message>
-    <message>
-        <source>no plain or brown-red digits</source>
-        <translation>нет обычных или бурых цифр</translation>
     </message>
     <message>
         <source>&amp;Alternate</source>
@@ -526,6 +494,14 @@ Qt&apos;s own options, such as -platform and -style, are passed on to Qt.
     <message>
         <source>Wrapped in gold brackets</source>
         <translation>Взят в золотые скобки</translation>
+    </message>
+    <message>
+        <source>&amp;Gold digits and brackets</source>
+        <translation>&amp;Золотые цифры и скобки</translation>
+    </message>
+    <message>
+        <source>no plain or brown-red digits or square brackets</source>
+        <translation>нет обычных или бурых цифр и квадратных скобок</translation>
     </message>
 </context>
 <context>
@@ -703,10 +679,6 @@ Replace that line with %3?</source>
         <translation>Нет ника, сохранить нельзя</translation>
     </message>
     <message>
-        <source>Started %1 with %2</source>
-        <translation>%1 запущен с %2</translation>
-    </message>
-    <message>
         <source>No help ... wait</source>
         <translation>Справки нет ... подождите</translation>
     </message>
@@ -722,6 +694,30 @@ Replace that line with %3?</source>
         <source>Nick errased...</source>
         <translation>Ник стёрт...</translation>
     </message>
+    <message>
+        <source>%1 is still running: Play starts one game at a time</source>
+        <translation>%1 ещё работает: игра запускается только одна за раз</translation>
+    </message>
+    <message>
+        <source>Starting %1 with %2...</source>
+        <translation>Запуск %1 с %2...</translation>
+    </message>
+    <message>
+        <source>P&amp;lay in Quake with %1</source>
+        <translation>&amp;Играть в Quake с %1</translation>
+    </message>
+    <message>
+        <source>P&amp;lay in Quake</source>
+        <translation>&amp;Играть в Quake</translation>
+    </message>
+    <message>
+        <source>Play in Quake with %1 (F5)</source>
+        <translation>Играть в Quake с %1 (F5)</translation>
+    </message>
+    <message>
+        <source>Play in Quake: no engine found yet (F5)</source>
+        <translation>Играть в Quake: движок пока не найден (F5)</translation>
+    </message>
 </context>
 <context>
     <name>charset</name>
@@ -729,12 +725,124 @@ Replace that line with %3?</source>
         <source>code %1 (0x%2)</source>
         <translation>код %1 (0x%2)</translation>
     </message>
+    <message>
+        <source>ezQuake&apos;s %1; here %2 is %3</source>
+        <translation>В ezQuake %1; здесь %2 — это %3</translation>
+    </message>
+    <message>
+        <source>%1 types it, as in ezQuake</source>
+        <translation>%1 набирает его, как в ezQuake</translation>
+    </message>
 </context>
 <context>
     <name>clipboard</name>
     <message>
         <source>The clipboard did not answer</source>
         <translation>Буфер обмена не ответил</translation>
+    </message>
+    <message>
+        <source>The clipboard holds more than 64 KB of text: not pasted</source>
+        <translation>В буфере обмена больше 64 КБ текста: не вставлено</translation>
+    </message>
+</context>
+<context>
+    <name>clipboard::LineEditPastes</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>О&amp;тменить</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Повторить</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Вырезать</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Вст&amp;авить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Выделить всё</translation>
+    </message>
+</context>
+<context>
+    <name>commandline</name>
+    <message>
+        <source>Usage: glyphnick [OPTION]
+Compose a Quake player name from the game&apos;s console font and save it as a name
+script into the game&apos;s id1 folder. Without an option, the window opens.
+
+  -h, --help       show this help and exit
+      --version    show the version and licence and exit
+      --language CODE
+                   speak this language (de, en, pl, pt_BR, ru) and keep it
+
+Qt&apos;s own options, such as -platform and -style, are passed on to Qt.
+</source>
+        <translation>Использование: glyphnick [ПАРАМЕТР]
+Составляет имя игрока Quake из консольного шрифта игры и сохраняет его
+скриптом name в папку id1 игры. Без параметров открывается окно.
+
+  -h, --help       показать эту справку и выйти
+      --version    показать версию и лицензию и выйти
+      --language КОД
+                   говорить на этом языке (de, en, pl, pt_BR, ru) и запомнить его
+
+Собственные параметры Qt, такие как -platform и -style, передаются Qt.
+</translation>
+    </message>
+    <message>
+        <source>The manual: man glyphnick. Home page: %1
+</source>
+        <translation>Руководство (на английском): man glyphnick. Сайт: %1
+</translation>
+    </message>
+    <message>
+        <source>The manual: Help &gt; Guide in the window. Home page: %1
+</source>
+        <translation>Руководство (на английском): Справка &gt; Руководство в окне. Сайт: %1
+</translation>
+    </message>
+    <message>
+        <source>Licence: %1
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Лицензия: %1
+Это свободная программа: её можно изменять и распространять.
+НИКАКИХ ГАРАНТИЙ в пределах, допустимых законом.
+</translation>
+    </message>
+    <message>
+        <source>
+Try &apos;glyphnick --help&apos; for more information.
+</source>
+        <translation>
+Подробнее: &apos;glyphnick --help&apos;.
+</translation>
+    </message>
+    <message>
+        <source>option &apos;--language&apos; needs a language code</source>
+        <translation>параметру &apos;--language&apos; нужен код языка</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>неожиданный аргумент &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>неизвестный параметр &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -823,6 +931,10 @@ Replace that line with %3?</source>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
     </message>
+    <message>
+        <source>Double quote in team, cannot save</source>
+        <translation>Двойная кавычка в команде, сохранить нельзя</translation>
+    </message>
 </context>
 <context>
     <name>exporting::TForm3</name>
@@ -839,22 +951,14 @@ Replace it?</source>
 Заменить его?</translation>
     </message>
     <message>
-        <source>Nick saved at %1</source>
-        <translation>Ник сохранён в %1</translation>
-    </message>
-    <message>
-        <source>Nick saved at %1. %2</source>
-        <translation>Ник сохранён в %1. %2</translation>
-    </message>
-    <message>
-        <source>%1
-In the game&apos;s console type: %2</source>
-        <translation>%1
-В консоли игры введите: %2</translation>
-    </message>
-    <message>
         <source>Nick not saved</source>
         <translation>Ник не сохранён</translation>
+    </message>
+    <message>
+        <source>%1 has other names (hard links), which would change with it.
+Replace it?</source>
+        <translation>У %1 есть другие имена (жёсткие ссылки), которые изменятся вместе с ним.
+Заменить его?</translation>
     </message>
 </context>
 <context>
@@ -900,20 +1004,32 @@ In the game&apos;s console type: %2</source>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>a folder, not a file</source>
-        <translation>папка, а не файл</translation>
+        <source>ezQuake&apos;s default gl_consolefont %1: no config sets one</source>
+        <translation>gl_consolefont %1 по умолчанию в ezQuake: ни один конфиг его не задаёт</translation>
     </message>
     <message>
-        <source>%1 in %2</source>
-        <translation>%1 в %2</translation>
+        <source>gl_consolefont %1 in %2</source>
+        <translation>gl_consolefont %1 в %2</translation>
     </message>
     <message>
-        <source>is %1 bytes, more than the %2 a charset may need</source>
-        <translation>занимает %1 байт, больше %2, нужных charset</translation>
+        <source>NetQuake engines draw the console font of gfx.wad</source>
+        <translation>движки NetQuake рисуют шрифт консоли из gfx.wad</translation>
     </message>
     <message>
-        <source>is %1 bytes, more than a charset may need</source>
-        <translation>занимает %1 байт, больше, чем нужно charset</translation>
+        <source>%1: ezQuake draws the console font of gfx.wad</source>
+        <translation>%1: ezQuake рисует шрифт консоли из gfx.wad</translation>
+    </message>
+    <message>
+        <source>no charset %1 found</source>
+        <translation>чарсет %1 не найден</translation>
+    </message>
+    <message>
+        <source>DarkPlaces draws gfx/conchars before the console font of gfx.wad</source>
+        <translation>DarkPlaces рисует gfx/conchars раньше шрифта консоли из gfx.wad</translation>
+    </message>
+    <message>
+        <source>DarkPlaces draws the console font of gfx.wad without a gfx/conchars</source>
+        <translation>без gfx/conchars DarkPlaces рисует шрифт консоли из gfx.wad</translation>
     </message>
 </context>
 <context>
@@ -925,10 +1041,6 @@ In the game&apos;s console type: %2</source>
     <message>
         <source>a folder, not a file</source>
         <translation>папка, а не файл</translation>
-    </message>
-    <message>
-        <source>vanished while being read</source>
-        <translation>исчез во время чтения</translation>
     </message>
     <message>
         <source>holds no CONCHARS lump</source>
@@ -1178,6 +1290,26 @@ In the game&apos;s console type: %2</source>
         <source>fails its CRC check</source>
         <translation>не проходит проверку CRC</translation>
     </message>
+    <message>
+        <source>is a JPEG of more than %1 scans, which Glyphnick does not decode</source>
+        <translation>это JPEG более чем из %1 сканов, Glyphnick такие не декодирует</translation>
+    </message>
+    <message>
+        <source>has a header of %1 bytes per row, more than its %2 bytes can hold</source>
+        <translation>в заголовке %1 байт на строку, больше, чем вмещают его %2 байт</translation>
+    </message>
+    <message>
+        <source>is %1 bytes, more than the %2 a charset may need</source>
+        <translation>занимает %1 байт, больше %2, нужных charset</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 в %2</translation>
+    </message>
+    <message>
+        <source>claims %1 lumps; Glyphnick reads %2 at most</source>
+        <translation>заявляет %1 лампов; Glyphnick читает не больше %2</translation>
+    </message>
 </context>
 <context>
     <name>gameview::GameView</name>
@@ -1267,6 +1399,18 @@ Choose another in Options, under &quot;Play starts&quot;</source>
         <source>Cannot start %1: %2</source>
         <translation>Не удаётся запустить %1: %2</translation>
     </message>
+    <message>
+        <source>The engine chosen for Play is not named by a full path: %1.
+Choose it again in Options, under &quot;Play starts&quot;</source>
+        <translation>Движок, выбранный для игры, указан не полным путём: %1.
+Выберите его заново в настройках, в поле &quot;Запуск игры&quot;</translation>
+    </message>
+    <message>
+        <source>%1 is a launcher that starts the engine on a game folder of its own (-basedir), so it would not use yours.
+Choose the engine&apos;s own program in Options, under &quot;Play starts&quot;</source>
+        <translation>%1 — это лаунчер, который запускает движок со своей папкой игры (-basedir), так что ваша не будет использована.
+Выберите программу самого движка в настройках, в поле &quot;Запуск игры&quot;</translation>
+    </message>
 </context>
 <context>
     <name>nicktext</name>
@@ -1283,8 +1427,8 @@ Choose another in Options, under &quot;Play starts&quot;</source>
         <translation>Читаемый</translation>
     </message>
     <message>
-        <source>Quake glyphs as Unicode</source>
-        <translation>Глифы Quake как Unicode</translation>
+        <source>Unicode Quake glyphs</source>
+        <translation>Глифы Quake в Unicode</translation>
     </message>
 </context>
 <context>
@@ -1335,6 +1479,10 @@ Choose another in Options, under &quot;Play starts&quot;</source>
         <source>%1. %2</source>
         <extracomment>A glyph&apos;s code, then why a nick holding it cannot be saved.</extracomment>
         <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Font: %1</source>
+        <translation>Шрифт: %1</translation>
     </message>
 </context>
 <context>
@@ -1444,6 +1592,37 @@ Choose another in Options, under &quot;Play starts&quot;</source>
         <source>File name cannot start with - or +</source>
         <translation>Имя файла не может начинаться с - или +</translation>
     </message>
+    <message>
+        <source>Cannot change autoexec.cfg: it has a second name (a hard link)</source>
+        <translation>Не удаётся изменить autoexec.cfg: у него есть второе имя (жёсткая ссылка)</translation>
+    </message>
+    <message>
+        <source>The game runs %1 instead: it looks there before id1</source>
+        <translation>Игра выполнит вместо него %1: она ищет там раньше, чем в id1</translation>
+    </message>
+    <message>
+        <source>Nick saved at %1</source>
+        <translation>Ник сохранён в %1</translation>
+    </message>
+    <message>
+        <source>Nick saved at %1. %2</source>
+        <translation>Ник сохранён в %1. %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>A status, then one more warning.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1
+In the game&apos;s console type: %2</source>
+        <translation>%1
+В консоли игры введите: %2</translation>
+    </message>
+    <message>
+        <source>File name cannot end with a blank</source>
+        <translation>Имя файла не может заканчиваться пробелом</translation>
+    </message>
 </context>
 <context>
     <name>settings</name>
@@ -1458,6 +1637,10 @@ Choose another in Options, under &quot;Play starts&quot;</source>
     <message>
         <source>Control character in folder name, cannot store</source>
         <translation>Управляющий символ в имени папки, сохранить нельзя</translation>
+    </message>
+    <message>
+        <source>Folder in tilk.set is longer than the system takes</source>
+        <translation>Папка в tilk.set длиннее, чем допускает система</translation>
     </message>
 </context>
 <context>
