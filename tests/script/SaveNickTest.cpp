@@ -75,7 +75,7 @@ TEST(SaveNick, AServerWarningFollowsTheSavedNote) {
                                     std::nullopt};
   const auto saved = script::saveNick(request, [](const script::ReplaceQuestion &) { return true; });
   ASSERT_TRUE(saved.path);
-  EXPECT_EQ(saved.status.rfind("Nick saved at a.cfg. mvdsv servers rename it", 0), 0u) << saved.status;
+  EXPECT_EQ(saved.status.english().rfind("Nick saved at a.cfg. mvdsv servers rename it", 0), 0u) << saved.status;
 }
 
 } // namespace
