@@ -34,7 +34,7 @@ gamefont::RgbaImage decodeCharsetImage(const std::string &bytes, const std::stri
   // A compressed picture can claim any size in a few bytes: checked before decoding.
   const QSize size = reader.size();
   if (!size.isValid())
-    throw gamefont::FontError(name, "damaged picture (it ends before its size)");
+    throw gamefont::FontError(name, platform::Text{GLYPHNICK_TEXT("app", "damaged picture (it ends before its size)")});
   gamefont::checkCharsetSides(name, size.width(), size.height());
   // A few bytes can also unpack to far more work than the sides tell: bounded before decoding.
   gamefont::checkDecodingWork(bytes, name);

@@ -116,8 +116,9 @@ void checkPng(const std::string &bytes, const std::string &name) {
         stream.avail_out = uInt(sink.size());
         const int status = inflate(&stream, Z_NO_FLUSH);
         if (std::uint64_t(stream.total_out) > needed)
-          throw FontError(name,
-                          "has pixel data that inflates past the " + std::to_string(needed) + " bytes its rows need");
+          throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont",
+                                                              "has pixel data that inflates past the %1 bytes its rows need"),
+                                               {std::to_string(needed)}});
         if (status != Z_OK)
           return;
       }

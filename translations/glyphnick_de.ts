@@ -308,6 +308,10 @@
         <source>%1: choose Quake&apos;s folder in Options</source>
         <translation>%1: wähle den Ordner von Quake in den Optionen</translation>
     </message>
+    <message>
+        <source>damaged picture (it ends before its size)</source>
+        <translation>beschädigtes Bild (es endet vor seiner Größe)</translation>
+    </message>
 </context>
 <context>
     <name>app::EngineStart</name>
@@ -1025,6 +1029,10 @@ Ersetzen?</translation>
         <source>DarkPlaces draws the console font of gfx.wad without a gfx/conchars</source>
         <translation>DarkPlaces zeichnet ohne gfx/conchars die Konsolenschrift aus gfx.wad</translation>
     </message>
+    <message>
+        <source>%1; ezQuake&apos;s charset is not known</source>
+        <translation>%1; der Charset von ezQuake ist unbekannt</translation>
+    </message>
 </context>
 <context>
     <name>gamefont</name>
@@ -1303,6 +1311,10 @@ Ersetzen?</translation>
     <message>
         <source>claims %1 lumps; Glyphnick reads %2 at most</source>
         <translation>gibt %1 Lumps an; Glyphnick liest höchstens %2</translation>
+    </message>
+    <message>
+        <source>has pixel data that inflates past the %1 bytes its rows need</source>
+        <translation>hat Pixeldaten, die sich über die %1 Bytes hinaus entpacken, die seine Zeilen brauchen</translation>
     </message>
 </context>
 <context>

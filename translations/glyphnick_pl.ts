@@ -309,6 +309,10 @@
         <source>%1: choose Quake&apos;s folder in Options</source>
         <translation>%1: wybierz folder Quake w Opcjach</translation>
     </message>
+    <message>
+        <source>damaged picture (it ends before its size)</source>
+        <translation>uszkodzony obraz (kończy się przed swoim rozmiarem)</translation>
+    </message>
 </context>
 <context>
     <name>app::EngineStart</name>
@@ -1031,6 +1035,10 @@ Zastąpić go?</translation>
         <source>DarkPlaces draws the console font of gfx.wad without a gfx/conchars</source>
         <translation>bez gfx/conchars DarkPlaces rysuje czcionkę konsoli z gfx.wad</translation>
     </message>
+    <message>
+        <source>%1; ezQuake&apos;s charset is not known</source>
+        <translation>%1; charset ezQuake jest nieznany</translation>
+    </message>
 </context>
 <context>
     <name>gamefont</name>
@@ -1309,6 +1317,10 @@ Zastąpić go?</translation>
     <message>
         <source>claims %1 lumps; Glyphnick reads %2 at most</source>
         <translation>deklaruje %1 lumpów; Glyphnick czyta najwyżej %2</translation>
+    </message>
+    <message>
+        <source>has pixel data that inflates past the %1 bytes its rows need</source>
+        <translation>ma dane pikseli, które po rozpakowaniu przekraczają %1 bajtów potrzebnych jego wierszom</translation>
     </message>
 </context>
 <context>

@@ -308,6 +308,10 @@
         <source>%1: choose Quake&apos;s folder in Options</source>
         <translation>%1: escolha a pasta do Quake em Opções</translation>
     </message>
+    <message>
+        <source>damaged picture (it ends before its size)</source>
+        <translation>imagem danificada (termina antes do tamanho)</translation>
+    </message>
 </context>
 <context>
     <name>app::EngineStart</name>
@@ -1025,6 +1029,10 @@ Substituir?</translation>
         <source>DarkPlaces draws the console font of gfx.wad without a gfx/conchars</source>
         <translation>sem gfx/conchars, o DarkPlaces desenha a fonte do console do gfx.wad</translation>
     </message>
+    <message>
+        <source>%1; ezQuake&apos;s charset is not known</source>
+        <translation>%1; o charset do ezQuake é desconhecido</translation>
+    </message>
 </context>
 <context>
     <name>gamefont</name>
@@ -1303,6 +1311,10 @@ Substituir?</translation>
     <message>
         <source>claims %1 lumps; Glyphnick reads %2 at most</source>
         <translation>declara %1 lumps; o Glyphnick lê no máximo %2</translation>
+    </message>
+    <message>
+        <source>has pixel data that inflates past the %1 bytes its rows need</source>
+        <translation>tem dados de pixels que se expandem além dos %1 bytes de que suas linhas precisam</translation>
     </message>
 </context>
 <context>

@@ -309,6 +309,10 @@
         <source>%1: choose Quake&apos;s folder in Options</source>
         <translation>%1: выберите папку Quake в настройках</translation>
     </message>
+    <message>
+        <source>damaged picture (it ends before its size)</source>
+        <translation>повреждённое изображение (обрывается до своего размера)</translation>
+    </message>
 </context>
 <context>
     <name>app::EngineStart</name>
@@ -1031,6 +1035,10 @@ Replace it?</source>
         <source>DarkPlaces draws the console font of gfx.wad without a gfx/conchars</source>
         <translation>без gfx/conchars DarkPlaces рисует шрифт консоли из gfx.wad</translation>
     </message>
+    <message>
+        <source>%1; ezQuake&apos;s charset is not known</source>
+        <translation>%1; чарсет ezQuake неизвестен</translation>
+    </message>
 </context>
 <context>
     <name>gamefont</name>
@@ -1309,6 +1317,10 @@ Replace it?</source>
     <message>
         <source>claims %1 lumps; Glyphnick reads %2 at most</source>
         <translation>заявляет %1 лампов; Glyphnick читает не больше %2</translation>
+    </message>
+    <message>
+        <source>has pixel data that inflates past the %1 bytes its rows need</source>
+        <translation>содержит пиксельные данные, которые распаковываются больше чем в %1 байт, нужных его строкам</translation>
     </message>
 </context>
 <context>
