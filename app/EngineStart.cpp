@@ -59,8 +59,9 @@ void EngineStart::check() {
   if (ended) {
     const std::string last = launch::lastLines(output, kLinesShown);
     emit reported(tr("%1 did not start: it ended at once").arg(engineName_), commandLine_,
-                  last.empty() ? tr("%1 did not start: it ended at once, printing nothing").arg(engineName_)
-                               : tr("%1 did not start: it ended at once, printing:\n%2").arg(engineName_, decoded(last)));
+                  last.empty()
+                      ? tr("%1 did not start: it ended at once, printing nothing").arg(engineName_)
+                      : tr("%1 did not start: it ended at once, printing:\n%2").arg(engineName_, decoded(last)));
     return;
   }
   const launch::StartReading reading = launch::readStart(output, scriptName_);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/FontMenu.h"
 
-#include "widgets/Translated.h"
 #include "widgets/MenuText.h"
+#include "widgets/Translated.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -43,7 +43,8 @@ void FontMenu::list(const fontfind::FontCatalogue &catalogue) {
   gameFont_->setText(catalogue.engineDefault
                          ? tr("&Game font: %1").arg(menuText(catalogue.choices[*catalogue.engineDefault].title()))
                          : tr("&Game font"));
-  const platform::Text why = catalogue.engineDefault ? catalogue.choices[*catalogue.engineDefault].why : platform::Text();
+  const platform::Text why =
+      catalogue.engineDefault ? catalogue.choices[*catalogue.engineDefault].why : platform::Text();
   why_->setText(QStringLiteral("    ") + menuText(why));
   why_->setVisible(!why.empty());
   for (std::size_t i = 0; i < catalogue.choices.size(); ++i) {

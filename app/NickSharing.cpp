@@ -17,8 +17,8 @@
 #include "settings/Settings.h"
 #include "settings/StoredRecent.h"
 #include "widgets/ErrorBox.h"
-#include "widgets/Translated.h"
 #include "widgets/MenuText.h"
+#include "widgets/Translated.h"
 
 #include <QAction>
 #include <QClipboard>

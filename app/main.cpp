@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Program.h"
 #include "app/revud.h"
+#include "commandline/CommandLine.h"
 #include "language/Languages.h"
 #include "language/Translators.h"
-#include "commandline/CommandLine.h"
 #include "platform/CurrentDirectory.h"
 #include "platform/ParentConsole.h"
 #include "platform/StartupDirectory.h"

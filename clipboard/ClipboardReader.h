@@ -22,7 +22,8 @@ inline constexpr std::chrono::milliseconds kLongestClipboardWait{2000};
 inline constexpr char kNoAnswer[] = QT_TRANSLATE_NOOP("clipboard", "The clipboard did not answer");
 
 // What a paste says when the clipboard holds more text than any paste here takes.
-inline constexpr char kTooLong[] = QT_TRANSLATE_NOOP("clipboard", "The clipboard holds more than 64 KB of text: not pasted");
+inline constexpr char kTooLong[] =
+    QT_TRANSLATE_NOOP("clipboard", "The clipboard holds more than 64 KB of text: not pasted");
 
 // What a read of the clipboard brought.
 struct ClipboardText {

@@ -33,17 +33,17 @@ bool joinedQtOption(std::string_view name) {
 constexpr std::string_view kLanguageOption = "--language";
 
 std::vector<platform::Text> helpText() {
-  const platform::Text usage{GLYPHNICK_TEXT(
-      "commandline", "Usage: glyphnick [OPTION]\n"
-                     "Compose a Quake player name from the game's console font and save it as a name\n"
-                     "script into the game's id1 folder. Without an option, the window opens.\n"
-                     "\n"
-                     "  -h, --help       show this help and exit\n"
-                     "      --version    show the version and licence and exit\n"
-                     "      --language CODE\n"
-                     "                   speak this language (de, en, pl, pt_BR, ru) and keep it\n"
-                     "\n"
-                     "Qt's own options, such as -platform and -style, are passed on to Qt.\n")};
+  const platform::Text usage{
+      GLYPHNICK_TEXT("commandline", "Usage: glyphnick [OPTION]\n"
+                                    "Compose a Quake player name from the game's console font and save it as a name\n"
+                                    "script into the game's id1 folder. Without an option, the window opens.\n"
+                                    "\n"
+                                    "  -h, --help       show this help and exit\n"
+                                    "      --version    show the version and licence and exit\n"
+                                    "      --language CODE\n"
+                                    "                   speak this language (de, en, pl, pt_BR, ru) and keep it\n"
+                                    "\n"
+                                    "Qt's own options, such as -platform and -style, are passed on to Qt.\n")};
   const platform::Marked manual =
       platform::hasManualPages()
           ? GLYPHNICK_TEXT("commandline", "The manual: man glyphnick. Home page: %1\n")

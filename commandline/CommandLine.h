@@ -10,7 +10,7 @@ namespace commandline {
 
 // What the command line asks for, decided before any window or display is needed.
 struct CommandLineAnswer {
-  bool startWindow = true; // otherwise print `text` and exit with `exitCode`
+  bool startWindow = true;          // otherwise print `text` and exit with `exitCode`
   std::vector<platform::Text> text; // printed one after another, each translated
 
   // The text in English, as tests and logs read it.

@@ -49,7 +49,8 @@ const NameRules kQuakeWorld = [] {
   rules.serverTrim = GLYPHNICK_TEXT("engine", "mvdsv servers cut the blanks at its ends");
   rules.deletedByServers = "\xFF";
   rules.serverDelete = GLYPHNICK_TEXT("engine", "mvdsv servers delete %1 from it");
-  rules.serverMarkupRefusal = GLYPHNICK_TEXT("engine", "mvdsv servers refuse to connect it for %1"); // &c + anything, &r
+  rules.serverMarkupRefusal =
+      GLYPHNICK_TEXT("engine", "mvdsv servers refuse to connect it for %1"); // &c + anything, &r
   rules.funChars = {{"$\\", 13}, {"$:", 10},  {"$[", 16},  {"$]", 17},  {"$G", 134}, {"$R", 135}, {"$Y", 136},
                     {"$B", 137}, {"$W", 132}, {"$(", 128}, {"$=", 129}, {"$)", 130}, {"$a", 131}, {"$<", 29},
                     {"$-", 30},  {"$>", 31},  {"$,", 28},  {"$.", 156}, {"$b", 139}, {"$c", 141}, {"$d", 141},

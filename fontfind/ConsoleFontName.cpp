@@ -33,8 +33,9 @@ std::string textOf(const std::string &path, const std::string &gameFolder, const
     const std::string what = error.what(), said = "Cannot open " + platform::lastPart(path) + ": ";
     const std::string reason = what.compare(0, said.size(), said) == 0 ? what.substr(said.size()) : what;
     // The reason stays in English: it is cut from a whole sentence of another room.
-    throw gamefont::FontError(shownName(path, gameFolder, home),
-                              platform::Text{GLYPHNICK_TEXT("fontfind", "%1; ezQuake's charset is not known"), {reason}});
+    throw gamefont::FontError(
+        shownName(path, gameFolder, home),
+        platform::Text{GLYPHNICK_TEXT("fontfind", "%1; ezQuake's charset is not known"), {reason}});
   }
 }
 

@@ -87,7 +87,8 @@ std::optional<FontChoice> ezQuakeCharset(const std::string &name, const std::str
 platform::Text chosenBy(const ChosenCharset &chosen, const std::string &home) {
   if (chosen.setIn.empty())
     return {GLYPHNICK_TEXT("fontfind", "ezQuake's default gl_consolefont %1: no config sets one"), {chosen.name}};
-  return {GLYPHNICK_TEXT("fontfind", "gl_consolefont %1 in %2"), {chosen.name, gamefind::shownPath(chosen.setIn, home)}};
+  return {GLYPHNICK_TEXT("fontfind", "gl_consolefont %1 in %2"),
+          {chosen.name, gamefind::shownPath(chosen.setIn, home)}};
 }
 
 // FTE with gl_font empty: gfx/conchars.*, then pics/conchars.pcx (gl_font.c).
@@ -120,8 +121,8 @@ FontCatalogue findFonts(engine::Family family, const std::string &gameFolder, co
   const bool wadSearched = attempt([&] { catalogue.wad = gamefont::loadGameFont(gameFolder); });
   std::optional<FontChoice> wadChoice;
   if (catalogue.wad)
-    wadChoice = FontChoice{platform::Text{GLYPHNICK_TEXT("fontfind", "Wad font")}, catalogue.wad->source, std::nullopt,
-                           true, false, {}};
+    wadChoice = FontChoice{
+        platform::Text{GLYPHNICK_TEXT("fontfind", "Wad font")}, catalogue.wad->source, std::nullopt, true, false, {}};
   const auto add = [&](FontChoice choice, bool isDefault) {
     if (isDefault)
       catalogue.engineDefault = catalogue.choices.size();
@@ -156,10 +157,11 @@ FontCatalogue findFonts(engine::Family family, const std::string &gameFolder, co
     }
     if (wadChoice) {
       if (wadIsDefault)
-        wadChoice->why = platform::Text{
-            GLYPHNICK_TEXT("fontfind", "%1: ezQuake draws the console font of gfx.wad"),
-            {isOriginal(chosen.name) ? chosenBy(chosen, home)
-                                     : platform::Text{GLYPHNICK_TEXT("fontfind", "no charset %1 found"), {chosen.name}}}};
+        wadChoice->why =
+            platform::Text{GLYPHNICK_TEXT("fontfind", "%1: ezQuake draws the console font of gfx.wad"),
+                           {isOriginal(chosen.name)
+                                ? chosenBy(chosen, home)
+                                : platform::Text{GLYPHNICK_TEXT("fontfind", "no charset %1 found"), {chosen.name}}}};
       add(*wadChoice, wadIsDefault);
       if (!fte) {
         FontChoice tinted = *wadChoice;
@@ -181,7 +183,8 @@ FontCatalogue findFonts(engine::Family family, const std::string &gameFolder, co
     if (wadChoice) {
       const bool isDefault = !conchars && searched && wadSearched;
       if (isDefault)
-        wadChoice->why = GLYPHNICK_TEXT("fontfind", "DarkPlaces draws the console font of gfx.wad without a gfx/conchars");
+        wadChoice->why =
+            GLYPHNICK_TEXT("fontfind", "DarkPlaces draws the console font of gfx.wad without a gfx/conchars");
       add(*wadChoice, isDefault);
     }
     break;

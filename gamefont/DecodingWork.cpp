@@ -43,9 +43,10 @@ void checkJpeg(const std::string &bytes, const std::string &name) {
     if (marker != 0xDA)
       continue;
     if (++scans > kMostJpegScans)
-      throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont",
-                                                          "is a JPEG of more than %1 scans, which Glyphnick does not decode"),
-                                           {std::to_string(kMostJpegScans)}});
+      throw FontError(
+          name,
+          platform::Text{GLYPHNICK_TEXT("gamefont", "is a JPEG of more than %1 scans, which Glyphnick does not decode"),
+                         {std::to_string(kMostJpegScans)}});
     while (at + 1 < bytes.size()) {
       const std::uint8_t next = byteAt(bytes, at + 1);
       if (byteAt(bytes, at) == 0xFF && next != 0 && next != 0xFF && !(next >= 0xD0 && next <= 0xD7))
@@ -116,9 +117,10 @@ void checkPng(const std::string &bytes, const std::string &name) {
         stream.avail_out = uInt(sink.size());
         const int status = inflate(&stream, Z_NO_FLUSH);
         if (std::uint64_t(stream.total_out) > needed)
-          throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont",
-                                                              "has pixel data that inflates past the %1 bytes its rows need"),
-                                               {std::to_string(needed)}});
+          throw FontError(
+              name,
+              platform::Text{GLYPHNICK_TEXT("gamefont", "has pixel data that inflates past the %1 bytes its rows need"),
+                             {std::to_string(needed)}});
         if (status != Z_OK)
           return;
       }

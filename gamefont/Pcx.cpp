@@ -59,9 +59,10 @@ RgbaImage readPcx(const std::string &bytes, const std::string &name) {
   if (std::size_t(width) * std::size_t(height) > most)
     throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont", "ends inside its pixels")});
   if (stride * std::size_t(height) > most)
-    throw FontError(name, platform::Text{GLYPHNICK_TEXT("gamefont",
-                                                        "has a header of %1 bytes per row, more than its %2 bytes can hold"),
-                                         {std::to_string(stride), std::to_string(bytes.size())}});
+    throw FontError(
+        name,
+        platform::Text{GLYPHNICK_TEXT("gamefont", "has a header of %1 bytes per row, more than its %2 bytes can hold"),
+                       {std::to_string(stride), std::to_string(bytes.size())}});
   // Rows of `stride` indices, run-length coded: a byte of 192 or more repeats the next byte
   // (its low 6 bits) times. Runs may cross rows, as the engines let them.
   std::vector<std::uint8_t> indices(stride * std::size_t(height));

@@ -17,9 +17,9 @@
 #include "settings/SettingsFile.h"
 #include "ui_OptionsForm.h"
 #include "widgets/DesignFont.h"
-#include "widgets/LabelSize.h"
 #include "widgets/DesignPlacement.h"
 #include "widgets/ErrorBox.h"
+#include "widgets/LabelSize.h"
 #include "widgets/ThemeColour.h"
 #include "widgets/Translated.h"
 

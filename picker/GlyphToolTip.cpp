@@ -52,8 +52,8 @@ QString escaped(const std::string &text) { return QString::fromStdString(text).t
 
 } // namespace
 
-QString glyphToolTip(const QImage &picture, charset::Cell cell, std::uint8_t code, const QString &warning,
-                     double ratio, const QString &fontSource) {
+QString glyphToolTip(const QImage &picture, charset::Cell cell, std::uint8_t code, const QString &warning, double ratio,
+                     const QString &fontSource) {
   QString words =
       QStringLiteral("<b>%1</b><br>%2")
           .arg(escaped(charset::glyphDescription(code)), widgets::translated(charset::codeLabel(code)).toHtmlEscaped());
@@ -62,7 +62,8 @@ QString glyphToolTip(const QImage &picture, charset::Cell cell, std::uint8_t cod
   if (!warning.isEmpty())
     words += QStringLiteral("<br>%1").arg(warning.toHtmlEscaped());
   if (!fontSource.isEmpty())
-    words += QStringLiteral("<br><i>%1</i>").arg(QCoreApplication::translate("picker", "Font: %1").arg(fontSource).toHtmlEscaped());
+    words += QStringLiteral("<br><i>%1</i>")
+                 .arg(QCoreApplication::translate("picker", "Font: %1").arg(fontSource).toHtmlEscaped());
   return QStringLiteral("<table><tr><td>%1</td><td style=\"vertical-align: middle\">%2</td></tr></table>")
       .arg(enlargedGlyph(picture, cell, ratio), words);
 }

@@ -39,7 +39,7 @@ std::optional<std::string> scriptThatWins(const std::string &gameDirectory, engi
                                           const std::string &home, const std::string &fileName);
 // What Save and Play say of such a file; none when there is none.
 std::optional<platform::Text> scriptThatWinsWarning(const std::string &gameDirectory, engine::Family family,
-                                                 const std::string &home, const std::string &fileName);
+                                                    const std::string &home, const std::string &fileName);
 
 // Whether the text, read as the family's console reads it, already runs `exec <fileName>`.
 bool runsScript(std::string_view autoexec, const std::string &fileName, engine::Family family);

@@ -13,9 +13,9 @@ const std::vector<std::string_view> &ownPreferenceKeys() {
     return keys;
   }();
   static const std::vector<std::string_view> keys = [] {
-    std::vector<std::string_view> all = {kEngineKey,   kFontKey,      kRecentKey, kLookTopKey,  kLookBottomKey,
-                                         kLookTeamKey, kSavesLookKey, kScaleKey,  kCellGridKey, kClosedEmptyKey,
-                                         kLanguageKey};
+    std::vector<std::string_view> all = {kEngineKey,     kFontKey,        kRecentKey,    kLookTopKey,
+                                         kLookBottomKey, kLookTeamKey,    kSavesLookKey, kScaleKey,
+                                         kCellGridKey,   kClosedEmptyKey, kLanguageKey};
     all.insert(all.end(), playKeys.begin(), playKeys.end());
     return all;
   }();
