@@ -44,6 +44,8 @@ TEST(CommandLine, AnswersAndRefusals) {
       {{"-"}, 2, true, "glyphnick: unexpected argument '-'"},
       {{"mynick.cfg"}, 2, true, "glyphnick: unexpected argument 'mynick.cfg'"},
       {{"-reverse", "mynick.cfg"}, 2, true, "glyphnick: unexpected argument 'mynick.cfg'"},
+      {{"--language"}, 2, true, "glyphnick: option '--language' needs a language code"},
+      {{"--language", "de", "--help"}, 0, false, "Usage: glyphnick [OPTION]"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.line));
@@ -55,6 +57,29 @@ TEST(CommandLine, AnswersAndRefusals) {
     if (c.onStandardError) {
       EXPECT_NE(answer.english().find("\nTry 'glyphnick --help' for more information.\n"), std::string::npos);
     }
+  }
+}
+
+// The windows translate what the command line says: every sentence is marked, only the program's
+// name, the version and what was typed stand as they are.
+TEST(CommandLine, SentencesAreMarkedForTranslation) {
+  for (const std::vector<std::string> &line :
+       std::vector<std::vector<std::string>>{{"--help"}, {"--version"}, {"--bogus"}, {"mynick.cfg"}, {"--language"}}) {
+    SCOPED_TRACE(testing::PrintToString(line));
+    bool marked = false;
+    for (const platform::Text &part : readCommandLine(line).text)
+      marked = marked || (part.source != nullptr && std::string(part.context) == "commandline");
+    EXPECT_TRUE(marked);
+  }
+}
+
+TEST(CommandLine, LanguageIsKeptForTheWindow) {
+  for (const std::vector<std::string> &line :
+       std::vector<std::vector<std::string>>{{"--language", "pt_BR"}, {"--language=pt_BR"}}) {
+    const commandline::CommandLineAnswer answer = readCommandLine(line);
+    EXPECT_TRUE(answer.startWindow);
+    EXPECT_EQ(answer.language, "pt_BR");
+    EXPECT_EQ(commandline::languageOption(line), "pt_BR");
   }
 }
 

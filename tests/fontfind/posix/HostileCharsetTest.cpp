@@ -77,7 +77,8 @@ TEST(HostileCharsets, AnEzQuakeConfigThatCannotBeReadIsNamed) {
     c.make(game + "/ezquake/configs/config.cfg");
     const auto catalogue = fontfind::findFonts(engine::Family::QuakeWorld, game, dir.file("home"));
     EXPECT_FALSE(catalogue.engineDefault.has_value()) << c.what;
-    EXPECT_EQ(catalogue.problems, std::vector<std::string>{c.problem}) << c.what;
+    ASSERT_EQ(catalogue.problems.size(), 1u) << c.what;
+    EXPECT_EQ(catalogue.problems[0].english(), c.problem) << c.what;
   }
 }
 
