@@ -127,7 +127,7 @@ void FontSwitch::watchSources(const std::string &gameFolder, const std::string &
 
 void FontSwitch::sourcesChanged() {
   const auto titleOf = [](const fontfind::FontCatalogue &catalogue) {
-    return catalogue.engineDefault ? catalogue.choices[*catalogue.engineDefault].title() : std::string();
+    return catalogue.engineDefault ? catalogue.choices[*catalogue.engineDefault].title().english() : std::string();
   };
   const std::string before = titleOf(catalogue_);
   const bool fileChanged = std::exchange(shownFileChanged_, false);
