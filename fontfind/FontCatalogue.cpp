@@ -137,11 +137,15 @@ FontCatalogue findFonts(engine::Family family, const std::string &gameFolder, co
     }
     break;
   case engine::Family::QuakeWorld: {
-    const ChosenCharset chosen = ezQuakeCharsetName(gameFolder, home);
+    // A config that cannot be read leaves the charset unknown: a problem, not the wad's font.
+    std::optional<ChosenCharset> chosen;
     std::optional<FontChoice> ezQuake;
-    const bool ezQuakeSearched = attempt([&] { ezQuake = ezQuakeCharset(chosen.name, gameFolder, home); });
+    const bool ezQuakeSearched = attempt([&] {
+      chosen = ezQuakeCharsetName(gameFolder, home);
+      ezQuake = ezQuakeCharset(chosen->name, gameFolder, home);
+    });
     if (ezQuake) {
-      ezQuake->why = chosenBy(chosen, home);
+      ezQuake->why = chosenBy(*chosen, home);
       add(*ezQuake, true);
     }
     // Without its charset ezQuake draws the wad's font.
@@ -159,9 +163,9 @@ FontCatalogue findFonts(engine::Family family, const std::string &gameFolder, co
       if (wadIsDefault)
         wadChoice->why =
             platform::Text{GLYPHNICK_TEXT("fontfind", "%1: ezQuake draws the console font of gfx.wad"),
-                           {isOriginal(chosen.name)
-                                ? chosenBy(chosen, home)
-                                : platform::Text{GLYPHNICK_TEXT("fontfind", "no charset %1 found"), {chosen.name}}}};
+                           {isOriginal(chosen->name)
+                                ? chosenBy(*chosen, home)
+                                : platform::Text{GLYPHNICK_TEXT("fontfind", "no charset %1 found"), {chosen->name}}}};
       add(*wadChoice, wadIsDefault);
       if (!fte) {
         FontChoice tinted = *wadChoice;

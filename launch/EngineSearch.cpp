@@ -140,8 +140,9 @@ namespace {
 
 // The engine's name in lower case as its program file or Flatpak id has it, without .exe.
 std::string plainName(const FoundEngine &engine) {
-  std::string name = platform::lowerAscii(engine.place == Place::Flatpak ? engine.name.substr(engine.name.rfind('.') + 1)
-                                                            : platform::lastPart(engine.program));
+  std::string name =
+      platform::lowerAscii(engine.place == Place::Flatpak ? engine.name.substr(engine.name.rfind('.') + 1)
+                                                          : platform::lastPart(engine.program));
   const std::string suffix = platform::lowerAscii(platform::programSuffix());
   if (!suffix.empty() && name.size() > suffix.size() &&
       name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)

@@ -56,13 +56,16 @@ void StatusLine::show(const QString &text, const QString &toolTip) {
 }
 
 bool StatusLine::eventFilter(QObject *watched, QEvent *event) {
-  if (watched == label_ && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange))
+  if (watched == label_ &&
+      (event->type() == QEvent::Resize || event->type() == QEvent::FontChange || event->type() == QEvent::Show))
     fit();
   return QObject::eventFilter(watched, event);
 }
 
 void StatusLine::fit() {
-  const QString shown = fittedStatus(text_, label_->fontMetrics(), label_->contentsRect().width());
+  // A label not yet laid out has no width to fit: the whole text, fitted when it is shown.
+  const int width = label_->isVisible() ? label_->contentsRect().width() : 0;
+  const QString shown = fittedStatus(text_, label_->fontMetrics(), width);
   if (label_->text() != shown)
     label_->setText(shown);
   QString tip = toolTip_;

@@ -350,7 +350,8 @@ TEST_F(InTheGame, DrawsTheNickAndTheChosenColoursAtTheScaleTheWindowAllows) {
     view->sceneArea()->resize(gamescene::kSceneWidth * scale + 5, gamescene::kSceneHeight * scale + 3);
     EXPECT_EQ(view->scale(), scale);
     const QImage shown = view->sceneArea()->grab().toImage();
-    const QPoint origin(5 / 2, 3 / 2);
+    // Centred from the first whole pixel at or after the middle: the odd pixel left over is left and above.
+    const QPoint origin((5 + 1) / 2, (3 + 1) / 2);
     // Inside the colour boxes, left of the frags: the rows of the two colours.
     const auto at = [&](int x, int y) {
       return shown.pixel(origin + QPoint(x * scale + scale / 2, y * scale + scale / 2)) & 0xFFFFFF;

@@ -114,8 +114,9 @@ TEST(GameFontSearch, FindsTheFilesInAnyLetterCase) {
   const auto font = gamefont::loadGameFont(game.path());
   ASSERT_TRUE(font.has_value());
   // Only the case-blind file system of Windows may name it as it was asked for.
-  EXPECT_TRUE(font->source == "ID1/Pak1.pak" ||
-              (fileNamesIgnoreCase() && platform::equalsIgnoringCase(font->source, "ID1/Pak1.pak")))
+  // Named with the system's separator.
+  const std::string spelt = platform::joinPath("ID1", "Pak1.pak");
+  EXPECT_TRUE(font->source == spelt || (fileNamesIgnoreCase() && platform::equalsIgnoringCase(font->source, spelt)))
       << font->source;
   EXPECT_TRUE(asString(font->conchars) == fixtureConchars(1));
   ASSERT_TRUE(font->palette.has_value());

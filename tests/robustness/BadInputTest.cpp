@@ -226,7 +226,8 @@ TEST_F(BadInput, TypedFileName) {
   const QString noOption = "File name cannot start with - or +";
   const QString noBlankAtEnd = "File name cannot end with a blank";
   const std::vector<Case> cases = {
-      {"empty", "", "", "Invalid filename."},
+      // An empty field leaves Save disabled: the dialog stays open and says nothing.
+      {"empty", "", "", ""},
       {"only blanks", "   ", "", "", noBlankAtEnd},
       {"a blank at the end", "mine.cfg ", "", "", noBlankAtEnd},
       {"blanks inside", "my nick.cfg", "id1/my nick.cfg", ""},
@@ -250,7 +251,7 @@ TEST_F(BadInput, TypedFileName) {
     ui->markStatus();
     const Snapshot before = snapshot();
     const auto boxesBefore = boxes.texts().size();
-    EXPECT_EQ(ui->saveAs(c.name), !c.message.isEmpty() || !c.status.isEmpty());
+    EXPECT_EQ(ui->saveAs(c.name), c.name.isEmpty() || !c.message.isEmpty() || !c.status.isEmpty());
     if (!c.savedAt.empty()) {
       EXPECT_EQ(readFile(gameDir + "/" + c.savedAt), "name \"ABC\"\r\n");
       fs::remove(gameDir + "/" + c.savedAt);

@@ -158,7 +158,9 @@ TEST_F(ClipboardOwner, EveryTextFieldPastesWithoutWaiting) {
     clock.start();
     QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
     EXPECT_LT(clock.elapsed(), 100) << "the paste held the window";
-    EXPECT_TRUE(reader.reading());
+    // An owner that answers may have done so already; one that never does is still waited for.
+    if (silent)
+      EXPECT_TRUE(reader.reading());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !reader.reading(); }, 5000));
     EXPECT_EQ(field.text(), silent ? "x" : "xABC");
     ::kill(owner_, SIGKILL);

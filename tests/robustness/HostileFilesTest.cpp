@@ -2,6 +2,7 @@
 #include "exporting/save.h"
 #include "options/OptionsDriver.h"
 #include "options/OptionsForm.h"
+#include "settings/SettingsText.h"
 #include "support/BoundedRun.h"
 #include "support/GlyphnickRun.h"
 
@@ -636,6 +637,7 @@ const std::vector<HostileCase> &hostileCases() {
                                                                    "b\0i\0n\0d\0\n\0",
                                                                    12));
        }},
+      // A link is not our own settings file, whatever it reads as: left as it is, and said.
       {"tilk.set links into another folder",
        Step::ChooseFolder,
        [](Scene &) {
@@ -644,9 +646,9 @@ const std::vector<HostileCase> &hostileCases() {
          linkTo("tilk.set", "elsewhere/tilk.set");
        },
        "",
-       [](const Scene &s) {
+       [](const Scene &) {
          EXPECT_EQ(fs::read_symlink("tilk.set"), "elsewhere/tilk.set");
-         EXPECT_EQ(readFile("elsewhere/tilk.set"), s.game + "\r\n");
+         EXPECT_EQ(readFile("elsewhere/tilk.set"), "/games/old\r\n");
          EXPECT_EQ(entries("elsewhere"), std::vector<std::string>{"tilk.set"});
        },
        false,
@@ -654,7 +656,8 @@ const std::vector<HostileCase> &hostileCases() {
        std::nullopt,
        "x",
        "quake",
-       {"elsewhere/tilk.set", "glyphnick.ini"}},
+       {"glyphnick.ini"},
+       QString::fromStdString(settings::notOursNote("tilk.set"))},
 
       // A save stays in id1.
       {"a name up out of id1",

@@ -41,10 +41,10 @@ TEST_F(RegistryPlaces, SteamAndGogAreLookedForWhereTheRegistrySaysTheyAre) {
   EXPECT_TRUE(holds(places.steamRoots, "R:\\glyphnick-test\\Steam"));
   EXPECT_TRUE(holds(places.gameFolders, "S:\\glyphnick-test\\GOG Games\\Quake"));
   EXPECT_FALSE(places.unixHome);
-}
 
-// (Values too long for any path are left to RegistryFolder's test: no command line holds one.)
-TEST_F(RegistryPlaces, AValueThatIsNoWholePathIsPassedOver) {
+  // A value that is no whole path is passed over. (Values too long for any path are left to
+  // RegistryFolder's test: no command line holds one.) One test: the keys are the machine's, and
+  // two tests at once would change them under each other.
   reg("delete \"" + kUserSteam + "\" /f");
   const std::vector<std::string> without = platform::gamePlaces().steamRoots;
   for (const std::string value : {"", "steam", "C:steam", "\\\\nas"}) {

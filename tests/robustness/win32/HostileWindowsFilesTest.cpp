@@ -10,6 +10,7 @@
 #include "script/ScriptWriter.h"
 #include "settings/EngineChoice.h"
 #include "settings/GameFolder.h"
+#include "settings/Settings.h"
 #include "settings/SettingsFile.h"
 #include "support/TestFiles.h"
 
@@ -75,6 +76,8 @@ const std::string kOld = "name \"OLD\"\r\n";
 const std::string kSaved = "name \"ABC\"\r\n";
 
 std::string runStep(Scene &scene, const HostileCase &c) {
+  // Each case wrote its settings files behind the back of the settings held in memory.
+  settings::current().reload();
   return failureOf([&] {
     switch (c.step) {
     case Step::Start: {
